@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures and builds into BUILD_DIR (default: build). SANITIZE=1 builds with ASan and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${BUILD_DIR:-build}
+sanitize=${SANITIZE:-0}
+flags=(-DCMAKE_BUILD_TYPE=Release)
+if [ "$sanitize" = 1 ]; then
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLIGHT_SANITIZE=ON -DGRIDLIGHT_BENCH=OFF)
+fi
+cmake -S . -B "$build_dir" "${flags[@]}" > /dev/null
+cmake --build "$build_dir" -j "$(nproc)"

@@ -1,0 +1,71 @@
+#include "app/App.h"
+
+#include "app/Options.h"
+#include "app/Report.h"
+#include "content/Scenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SqliteSettingsStore.h"
+#include "engine/platform/DataFolder.h"
+
+#include <chrono>
+#include <iostream>
+
+namespace app {
+
+namespace {
+
+constexpr double HEADLESS_FRAME = 1.0 / 60.0;
+
+void RunHeadless(engine::Engine& engine, const Options& options)
+{
+    const double limit = options.maxSeconds.value_or(0.0);
+    while (!options.maxSeconds || engine.time.unscaledTime + 1e-9 < limit) {
+        engine.Frame(HEADLESS_FRAME);
+    }
+}
+
+} // namespace
+
+int Run(int argc, char** argv)
+{
+    std::optional<int> exitStatus;
+    const Options options = ParseOptions(argc, argv, exitStatus);
+    if (exitStatus) {
+        return *exitStatus;
+    }
+    const std::string storePath = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
+
+    if (options.dumpStore) {
+        const auto store = engine::SqliteSettingsStore::Open(storePath);
+        WriteJson(StoreDump(*store), "-");
+        return 0;
+    }
+    if (!options.headless && !options.maxSeconds) {
+        std::cout << "gridlight: the game window comes in a later version; run with --headless "
+                     "--max-seconds T to run the game without one.\n";
+        return 0;
+    }
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    engine::Engine engine(engine::SqliteSettingsStore::Open(storePath));
+    if (!options.logPath.empty() && !engine.log.OpenFile(options.logPath)) {
+        std::cerr << "gridlight: cannot write the log file " << options.logPath << '\n';
+        return 2;
+    }
+    if (options.seed) {
+        engine.random.Seed(*options.seed);
+    }
+    content::RegisterGame(engine);
+    engine.scenes.LoadSceneNow(0);
+    RunHeadless(engine, options);
+
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (!options.reportPath.empty() && !WriteJson(EngineReport(engine, wallSeconds), options.reportPath)) {
+        std::cerr << "gridlight: cannot write the report to " << options.reportPath << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,35 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace app {
+
+Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
+{
+    Options options;
+    CLI::App cli{"Gridlight: race computer-driven opponents over a ladder of fifty levels.", "gridlight"};
+    cli.set_version_flag("--version", std::string("gridlight ") + GRIDLIGHT_VERSION);
+    cli.add_flag("--headless", options.headless, "no window, no GPU, no audio device; fixed 1/60 s frames");
+    cli.add_option("--store", options.storePath, "settings database (default: the user's data folder)");
+    cli.add_option("--seed", options.seed, "seed the shared random generator");
+    cli.add_option("--max-seconds", options.maxSeconds, "stop after T seconds of game time")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--report", options.reportPath, "write a JSON summary at exit to PATH, or - for stdout");
+    cli.add_option("--log", options.logPath, "write the debug log to a file");
+    cli.add_flag("--dump-store", options.dumpStore, "print every key of the store as JSON and exit");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        outExit = cli.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        outExit = cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "gridlight: " << e.what() << "\nRun gridlight --help for the options.\n";
+        outExit = 2;
+    }
+    return options;
+}
+
+} // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+    bool headless = false;
+    std::string storePath; // empty: the user's data folder
+    std::optional<std::uint64_t> seed;
+    std::optional<double> maxSeconds;
+    std::string reportPath; // "-" for standard output
+    std::string logPath;
+    bool dumpStore = false;
+};
+
+// Parses argv. On --help or --version it prints and sets outExit to 0; on a bad flag or value it
+// prints a message and sets outExit to 2. Otherwise outExit is left empty.
+Options ParseOptions(int argc, char** argv, std::optional<int>& outExit);
+
+} // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A sound in memory: mono samples from -1 to 1.
+struct AudioClip {
+    std::string name;
+    int sampleRate = 48000;
+    std::vector<float> samples;
+
+    double Length() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
+};
+
+} // namespace engine

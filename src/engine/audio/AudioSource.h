@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+// Plays clips on behalf of its object. One-shots overlap; Stop ends all of them.
+class AudioSource : public ComponentOf<AudioSource> {
+public:
+    AudioSource() = default;
+    AudioSource(const AudioSource& other) : ComponentOf(other), clip(other.clip), volume(other.volume) {}
+
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 1.0f; // 0 to 1
+
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
+    void Play() { PlayOneShot(clip); }
+    void Stop();
+
+private:
+    std::uint64_t SourceId();
+    std::uint64_t sourceId = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/core/Engine.h"
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+// Frame times are sums of 1/60 s; a step due at a frame boundary must not slip on rounding.
+constexpr double STEP_TOLERANCE = 1e-9;
+} // namespace
+
+Engine::Engine(std::unique_ptr<SettingsStore> store) : settings(std::move(store)), previous(currentEngine)
+{
+    currentEngine = this;
+    if (!settings) {
+        settings = std::make_unique<MemorySettingsStore>();
+    }
+}
+
+Engine::~Engine()
+{
+    Engine* outer = currentEngine;
+    currentEngine = this;
+    scenes.UnloadAll();
+    resources.Clear();
+    routines.StopEverything();
+    systemsByType.clear();
+    systems.clear();
+    currentEngine = outer == this ? previous : outer;
+}
+
+Engine& Engine::Current() { return *currentEngine; }
+
+bool Engine::HasCurrent() { return currentEngine != nullptr; }
+
+void Engine::Wake(Component& component)
+{
+    if (!component.isAwake) {
+        component.isAwake = true;
+        component.Awake();
+    }
+    if (component.isEnabled && !component.isOnEnableCalled && component.owner->ActiveInHierarchy()) {
+        component.isOnEnableCalled = true;
+        component.OnEnable();
+    }
+}
+
+void Engine::Sleep(Component& component)
+{
+    // Deactivating an object stops its components' routines.
+    routines.StopAll(component);
+    if (component.isOnEnableCalled) {
+        component.isOnEnableCalled = false;
+        component.OnDisable();
+    }
+}
+
+template <class F> void Engine::ForEachRunning(F&& call)
+{
+    const std::size_t count = registry.Size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = registry.At(i);
+        if (component && component->isStarted && component->isOnEnableCalled) {
+            call(*component);
+        }
+    }
+}
+
+void Engine::Frame(double dt)
+{
+    time.frameCount += 1;
+    time.unscaledDeltaTime = dt;
+    time.deltaTime = dt * time.timeScale;
+    time.unscaledTime += dt;
+    time.gameTime += time.deltaTime;
+
+    input.BeginFrame();
+    RunFixedSteps();
+    ui.ProcessPointer(input);
+    RunStarts();
+    ForEachRunning([](Component& c) { c.Update(); });
+    routines.ResumeDue(time.gameTime, time.frameCount);
+    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    for (auto& system : systems) {
+        system->Draw();
+    }
+    routines.ResumeEndOfFrame(time.frameCount);
+    ProcessDestroys();
+    scenes.ProcessPending();
+    registry.Compact();
+}
+
+void Engine::RunFixedSteps()
+{
+    time.fixedAccumulator += time.deltaTime;
+    while (time.fixedAccumulator + STEP_TOLERANCE >= TimeState::FIXED_STEP) {
+        time.fixedAccumulator -= TimeState::FIXED_STEP;
+        time.fixedTime += TimeState::FIXED_STEP;
+        time.inFixedStep = true;
+        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        for (auto& system : systems) {
+            system->FixedStep(TimeState::FIXED_STEP);
+        }
+        time.inFixedStep = false;
+        time.physicsSteps += 1;
+    }
+    if (time.fixedAccumulator < 0.0) {
+        time.fixedAccumulator = 0.0;
+    }
+}
+
+void Engine::RunStarts()
+{
+    const std::size_t count = registry.Size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = registry.At(i);
+        if (component && !component->isStarted && component->isOnEnableCalled) {
+            component->isStarted = true;
+            component->Start();
+        }
+    }
+}
+
+void Engine::RequestDestroy(GameObject& object)
+{
+    if (!object.isDestroyRequested) {
+        pendingObjects.emplace_back(&object);
+    }
+}
+
+void Engine::RequestDestroy(Component& component) { pendingComponents.emplace_back(&component); }
+
+void Engine::ProcessDestroys()
+{
+    while (!pendingObjects.empty() || !pendingComponents.empty()) {
+        std::vector<Weak<Component>> components = std::move(pendingComponents);
+        pendingComponents.clear();
+        for (auto& handle : components) {
+            if (Component* component = handle.Get()) {
+                DestroyComponentNow(*component);
+            }
+        }
+        std::vector<Weak<GameObject>> objects = std::move(pendingObjects);
+        pendingObjects.clear();
+        for (auto& handle : objects) {
+            if (GameObject* object = handle.Get()) {
+                DestroyNow(*object);
+            }
+        }
+    }
+}
+
+void Engine::CallOnDestroy(GameObject& object)
+{
+    for (std::size_t i = 0; i < object.components.size(); ++i) {
+        Component& component = *object.components[i];
+        routines.StopAll(component);
+        if (component.isAwake) {
+            component.OnDestroy();
+        }
+    }
+    for (std::size_t i = 0; i < object.children.size(); ++i) {
+        CallOnDestroy(*object.children[i]);
+    }
+}
+
+void Engine::DestroyNow(GameObject& object)
+{
+    const Weak<GameObject> handle(&object);
+    object.isDestroyRequested = true;
+    object.RefreshActivation();
+    if (!handle) {
+        return;
+    }
+    CallOnDestroy(object);
+    if (!handle) {
+        return;
+    }
+    std::unique_ptr<GameObject> owned;
+    if (GameObject* parent = object.parent) {
+        for (auto it = parent->children.begin(); it != parent->children.end(); ++it) {
+            if (it->get() == &object) {
+                owned = std::move(*it);
+                parent->children.erase(it);
+                break;
+            }
+        }
+    } else if (Scene* scene = object.owningScene) {
+        owned = scene->TakeRoot(object);
+    }
+    if (!owned) {
+        Debug::LogError("Cannot destroy " + object.name + ": it belongs to no scene");
+    }
+}
+
+void Engine::DestroyComponentNow(Component& component)
+{
+    GameObject& owner = *component.owner;
+    Sleep(component);
+    if (component.isAwake) {
+        component.OnDestroy();
+    }
+    auto& list = owner.components;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &component) {
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+} // namespace engine

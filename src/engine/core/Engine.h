@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiSystem.h"
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// One running game: clock, log, store, scenes, routines, input, UI, audio and the systems that join
+// the frame. There is one current engine at a time; the game's static entry points reach it.
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<SettingsStore> settings = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame of dt seconds, in the fixed order: input, fixed steps, pointer events, Start, Update,
+    // routines, LateUpdate, draw, end-of-frame routines, destructions, a requested scene load.
+    void Frame(double dt);
+
+    void RequestDestroy(GameObject& object);
+    void RequestDestroy(Component& component);
+    // Runs OnDisable and OnDestroy and frees the object now.
+    void DestroyNow(GameObject& object);
+
+    // A system of type T, made on first use.
+    template <class T> T& System();
+    template <class T> T* FindSystem() const;
+
+    // Component lifecycle steps, used when objects change activation.
+    void Wake(Component& component);
+    void Sleep(Component& component);
+
+    // Declaration order is destruction order in reverse: scenes go before the systems they use.
+    Log log;
+    TimeState time;
+    RandomGenerator random;
+    RoutineScheduler routines;
+    ComponentRegistry registry;
+    std::unique_ptr<SettingsStore> settings;
+    Input input;
+    AudioSystem audio;
+
+private:
+    std::vector<std::unique_ptr<EngineSystem>> systems;
+    std::unordered_map<std::type_index, EngineSystem*> systemsByType;
+
+public:
+    UiSystem ui;
+    ResourceStore resources;
+    SceneManager scenes;
+
+private:
+    void RunFixedSteps();
+    void RunStarts();
+    template <class F> void ForEachRunning(F&& call);
+    void ProcessDestroys();
+    void DestroyComponentNow(Component& component);
+    void CallOnDestroy(GameObject& object);
+
+    std::vector<Weak<GameObject>> pendingObjects;
+    std::vector<Weak<Component>> pendingComponents;
+    Engine* previous = nullptr;
+};
+
+template <class T> T& Engine::System()
+{
+    if (T* found = FindSystem<T>()) {
+        return *found;
+    }
+    auto system = std::make_unique<T>();
+    T& ref = *system;
+    systemsByType[typeid(T)] = system.get();
+    systems.push_back(std::move(system));
+    return ref;
+}
+
+template <class T> T* Engine::FindSystem() const
+{
+    auto found = systemsByType.find(typeid(T));
+    return found == systemsByType.end() ? nullptr : static_cast<T*>(found->second);
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/core/Log.h"
+
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace engine {
+
+void Log::Write(LogLevel level, std::string text)
+{
+    const char* prefix = level == LogLevel::ERROR ? "[error] " : "[info] ";
+    if (file.is_open()) {
+        file << prefix << text << '\n';
+        file.flush();
+    }
+    if (level == LogLevel::ERROR && echoErrors) {
+        std::cerr << prefix << text << '\n';
+    }
+    lines.push_back({level, std::move(text)});
+}
+
+bool Log::OpenFile(const std::string& path)
+{
+    file.open(path, std::ios::out | std::ios::trunc);
+    return file.is_open();
+}
+
+bool Log::Contains(const std::string& text) const { return Count(text) > 0; }
+
+int Log::Count(const std::string& text) const
+{
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) { return line.text == text; }));
+}
+
+void Debug::Log(std::string text)
+{
+    if (Engine::HasCurrent()) {
+        Engine::Current().log.Write(LogLevel::INFO, std::move(text));
+    }
+}
+
+void Debug::LogError(std::string text)
+{
+    if (Engine::HasCurrent()) {
+        Engine::Current().log.Write(LogLevel::ERROR, std::move(text));
+    } else {
+        std::cerr << "[error] " << text << '\n';
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/platform/DataFolder.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+std::string UserDataFolder()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::string(xdg) + "/gridlight";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::string(home) + "/.local/share/gridlight";
+    }
+    return ".gridlight";
+}
+
+std::string DefaultStorePath() { return UserDataFolder() + "/settings.db"; }
+
+} // namespace engine

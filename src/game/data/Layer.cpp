@@ -1,0 +1,3 @@
+// The game layer's library needs one translation unit before the game's own classes arrive.
+namespace game {
+}
