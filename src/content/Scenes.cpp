@@ -1,12 +1,17 @@
 #include "content/Scenes.h"
 
-#include "engine/core/Engine.h"
-
 namespace content {
 
 void RegisterGame(engine::Engine& engine)
 {
-    engine.scenes.Register("Startup", [](const std::shared_ptr<void>&) {});
+    RegisterCarContent(engine);
+    RegisterTrackContent(engine);
+    RegisterRaceContent(engine);
+    RegisterMenuContent(engine);
+    RegisterStartupScene(engine);
+    RegisterMenuScene(engine);
+    RegisterLoadingScene(engine);
+    RegisterRaceScenes(engine);
 }
 
 } // namespace content

@@ -1,0 +1,7 @@
+#include "content/Scenes.h"
+
+namespace content {
+
+void RegisterLoadingScene(engine::Engine&) {}
+
+} // namespace content

@@ -1,0 +1,7 @@
+#include "content/Scenes.h"
+
+namespace content {
+
+void RegisterRaceContent(engine::Engine&) {}
+
+} // namespace content
