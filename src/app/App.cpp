@@ -19,7 +19,7 @@ constexpr double HEADLESS_FRAME = 1.0 / 60.0;
 void RunHeadless(engine::Engine& engine, const Options& options)
 {
     const double limit = options.maxSeconds.value_or(0.0);
-    while (!options.maxSeconds || engine.time.unscaledTime + 1e-9 < limit) {
+    while (!engine.IsQuitRequested() && (!options.maxSeconds || engine.time.unscaledTime + 1e-9 < limit)) {
         engine.Frame(HEADLESS_FRAME);
     }
 }

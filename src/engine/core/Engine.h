@@ -44,6 +44,10 @@ public:
     // Runs OnDisable and OnDestroy and frees the object now.
     void DestroyNow(GameObject& object);
 
+    // Asks the program to stop after this frame.
+    void RequestQuit() { isQuitRequested = true; }
+    bool IsQuitRequested() const { return isQuitRequested; }
+
     // A system of type T, made on first use.
     template <class T> T& System();
     template <class T> T* FindSystem() const;
@@ -82,6 +86,12 @@ private:
     std::vector<Weak<GameObject>> pendingObjects;
     std::vector<Weak<Component>> pendingComponents;
     Engine* previous = nullptr;
+    bool isQuitRequested = false;
+};
+
+// The game's way to end the program.
+struct Application {
+    static void Quit() { Engine::Current().RequestQuit(); }
 };
 
 template <class T> T& Engine::System()
