@@ -8,6 +8,7 @@ void RegisterGame(engine::Engine& engine)
     RegisterTrackContent(engine);
     RegisterRaceContent(engine);
     RegisterMenuContent(engine);
+    RegisterSoundContent(engine);
     RegisterStartupScene(engine);
     RegisterMenuScene(engine);
     RegisterLoadingScene(engine);

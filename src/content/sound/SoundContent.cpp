@@ -1,0 +1,7 @@
+#include "content/Scenes.h"
+
+namespace content {
+
+void RegisterSoundContent(engine::Engine&) {}
+
+} // namespace content
