@@ -58,6 +58,7 @@ public:
     {
         target = other.target;
         token = other.token;
+        NoteForClone();
         return *this;
     }
     ~WeakBase()
