@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/data/Car.h"
+#include "game/data/UserAvatar.h"
+
+#include <string>
+#include <vector>
+
+// The profile holder: a singleton that survives scene loads, loads the player's profile from the
+// settings store each time it becomes active and writes parts of it back when they change. The
+// catalogue (GameData) must be filled before it first becomes active. A later duplicate destroys its
+// own object and leaves the live profile alone.
+class GAME : public engine::ComponentOf<GAME>
+{
+public:
+    // The player's profile. The owned lists point at the catalogue's own records, never copies.
+    class UserGameData
+    {
+    public:
+        UserGameData() = default;
+
+        int currentAvatarId = 0;
+        int currentCarId = 0;
+        int currentLevelId = 0;                // the stored level index, as loaded
+        std::vector<Car*> carsOwned;           // in the order acquired
+        std::vector<UserAvatar*> avatarsOwned; // in the order acquired
+        int coins = 0;
+        bool isSoundEnabled = true;
+    };
+
+    GAME() = default;
+    // A copy starts with a fresh profile; it loads (or, as a duplicate, refuses) its own when it wakes.
+    GAME(const GAME& other) : ComponentOf(other) {}
+
+    // The one live profile holder; reads as none before it exists and after it is destroyed.
+    static engine::Weak<GAME> instance;
+
+    UserGameData user;
+
+    void Awake() override;
+    void OnEnable() override;
+
+    // Replaces user with the profile in the store; a missing or comma-free owned list starts afresh.
+    void RetrieveUserData();
+    void SaveCars();    // "VZ_CarsOwned" and "VZ_Car"
+    void SaveAvatars(); // "VZ_AvatarsOwned" and "VZ_Avatar"
+    void SaveUser();    // "VZ_Coins"
+    void UnlockLevel(int levelID);
+    // Appends the catalogue's record with thisCar's id (no ownership check), then SaveCars.
+    void UnlockCar(const Car& thisCar);
+    void UnlockAvatar(const UserAvatar& thisAvatar);
+    // Stores the setting, reads it back into the profile and pauses or unpauses all audio.
+    void UpdateSound(bool isSoundEnabled);
+
+private:
+    bool isDuplicate = false;
+};
