@@ -1,0 +1,172 @@
+#include "game/race/RaceManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/vehicle/ChaseCamera.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/data/GAME.h"
+#include "game/data/GameData.h"
+#include "game/data/ProfileKeys.h"
+#include "game/race_ui/RaceUI.h"
+
+namespace {
+
+constexpr int DEFAULT_LEVEL = 2;
+constexpr int DEFAULT_LAPS = 2;
+constexpr const char* REQUIRED_OBJECTS[] = {"RaceManager", "RaceUI", "RCCCamera", "StartPositions",
+                                            "Waypoints Container"};
+
+engine::VehicleController* ControllerOf(const Car& car)
+{
+    engine::GameObject* object = car.thisCarObject.Get();
+    return object ? object->GetComponent<engine::VehicleController>() : nullptr;
+}
+
+} // namespace
+
+void RaceManager::Start()
+{
+    if (!FindRequiredObjects()) {
+        return;
+    }
+    GetCurrentRaceValues();
+    CreateCarsAccordingToDifficulty();
+    PopulateStartPositions();
+    CreateUserCar();
+    CreateAICars();
+    SetCamera();
+    StartRoutine("UpdatePositionsThread", &RaceManager::UpdatePositionsThread, 0.0f);
+    myCar = nullptr;
+    for (Car* car : raceCars) {
+        if (car->carType == Car::UserType::PLAYER) {
+            myCar = car;
+            break;
+        }
+    }
+    raceUI = engine::GameObject::Find("RaceUI")->GetComponent<RaceUI>();
+    rccCamera = engine::GameObject::Find("RCCCamera")->GetComponent<engine::ChaseCamera>();
+    waypoints.clear();
+    const engine::Transform& container = engine::GameObject::Find("Waypoints Container")->transform();
+    for (int i = 0; i < container.ChildCount(); ++i) {
+        waypoints.emplace_back(&container.GetChild(i).gameObject());
+    }
+    SetDefaultCamera();
+    isSetUp = myCar != nullptr;
+}
+
+// Every object the race reaches by name, and the components on them, must be there before anything
+// is spawned: a race without them cannot be driven or shown.
+bool RaceManager::FindRequiredObjects()
+{
+    bool isComplete = true;
+    for (const char* name : REQUIRED_OBJECTS) {
+        if (!engine::GameObject::Find(name)) {
+            engine::Debug::LogError(std::string("The race cannot start: the scene has no object named \"") +
+                                    name + "\"");
+            isComplete = false;
+        }
+    }
+    if (!isComplete) {
+        return false;
+    }
+    if (!engine::GameObject::Find("RaceUI")->GetComponent<RaceUI>()) {
+        engine::Debug::LogError("The race cannot start: the object \"RaceUI\" carries no RaceUI");
+        isComplete = false;
+    }
+    if (!engine::GameObject::Find("RCCCamera")->GetComponent<engine::ChaseCamera>()) {
+        engine::Debug::LogError("The race cannot start: the object \"RCCCamera\" carries no ChaseCamera");
+        isComplete = false;
+    }
+    if (!GameData::instance || !GAME::instance || GameData::instance->cars.empty()) {
+        engine::Debug::LogError("The race cannot start: the catalogue and the profile are not loaded");
+        isComplete = false;
+    }
+    return isComplete;
+}
+
+void RaceManager::GetCurrentRaceValues()
+{
+    levelID = engine::Settings::GetInt(ProfileKeys::LEVEL, DEFAULT_LEVEL);
+    totalLaps = engine::Settings::GetInt(ProfileKeys::TOTAL_LAPS, DEFAULT_LAPS);
+    currentCar = GAME::instance->user.currentCarId;
+    trackNumber = engine::Settings::GetInt(ProfileKeys::TRACK_NUMBER, 0);
+    difficulty = engine::Settings::GetInt(ProfileKeys::DIFFICULTY, 0);
+    const auto& levels = GameData::instance->levels;
+    if (levelID < 0 || levelID >= static_cast<int>(levels.size())) {
+        engine::Debug::LogError("The stored level " + std::to_string(levelID) + " is not on the ladder of " +
+                                std::to_string(levels.size()) + " levels; racing level 0");
+        UseLevelValues(0);
+        return;
+    }
+    totalOpponentCars = levels[levelID]->opponentCars;
+}
+
+// The stored hand-off is unusable: race the level as level selection would have handed it over.
+void RaceManager::UseLevelValues(int index)
+{
+    const Level& level = *GameData::instance->levels.at(index);
+    levelID = index;
+    totalLaps = level.totalLaps;
+    trackNumber = level.trackNumber;
+    difficulty = level.difficulty;
+    totalOpponentCars = level.opponentCars;
+}
+
+void RaceManager::EnableAllCars()
+{
+    const std::vector<Car*> cars = raceCars;
+    for (Car* car : cars) {
+        if (engine::VehicleController* controller = ControllerOf(*car)) {
+            controller->canControl = true;
+        }
+    }
+    if (myCarController) {
+        myCarController->canControl = true;
+    }
+}
+
+void RaceManager::DisableCar(engine::VehicleController& carController)
+{
+    carController.canControl = false;
+}
+
+void RaceManager::DisableAllCars()
+{
+    const std::vector<Car*> cars = raceCars;
+    for (Car* car : cars) {
+        if (engine::VehicleController* controller = ControllerOf(*car)) {
+            DisableCar(*controller);
+        }
+    }
+    if (myCarController) {
+        DisableCar(*myCarController);
+    }
+}
+
+void RaceManager::ResetAllCars()
+{
+    ClearLapState();
+}
+
+void RaceManager::ClearLapState()
+{
+    for (Car* car : raceCars) {
+        car->currentLap = 0;
+        car->currentWaypoint = 0;
+        car->waypointsInCurrentLap.clear();
+    }
+}
+
+void RaceManager::Update()
+{
+    if (isSetUp) {
+        Controls();
+    }
+}
+
+void RaceManager::FixedUpdate()
+{
+    if (isSetUp) {
+        NOS();
+    }
+}

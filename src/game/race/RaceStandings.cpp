@@ -1,0 +1,88 @@
+#include "engine/vehicle/VehicleController.h"
+#include "game/race/RaceManager.h"
+#include "game/race_ui/RaceUI.h"
+
+#include <algorithm>
+
+engine::Routine RaceManager::UpdatePositionsThread(float delay)
+{
+    co_await engine::WaitForSeconds(delay);
+    UpdatePositions();
+    StartRoutine("UpdatePositionsThread", &RaceManager::UpdatePositionsThread, STANDINGS_PERIOD);
+}
+
+namespace {
+
+std::vector<Car*> SortedStandings(std::vector<Car*> sorted)
+{
+    // Stable: cars level on all three keys keep their order from the last standings.
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Car* a, const Car* b) {
+        if (a->currentLap != b->currentLap) {
+            return a->currentLap > b->currentLap;
+        }
+        if (a->waypointsInCurrentLap.size() != b->waypointsInCurrentLap.size()) {
+            return a->waypointsInCurrentLap.size() > b->waypointsInCurrentLap.size();
+        }
+        return a->distanceToPreviousWaypoint > b->distanceToPreviousWaypoint;
+    });
+    return sorted;
+}
+
+} // namespace
+
+void RaceManager::UpdatePositions()
+{
+    raceCars = SortedStandings(raceCars);
+    for (std::size_t i = 0; i < raceCars.size(); ++i) {
+        if (raceCars[i]->carType == Car::UserType::PLAYER) {
+            currentPosition = static_cast<int>(i) + 1;
+            break;
+        }
+    }
+}
+
+void RaceManager::RaceComplete(Car& car)
+{
+    if (std::find(raceWinners.begin(), raceWinners.end(), &car) != raceWinners.end()) {
+        return;
+    }
+    raceWinners.push_back(&car);
+    if (engine::GameObject* object = car.thisCarObject.Get()) {
+        if (auto* controller = object->GetComponent<engine::VehicleController>()) {
+            DisableCar(*controller);
+        }
+    }
+    if (car.carType != Car::UserType::PLAYER) {
+        return;
+    }
+    RecordFinishOrder();
+    if (raceWinners.size() < 2) {
+        if (raceUI) {
+            raceUI->ShowWonPanel();
+        }
+        ClearLapState();
+        return;
+    }
+    myCarEndPosition = static_cast<int>(raceWinners.size());
+    ClearLapState();
+    if (raceUI) {
+        raceUI->ShowLostPanel();
+    }
+}
+
+// Taken before the lap states are cleared, while the laps still tell who drove how far.
+void RaceManager::RecordFinishOrder()
+{
+    finishOrder.clear();
+    auto add = [this](const Car& car, bool finished) {
+        finishOrder.push_back({car.id, car.carType == Car::UserType::PLAYER, car.currentLap, finished});
+    };
+    for (const Car* car : raceWinners) {
+        add(*car, true);
+    }
+    for (const Car* car : SortedStandings(raceCars)) {
+        if (std::find(raceWinners.begin(), raceWinners.end(), car) == raceWinners.end()) {
+            add(*car, false);
+        }
+    }
+}
