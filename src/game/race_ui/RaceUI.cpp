@@ -1,0 +1,177 @@
+#include "game/race_ui/RaceUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "game/data/Car.h"
+#include "game/race/RaceManager.h"
+#include "game/services/HostActivity.h"
+#include "game/services/SFXManager.h"
+
+#include <fmt/format.h>
+
+RaceUI::RaceUI(const RaceUI& other)
+    : ComponentOf(other), raceManager(other.raceManager), ingamePanel(other.ingamePanel),
+      pausePanel(other.pausePanel), wonPanel(other.wonPanel), lostPanel(other.lostPanel),
+      textCurrentLap(other.textCurrentLap), textPosition(other.textPosition), textTimer(other.textTimer),
+      imageNOS(other.imageNOS), buttonNOS(other.buttonNOS), Left_btn(other.Left_btn),
+      Right_btn(other.Right_btn), cameras(other.cameras), startLights(other.startLights), lights(other.lights)
+{
+}
+
+void RaceUI::Awake()
+{
+    // The race finish opens a panel from inside a physics step, which must not be where the host
+    // bridge is first made: make it now.
+    HostActivity::Current();
+}
+
+void RaceUI::Start()
+{
+    if (engine::GameObject* object = engine::GameObject::Find("RaceManager")) {
+        raceManager = object->GetComponent<RaceManager>();
+    }
+    StartRoutine("UpdateTimer", &RaceUI::UpdateTimer, 0.0f);
+    StartRoutine("UpdateRace", &RaceUI::UpdateRace);
+    StartRoutine("SwitchLights", &RaceUI::SwitchLights);
+    StartRoutine("UpdateNOS", &RaceUI::UpdateNOS);
+}
+
+engine::Routine RaceUI::SwitchLights()
+{
+    co_await engine::WaitForSeconds(LIGHT_PERIOD);
+    if (i < LIGHT_COUNT) {
+        if (i < static_cast<int>(lights.size()) && lights[i]) {
+            lights[i]->SetActive(true);
+        }
+        ++i;
+        StartRoutine("SwitchLights", &RaceUI::SwitchLights);
+        co_return;
+    }
+    if (startLights) {
+        startLights->SetActive(false);
+    }
+    if (raceManager) {
+        raceManager->EnableAllCars();
+    }
+}
+
+engine::Routine RaceUI::UpdateTimer(float delay)
+{
+    co_await engine::WaitForSeconds(delay);
+    ++timer;
+    StartRoutine("UpdateTimer", &RaceUI::UpdateTimer, static_cast<float>(CLOCK_PERIOD));
+}
+
+engine::Routine RaceUI::UpdateRace()
+{
+    co_await engine::WaitForSeconds(TEXT_PERIOD);
+    RefreshTexts();
+    StartRoutine("UpdateRace", &RaceUI::UpdateRace);
+}
+
+void RaceUI::RefreshTexts()
+{
+    if (RaceManager* manager = raceManager.Get()) {
+        const int cars = manager->totalOpponentCars + 1;
+        if (textPosition) {
+            textPosition->text = std::to_string(manager->currentPosition) + "/" + std::to_string(cars);
+        }
+        if (textCurrentLap && manager->myCar) {
+            textCurrentLap->text =
+                std::to_string(manager->myCar->currentLap + 1) + "/" + std::to_string(manager->totalLaps);
+        }
+    }
+    timerFormatted = FormatClock(timer);
+    if (textTimer) {
+        textTimer->text = timerFormatted;
+    }
+}
+
+engine::Routine RaceUI::UpdateNOS()
+{
+    co_await engine::WaitForSeconds(NOS_PERIOD);
+    if (raceManager && raceManager->currentGameState == RaceManager::GameState::RUNNING) {
+        StepNOS();
+    }
+    StartRoutine("UpdateNOS", &RaceUI::UpdateNOS);
+}
+
+void RaceUI::StepNOS()
+{
+    if (isNOSOn) {
+        nosValue -= NOS_DRAIN;
+        if (nosValue <= 0.0f) {
+            NOSOff();
+        }
+    } else {
+        nosValue += NOS_CHARGE;
+    }
+    // Outside 0..1 the gauge keeps its last fill: full above 1, nearly empty just below 0.
+    if (nosValue >= 0.0f && nosValue <= 1.0f && imageNOS) {
+        imageNOS->fillAmount = nosValue;
+    }
+}
+
+void RaceUI::NOSOn()
+{
+    if (!(nosValue > NOS_THRESHOLD)) {
+        return;
+    }
+    isNOSOn = true;
+    if (buttonNOS) {
+        buttonNOS->gameObject().SetActive(false);
+    }
+    if (raceManager) {
+        raceManager->NOSOn();
+    }
+    if (SFXManager::instance) {
+        SFXManager::instance->PlaySound("nos");
+    } else {
+        engine::Debug::LogError("No sound player: the sound nos is not played");
+    }
+}
+
+void RaceUI::NOSOff()
+{
+    isNOSOn = false;
+    if (buttonNOS) {
+        buttonNOS->gameObject().SetActive(true);
+    }
+    if (raceManager) {
+        raceManager->NOSOff();
+    }
+}
+
+void RaceUI::ChangeCamera()
+{
+    if (raceManager) {
+        raceManager->ChangeCamera();
+    }
+}
+
+void RaceUI::ResetCar()
+{
+    if (raceManager) {
+        raceManager->ResetCar();
+    }
+}
+
+void RaceUI::UpdateBestLap(int time)
+{
+    if (bestLap == -1 || time < bestLap) {
+        bestLap = time;
+    }
+}
+
+std::string RaceUI::GetTimeString(int t)
+{
+    return fmt::format("{}:{:02}", t / 60, t % 60);
+}
+
+// A race clock that wrapped back to 00:00 after an hour would read as a plainly wrong time, so the
+// minutes are the total, not the minutes past the hour.
+std::string RaceUI::FormatClock(int seconds)
+{
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}

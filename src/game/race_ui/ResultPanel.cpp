@@ -1,0 +1,84 @@
+#include "game/race_ui/ResultPanel.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Graphics.h"
+#include "game/data/GAME.h"
+#include "game/data/GameData.h"
+#include "game/race/RaceManager.h"
+#include "game/race_ui/RaceUI.h"
+#include "game/services/SocialManager.h"
+
+RaceUI* ResultPanel::FindRaceUI()
+{
+    engine::GameObject* object = engine::GameObject::Find("RaceUI");
+    RaceUI* raceUI = object ? object->GetComponent<RaceUI>() : nullptr;
+    if (!raceUI) {
+        engine::Debug::LogError("The result panel finds no RaceUI: nothing is shown or paid");
+    }
+    return raceUI;
+}
+
+const Level* ResultPanel::RaceLevel(const RaceUI& raceUI)
+{
+    const RaceManager* manager = raceUI.raceManager.Get();
+    if (!manager || !GameData::instance) {
+        engine::Debug::LogError("The result panel finds no race or no catalogue: nothing is shown or paid");
+        return nullptr;
+    }
+    const auto& levels = GameData::instance->levels;
+    if (manager->levelID < 0 || manager->levelID >= static_cast<int>(levels.size())) {
+        engine::Debug::LogError("The race's level " + std::to_string(manager->levelID) +
+                                " is not on the ladder: nothing is shown or paid");
+        return nullptr;
+    }
+    return levels[manager->levelID].get();
+}
+
+void ResultPanel::SetText(engine::Text* text, const std::string& value)
+{
+    if (text) {
+        text->text = value;
+    }
+}
+
+void ResultPanel::ShowTrack(engine::Image* image, int trackNumber)
+{
+    if (image) {
+        image->picture = engine::Resources::LoadPicture("TrackThumbnails/" + std::to_string(trackNumber));
+    }
+}
+
+std::string ResultPanel::HudTime(const RaceUI& raceUI)
+{
+    return raceUI.textTimer ? raceUI.textTimer->text : "";
+}
+
+void ResultPanel::Pay(int coins)
+{
+    if (!GAME::instance) {
+        engine::Debug::LogError("No profile: " + std::to_string(coins) + " coins are not paid");
+        return;
+    }
+    GAME::instance->user.coins += coins;
+    GAME::instance->SaveUser();
+}
+
+void ResultPanel::ShowLeaderboard()
+{
+    if (!SocialManager::instance) {
+        engine::Debug::LogError("No SocialManager: the leaderboard cannot be shown");
+        return;
+    }
+    SocialManager::instance->ShowLeaderboard();
+}
+
+void ResultPanel::ShareLink()
+{
+    if (!SocialManager::instance) {
+        engine::Debug::LogError("No SocialManager: nothing can be shared");
+        return;
+    }
+    SocialManager::instance->ShareLink();
+}

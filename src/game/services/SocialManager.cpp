@@ -1,0 +1,40 @@
+#include "game/services/SocialManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Instantiate.h"
+
+engine::Weak<SocialManager> SocialManager::instance;
+
+SocialManager::SocialManager() : service(std::make_unique<DesktopSocialService>()) {}
+
+SocialManager::SocialManager(const SocialManager& other)
+    : ComponentOf(other), leaderboardID(other.leaderboardID), gameTitle(other.gameTitle),
+      androidStoreLink(other.androidStoreLink), iosStoreLink(other.iosStoreLink),
+      shareMessage(other.shareMessage), sharePicture(other.sharePicture),
+      service(std::make_unique<DesktopSocialService>())
+{
+}
+
+void SocialManager::Awake()
+{
+    engine::DontDestroyOnLoad(gameObject());
+    if (engine::Engine::Current().registry.Count<SocialManager>() > 1) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    if (!instance) {
+        instance = this;
+    }
+}
+
+void SocialManager::ShowLeaderboard()
+{
+    service->ShowLeaderboard();
+}
+
+void SocialManager::ShareLink() {}
+
+void SocialManager::SetService(std::unique_ptr<SocialService> newService)
+{
+    service = newService ? std::move(newService) : std::make_unique<DesktopSocialService>();
+}
