@@ -18,6 +18,14 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--report", options.reportPath, "write a JSON summary at exit to PATH, or - for stdout");
     cli.add_option("--log", options.logPath, "write the debug log to a file");
+    cli.add_option(
+           "--race", options.raceLevel,
+           "skip the menus: store LEVEL's hand-off keys as level selection does and load its race scene")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--autopilot", options.autopilot,
+                 "a bot drives the player's car through the same touch operations a person uses");
+    cli.add_option("--until", options.until, "stop when the race's end panel opens, or when the game quits")
+        ->check(CLI::IsMember({"finish", "quit"}));
     cli.add_flag("--dump-store", options.dumpStore, "print every key of the store as JSON and exit");
     try {
         cli.parse(argc, argv);

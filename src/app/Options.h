@@ -7,7 +7,8 @@
 namespace app {
 
 // What the command line asked for.
-struct Options {
+struct Options
+{
     bool headless = false;
     std::string storePath; // empty: the user's data folder
     std::optional<std::uint64_t> seed;
@@ -15,6 +16,9 @@ struct Options {
     std::string reportPath; // "-" for standard output
     std::string logPath;
     bool dumpStore = false;
+    std::optional<int> raceLevel; // --race: skip the menus and race this level index
+    bool autopilot = false;       // a bot drives the player's car in every race scene
+    std::string until;            // "finish", "quit", or empty: stop only at the game's quit
 };
 
 // Parses argv. On --help or --version it prints and sets outExit to 0; on a bad flag or value it
