@@ -1,4 +1,5 @@
 #include "content/Scenes.h"
+#include "content/sound/ServiceHolders.h"
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,7 @@ void AddLongLivedHolders()
 {
     engine::GameObject::Create("GameData").AddComponent<GameData>();
     engine::GameObject::Create("GAME").AddComponent<GAME>();
+    AddServiceHolders(); // the sound player and the social service
 }
 
 void BuildStartupScene()
