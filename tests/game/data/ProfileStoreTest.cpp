@@ -1,0 +1,280 @@
+#include "game/data/HolderFixture.h"
+
+#include "game/data/ProfileKeys.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+std::vector<int> CarIds(const GAME::UserGameData& user)
+{
+    std::vector<int> ids;
+    for (const Car* car : user.carsOwned) {
+        ids.push_back(car->id);
+    }
+    return ids;
+}
+
+std::vector<int> AvatarIds(const GAME::UserGameData& user)
+{
+    std::vector<int> ids;
+    for (const UserAvatar* avatar : user.avatarsOwned) {
+        ids.push_back(avatar->id);
+    }
+    return ids;
+}
+
+} // namespace
+
+using ProfileStoreTest = HolderFixture;
+
+TEST_F(ProfileStoreTest, FirstRunWritesExactlySixKeys)
+{
+    MakeHolders();
+    const std::map<std::string, engine::SettingValue> expected = {
+        {"VZ_CarsOwned", std::string("0,")},    {"VZ_Car", std::int64_t{0}},
+        {"VZ_AvatarsOwned", std::string("0,")}, {"VZ_Avatar", std::int64_t{0}},
+        {"VZ_SoundEnabled", std::int64_t{1}},   {"isLevel0Unlocked", std::int64_t{1}},
+    };
+    EXPECT_EQ(store->All(), expected) << "no VZ_Coins and no VZ_Level on a first run";
+
+    const GAME::UserGameData& user = GAME::instance->user;
+    EXPECT_EQ(CarIds(user), std::vector<int>{0});
+    EXPECT_EQ(AvatarIds(user), std::vector<int>{0});
+    EXPECT_EQ(user.carsOwned[0], GameData::instance->cars[0].get()) << "the catalogue's own record";
+    EXPECT_EQ(user.coins, 0);
+    EXPECT_EQ(user.currentLevelId, 0);
+    EXPECT_TRUE(user.isSoundEnabled);
+    EXPECT_FALSE(engine.audio.IsPaused());
+    EXPECT_TRUE(engine.log.Contains("Cars owned by the user are 0,"));
+    EXPECT_TRUE(engine.log.Contains("Avatars owned by the user are 0,"));
+    EXPECT_TRUE(engine.log.Contains("Current Avatar id of user is 0"));
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(ProfileStoreTest, LaterLoadReadsTheStoredProfileBack)
+{
+    store->SetString("VZ_CarsOwned", "0,3,");
+    store->SetInt("VZ_Car", 3);
+    store->SetString("VZ_AvatarsOwned", "0,12,");
+    store->SetInt("VZ_Avatar", 12);
+    store->SetInt("VZ_Coins", 123456);
+    store->SetInt("VZ_Level", 17);
+    store->SetInt("VZ_SoundEnabled", 0);
+    MakeHolders();
+    const GAME::UserGameData& user = GAME::instance->user;
+    EXPECT_EQ(CarIds(user), (std::vector<int>{0, 3}));
+    EXPECT_EQ(AvatarIds(user), (std::vector<int>{0, 12}));
+    EXPECT_EQ(user.currentCarId, 3);
+    EXPECT_EQ(user.currentAvatarId, 12);
+    EXPECT_EQ(user.coins, 123456);
+    EXPECT_EQ(user.currentLevelId, 17);
+    EXPECT_FALSE(user.isSoundEnabled);
+    EXPECT_TRUE(engine.audio.IsPaused());
+    EXPECT_EQ(store->GetString("VZ_CarsOwned"), "0,3,");
+    EXPECT_FALSE(engine.log.Contains("Cars owned by the user are 0,3,"))
+        << "loading an owned list stores nothing";
+    EXPECT_EQ(store->GetInt("isLevel0Unlocked"), 1);
+}
+
+// Stored owned-list texts and what loading makes of them; cars and avatars alike.
+TEST_F(ProfileStoreTest, OwnedListTextsLoadAsExpected)
+{
+    struct Case
+    {
+        std::optional<std::string> stored; // none: the key is absent
+        std::vector<int> loaded;
+        std::string storedAfter;
+        int errors;
+        const char* named; // text the error line names, when there is one
+        const char* why;
+    };
+    const Case cases[] = {
+        {std::nullopt, {0}, "0,", 0, "", "absent: a new list"},
+        {"", {0}, "0,", 0, "", "empty: a new list"},
+        {"0,", {0}, "0,", 0, "", "the starting list"},
+        {"0,3,1,", {0, 3, 1}, "0,3,1,", 0, "", "list order is kept"},
+        {"0,,5,", {0, 5}, "0,,5,", 0, "", "an empty piece is skipped, the text left alone"},
+        {"5", {0}, "0,", 1, "\"5\"", "no comma counts as a new list"},
+        {"0,abc,3,", {0, 3}, "0,abc,3,", 1, "\"abc\"", "a piece that is not a number is skipped"},
+        {"0,42,3,", {0, 3}, "0,42,3,", 1, "42", "an id the catalogue lacks is skipped"},
+        {"0,-1,", {0}, "0,-1,", 1, "-1", "a negative id is one the catalogue lacks"},
+        {"0, 3,", {0}, "0, 3,", 1, "\" 3\"", "blanks are not part of a decimal id"},
+        {"0,99999999999,", {0}, "0,99999999999,", 1, "99999999999", "too large for an id"},
+        {"x,77,", {0}, "0,", 2, "77", "nothing usable: the list starts afresh"},
+        {",", {0}, "0,", 0, "", "only empty pieces: the list starts afresh"},
+    };
+    struct Kind
+    {
+        const char* listKey;
+        const char* currentKey;
+        std::vector<int> (*ids)(const GAME::UserGameData&);
+    };
+    const Kind kinds[] = {{"VZ_CarsOwned", "VZ_Car", CarIds}, {"VZ_AvatarsOwned", "VZ_Avatar", AvatarIds}};
+    for (const Kind& kind : kinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.listKey) + ": " + c.why);
+            engine::Engine local(std::make_unique<engine::MemorySettingsStore>());
+            local.log.SetEchoErrors(false);
+            if (c.stored) {
+                local.settings->SetString(kind.listKey, *c.stored);
+            }
+            engine::GameObject::Create("GameData").AddComponent<GameData>();
+            GAME& profile = engine::GameObject::Create("GAME").AddComponent<GAME>();
+
+            EXPECT_EQ(kind.ids(profile.user), c.loaded);
+            EXPECT_EQ(local.settings->GetString(kind.listKey), c.storedAfter);
+            const bool startsAfresh = !c.stored || *c.stored != c.storedAfter;
+            EXPECT_EQ(local.settings->HasKey(kind.currentKey), startsAfresh)
+                << "the current id is stored exactly when the list starts afresh";
+            int errors = 0;
+            bool isNamed = c.errors == 0;
+            for (const engine::LogLine& line : local.log.Lines()) {
+                if (line.level == engine::LogLevel::ERROR) {
+                    ++errors;
+                    EXPECT_NE(line.text.find(kind.listKey), std::string::npos) << line.text;
+                    isNamed = isNamed || line.text.find(c.named) != std::string::npos;
+                }
+            }
+            EXPECT_EQ(errors, c.errors);
+            EXPECT_TRUE(isNamed) << "an error line names " << c.named;
+        }
+    }
+}
+
+TEST_F(ProfileStoreTest, SavingAListWithASkippedPieceWritesItCleanly)
+{
+    store->SetString("VZ_CarsOwned", "0,,5,");
+    store->SetString("VZ_AvatarsOwned", "0,3,1,");
+    MakeHolders();
+    GAME& profile = *GAME::instance;
+    profile.SaveCars();
+    profile.SaveAvatars();
+    EXPECT_EQ(store->GetString("VZ_CarsOwned"), "0,5,");
+    EXPECT_EQ(store->GetString("VZ_AvatarsOwned"), "0,3,1,");
+}
+
+TEST_F(ProfileStoreTest, BuyingACarAppendsItInPurchaseOrder)
+{
+    store->SetString("VZ_CarsOwned", "0,5,");
+    MakeHolders();
+    GAME& profile = *GAME::instance;
+    profile.user.currentCarId = 2;
+    profile.UnlockCar(*GameData::instance->GetCarById(2));
+    EXPECT_EQ(store->GetString("VZ_CarsOwned"), "0,5,2,");
+    EXPECT_EQ(store->GetInt("VZ_Car", -1), 2);
+    EXPECT_EQ(profile.user.carsOwned.back(), GameData::instance->cars[2].get());
+    EXPECT_TRUE(engine.log.Contains("Cars owned by the user are 0,5,2,"));
+}
+
+TEST_F(ProfileStoreTest, UnlockingARecordTheCatalogueLacksAddsNothing)
+{
+    MakeHolders();
+    GAME& profile = *GAME::instance;
+    const Car stranger(42, "Stranger", 1, 1, 1, 1, 1);
+    const UserAvatar strangerFace(42, 1);
+    profile.UnlockCar(stranger);
+    profile.UnlockAvatar(strangerFace);
+    EXPECT_EQ(CarIds(profile.user), std::vector<int>{0});
+    EXPECT_EQ(AvatarIds(profile.user), std::vector<int>{0});
+    EXPECT_EQ(store->GetString("VZ_CarsOwned"), "0,");
+    EXPECT_EQ(store->GetString("VZ_AvatarsOwned"), "0,");
+    EXPECT_TRUE(HasErrorContaining("Car 42"));
+    EXPECT_TRUE(HasErrorContaining("Avatar 42"));
+}
+
+TEST_F(ProfileStoreTest, BuyingAnAvatarStoresItAndLogsTheCurrentOne)
+{
+    MakeHolders();
+    GAME& profile = *GAME::instance;
+    profile.user.currentAvatarId = 19;
+    profile.UnlockAvatar(*GameData::instance->GetAvatarById(19));
+    EXPECT_EQ(store->GetString("VZ_AvatarsOwned"), "0,19,");
+    EXPECT_EQ(store->GetInt("VZ_Avatar"), 19);
+    EXPECT_TRUE(engine.log.Contains("Avatars owned by the user are 0,19,"));
+    EXPECT_TRUE(engine.log.Contains("Current Avatar id of user is 19"));
+}
+
+TEST_F(ProfileStoreTest, SoundSettingIsStoredReadBackAndPausesAudio)
+{
+    store->SetInt("VZ_SoundEnabled", 7);
+    MakeHolders();
+    GAME& profile = *GAME::instance;
+    EXPECT_TRUE(profile.user.isSoundEnabled) << "any value above 0 is on";
+    EXPECT_EQ(store->GetInt("VZ_SoundEnabled"), 1) << "the load stores the setting back as 1";
+    EXPECT_FALSE(engine.audio.IsPaused());
+
+    profile.UpdateSound(false);
+    EXPECT_FALSE(profile.user.isSoundEnabled);
+    EXPECT_EQ(store->GetInt("VZ_SoundEnabled", -1), 0);
+    EXPECT_TRUE(engine.audio.IsPaused());
+
+    profile.UpdateSound(true);
+    EXPECT_TRUE(profile.user.isSoundEnabled);
+    EXPECT_EQ(store->GetInt("VZ_SoundEnabled"), 1);
+    EXPECT_FALSE(engine.audio.IsPaused());
+}
+
+TEST_F(ProfileStoreTest, CoinsAndLevelUnlocksGoToTheirKeys)
+{
+    MakeHolders();
+    GAME& profile = *GAME::instance;
+    EXPECT_FALSE(store->HasKey("VZ_Coins"));
+    profile.user.coins = 1500;
+    profile.SaveUser();
+    EXPECT_EQ(store->GetInt("VZ_Coins"), 1500);
+
+    profile.UnlockLevel(49);
+    profile.UnlockLevel(50);
+    EXPECT_EQ(store->GetInt("isLevel49Unlocked"), 1) << "the last level of the ladder";
+    EXPECT_EQ(store->GetInt("isLevel50Unlocked"), 1) << "written without a check; nothing reads it";
+    EXPECT_EQ(ProfileKeys::LevelUnlocked(0), "isLevel0Unlocked");
+}
+
+TEST_F(ProfileStoreTest, ReactivatedHolderReloadsTheProfile)
+{
+    MakeHolders();
+    GAME& profile = *GAME::instance;
+    profile.gameObject().SetActive(false);
+    store->SetInt("VZ_Coins", 900);
+    profile.gameObject().SetActive(true);
+    EXPECT_EQ(profile.user.coins, 900);
+}
+
+TEST_F(ProfileStoreTest, SecondHolderDestroysItselfAndLeavesTheLiveProfileAlone)
+{
+    MakeHolders();
+    GAME& live = *GAME::instance;
+    live.user.coins = 321; // in memory only
+    store->SetString("VZ_CarsOwned", "junk");
+    GAME& newcomer = MakeProfile();
+    engine::GameObject* newcomerObject = &newcomer.gameObject();
+    const engine::Weak<engine::GameObject> newcomerHandle(newcomerObject);
+    engine.Frame(1.0 / 60);
+
+    EXPECT_FALSE(newcomerHandle) << "the duplicate's object is gone";
+    EXPECT_EQ(GAME::instance.Get(), &live);
+    EXPECT_EQ(live.user.coins, 321);
+    EXPECT_EQ(store->GetString("VZ_CarsOwned"), "junk") << "the duplicate never loaded or saved";
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(ProfileStoreTest, ProfileWithoutCatalogueLeavesTheStoredListsAlone)
+{
+    store->SetString("VZ_CarsOwned", "0,3,");
+    store->SetString("VZ_AvatarsOwned", "0,4,");
+    MakeProfile();
+    EXPECT_EQ(store->GetString("VZ_CarsOwned"), "0,3,");
+    EXPECT_EQ(store->GetString("VZ_AvatarsOwned"), "0,4,");
+    EXPECT_EQ(ErrorCount(), 1);
+    EXPECT_TRUE(HasErrorContaining("catalogue"));
+
+    // Once the catalogue exists, the next activation resolves the lists.
+    MakeCatalogue();
+    GAME& profile = *GAME::instance;
+    profile.gameObject().SetActive(false);
+    profile.gameObject().SetActive(true);
+    EXPECT_EQ(CarIds(profile.user), (std::vector<int>{0, 3}));
+    EXPECT_EQ(AvatarIds(profile.user), (std::vector<int>{0, 4}));
+}
