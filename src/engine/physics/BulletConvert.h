@@ -1,0 +1,33 @@
+#pragma once
+
+#include <LinearMath/btQuaternion.h>
+#include <LinearMath/btTransform.h>
+#include <LinearMath/btVector3.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+inline btVector3 ToBt(const glm::vec3& v)
+{
+    return btVector3(v.x, v.y, v.z);
+}
+inline glm::vec3 ToGlm(const btVector3& v)
+{
+    return glm::vec3(static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z()));
+}
+inline btQuaternion ToBt(const glm::quat& q)
+{
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline glm::quat ToGlm(const btQuaternion& q)
+{
+    return glm::quat(static_cast<float>(q.w()), static_cast<float>(q.x()), static_cast<float>(q.y()),
+                     static_cast<float>(q.z()));
+}
+inline btTransform ToBt(const glm::vec3& position, const glm::quat& rotation)
+{
+    return btTransform(ToBt(rotation), ToBt(position));
+}
+
+} // namespace engine

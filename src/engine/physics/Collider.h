@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+
+class btCollisionShape;
+
+namespace engine {
+
+class Rigidbody;
+
+// Base of the collision shapes. A trigger is felt, not touched: it reports every collider that starts
+// overlapping it (OnTriggerEnter) to the components of both objects and of the collider's rigid body
+// object. A non-trigger collider belongs to the nearest rigid body up its parents, or is static.
+class Collider : public Component
+{
+public:
+    Collider() = default;
+    Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+    ~Collider() override;
+
+    bool isTrigger = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The rigid body this collider moves with, or null for a static collider or a trigger.
+    Rigidbody* AttachedRigidbody() const;
+    // A new Bullet shape in the collider's own object space (scale applied); null when it has none.
+    virtual std::unique_ptr<btCollisionShape> MakeShape() const = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/physics/MeshData.h"
+
+#include <memory>
+#include <vector>
+
+class btBvhTriangleMeshShape;
+class btTriangleIndexVertexArray;
+struct btTriangleInfoMap;
+
+namespace engine {
+
+// A triangle-mesh collision shape with its bounding-volume tree and internal-edge info, which stops a
+// sliding body from being launched at triangle seams. Safe to build on a background thread.
+class CollisionMesh
+{
+public:
+    explicit CollisionMesh(const MeshData& mesh);
+    ~CollisionMesh();
+    CollisionMesh(const CollisionMesh&) = delete;
+    CollisionMesh& operator=(const CollisionMesh&) = delete;
+
+    btBvhTriangleMeshShape& Shape() { return *shape; }
+
+private:
+    std::vector<float> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
+    std::unique_ptr<btTriangleInfoMap> edgeInfo;
+};
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+class btDiscreteDynamicsWorld;
+class btActionInterface;
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+struct PhysicsWorldState;
+
+// A collider that started overlapping a trigger in the last step.
+struct TriggerEvent
+{
+    Weak<Collider> trigger;
+    Weak<Collider> other;
+};
+
+// Collision groups: cars (rigid bodies) touch the static world and each other; wheel rays see only the
+// static world. Triggers never enter Bullet's world: they are swept against moving colliders each step.
+enum CollisionGroup : int
+{
+    GROUP_STATIC = 1 << 0,
+    GROUP_BODY = 1 << 1,
+};
+
+struct RaycastHit
+{
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    float distance = 0.0f;
+};
+
+// The running engine's physics: Bullet's dynamics world stepped by 0.02 s per fixed step, then the
+// trigger-enter events of that step. Reached with Engine::Current().System<PhysicsWorld>().
+class PhysicsWorld : public EngineSystem
+{
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void FixedStep(double dt) override;
+
+    // Bullet substeps per fixed step (1 = one 0.02 s step).
+    void SetSubsteps(int count);
+    glm::vec3 Gravity() const;
+    void SetGravity(const glm::vec3& gravity);
+
+    // The nearest static surface along a ray; false when none within maxDistance.
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                 RaycastHit& outHit) const;
+
+    // Registration by the components; the work happens at the next step or on demand.
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // Builds every body and static collider that is waiting to be made.
+    void Sync();
+    void AddAction(btActionInterface& action);
+    void RemoveAction(btActionInterface& action);
+
+    btDiscreteDynamicsWorld& World();
+    int BodyCount() const;
+    int TriggerCount() const;
+    // Trigger-enter events delivered since the world was made.
+    long long TriggerEventCount() const;
+
+private:
+    void BuildStatic(Collider& collider);
+    void BuildBody(Rigidbody& rigidbody);
+    void ReadMovedTransforms();
+    void WriteTransforms();
+    void DeliverTriggerEvents(const std::vector<TriggerEvent>& events);
+    static void SendTriggerEnter(GameObject& object, Collider& other);
+
+    std::unique_ptr<PhysicsWorldState> state;
+};
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TriggerSweep.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct StaticEntry
+{
+    Collider* collider = nullptr;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+};
+
+struct TriggerEntry
+{
+    Collider* collider = nullptr;
+    OrientedBox box;
+};
+
+// Bullet's world and what the physics keeps per step. Members are declared in construction order.
+struct PhysicsWorldState
+{
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> pendingStatics;
+    std::vector<StaticEntry> statics;
+    std::vector<TriggerEntry> triggers;
+    // (moving collider, trigger) pairs that overlapped after the last step.
+    std::set<std::pair<const Collider*, const Collider*>> overlaps;
+    int substeps = 1;
+    long long eventCount = 0;
+
+    // Sweeps every moving collider from its place after the previous step to its place now against
+    // every trigger; a pair that touches and did not overlap before is an enter event.
+    std::vector<TriggerEvent> ScanTriggers();
+    void ForgetOverlaps(const Collider* collider);
+};
+
+} // namespace engine

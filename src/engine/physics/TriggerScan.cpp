@@ -1,0 +1,106 @@
+#include "engine/physics/BodyState.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/PhysicsWorldState.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+OrientedBox TriggerBox(const BoxCollider& box)
+{
+    const glm::mat4 m = box.transform().WorldMatrix();
+    OrientedBox result;
+    result.center = glm::vec3(m * glm::vec4(box.center, 1.0f));
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3 column(m[i]);
+        const float scale = glm::length(column);
+        result.axes[i] = scale > 0.0f ? column / scale : glm::vec3(0.0f);
+        result.half[i] = std::abs(box.size[i]) * 0.5f * scale;
+    }
+    return result;
+}
+
+OrientedBox PartBox(const btTransform& bodyPose, const BodyPart& part)
+{
+    const btTransform pose = bodyPose * part.local;
+    OrientedBox result;
+    result.center = ToGlm(pose * ToBt(part.boxCenter));
+    const btMatrix3x3& basis = pose.getBasis();
+    for (int i = 0; i < 3; ++i) {
+        result.axes[i] = ToGlm(basis.getColumn(i));
+    }
+    result.half = part.boxHalf;
+    return result;
+}
+
+float OuterRadius(const OrientedBox& box)
+{
+    return glm::length(box.half);
+}
+
+} // namespace
+
+std::vector<TriggerEvent> PhysicsWorldState::ScanTriggers()
+{
+    for (TriggerEntry& trigger : triggers) {
+        trigger.box = TriggerBox(static_cast<const BoxCollider&>(*trigger.collider));
+    }
+    std::vector<TriggerEvent> events;
+    std::set<std::pair<const Collider*, const Collider*>> now;
+    for (Rigidbody* rigidbody : bodies) {
+        BodyState& body = *rigidbody->state;
+        if (!body.isInWorld) {
+            continue;
+        }
+        const btTransform& pose = body.body->getWorldTransform();
+        for (BodyPart& part : body.parts) {
+            if (!part.collider) {
+                continue;
+            }
+            OrientedBox box = PartBox(pose, part);
+            const glm::vec3 current = box.center;
+            const glm::vec3 motion = part.hasPrevious ? current - part.previousCenter : glm::vec3(0.0f);
+            const float reach = OuterRadius(box) + glm::length(motion);
+            for (const TriggerEntry& trigger : triggers) {
+                if (glm::length(trigger.box.center - current) > reach + OuterRadius(trigger.box)) {
+                    continue;
+                }
+                OrientedBox start = box;
+                start.center = current - motion;
+                if (!SweptBoxesOverlap(start, motion, trigger.box)) {
+                    continue;
+                }
+                const std::pair<const Collider*, const Collider*> key(part.collider, trigger.collider);
+                if (!overlaps.count(key)) {
+                    events.push_back(
+                        TriggerEvent{Weak<Collider>(trigger.collider), Weak<Collider>(part.collider)});
+                }
+                if (SweptBoxesOverlap(box, glm::vec3(0.0f), trigger.box)) {
+                    now.insert(key);
+                }
+            }
+            part.previousCenter = current;
+            part.hasPrevious = true;
+        }
+    }
+    overlaps = std::move(now);
+    return events;
+}
+
+void PhysicsWorldState::ForgetOverlaps(const Collider* collider)
+{
+    for (auto it = overlaps.begin(); it != overlaps.end();) {
+        if (it->first == collider || it->second == collider) {
+            it = overlaps.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/vehicle/AiDriver.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/vehicle/AiPath.h"
+#include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleTuning.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float LATERAL_GRIP = 10.5f; // m/s² the driver dares in a corner
+constexpr float TROUBLE_LIMIT = 3.0f; // s stuck, off the road or upside down before the car is put back
+constexpr float STUCK_SPEED = 1.5f;   // m/s
+constexpr float EDGE_MARGIN = 2.2f;   // m kept from the road's edge
+constexpr float LANE_SHARES[] = {0.0f, -0.45f, 0.45f, -0.25f, 0.25f, -0.65f, 0.65f};
+} // namespace
+
+AiDriver::AiDriver(const AiDriver& other) : ComponentOf<AiDriver>(other) {}
+
+void AiDriver::Start()
+{
+    controller = GetComponent<VehicleController>();
+    body = GetComponent<Rigidbody>();
+    GameObject* pathObject = GameObject::Find(AiPath::OBJECT_NAME);
+    AiPath* found = pathObject ? pathObject->GetComponent<AiPath>() : nullptr;
+    if (!found || found->Count() < 8) {
+        Debug::LogError("AiDriver on " + gameObject().name + " finds no AI path");
+        return;
+    }
+    path = found;
+    const int slot = static_cast<int>(found->drivers.size());
+    found->drivers.emplace_back(this);
+    laneOffset = LANE_SHARES[slot % 7];
+}
+
+void AiDriver::BuildSpeedProfile()
+{
+    AiPath& line = *path;
+    const VehicleController& car = *controller;
+    const int count = line.Count();
+    speedProfile.assign(count, 0.0f);
+    for (int i = 0; i < count; ++i) {
+        const float curvature = std::max(line.Curvature(i), 1e-4f);
+        speedProfile[i] = std::min(std::sqrt(LATERAL_GRIP / curvature), car.maxSpeedKmh / 3.6f);
+    }
+    // Brake early enough for every corner: the braking the car can do, with a margin.
+    const float mass = body ? body->mass : 1200.0f;
+    const float brakeForce = car.brakeTorque * vehicle_tuning::BRAKE_FORCE_PER_TORQUE;
+    const float decel = 0.6f * std::min(brakeForce / mass + 3.0f, vehicle_tuning::BRAKE_GRIP * 9.81f);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = count - 1; i >= 0; --i) {
+            const int next = line.Wrap(i + 1);
+            const float ds = glm::length(line.Point(next) - line.Point(i));
+            speedProfile[i] = std::min(
+                speedProfile[i], std::sqrt(speedProfile[next] * speedProfile[next] + 2.0f * decel * ds));
+        }
+    }
+}
+
+float AiDriver::TargetSpeed(int index) const
+{
+    const AiPath& line = *path;
+    return speedProfile[static_cast<std::size_t>(line.Wrap(index))];
+}
+
+void AiDriver::FixedUpdate()
+{
+    VehicleController* car = controller.Get();
+    Rigidbody* rigidbody = body.Get();
+    if (!car || !rigidbody || !path || !car->canControl) {
+        return;
+    }
+    if (speedProfile.empty()) {
+        BuildSpeedProfile();
+    }
+    const Transform& t = transform();
+    const glm::vec3 position = t.Position();
+    const glm::vec3 forward = t.Forward();
+    const float speed = car->SpeedKmh() / 3.6f;
+    pathIndex = path->Nearest(position, pathIndex);
+    Drive(position, forward, speed);
+    WatchForTrouble(position, t.Up(), speed);
+}
+
+float AiDriver::OvertakeShift(const glm::vec3& position, const glm::vec3& forward, float speed) const
+{
+    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));
+    for (const Weak<AiDriver>& handle : path->drivers) {
+        const AiDriver* other = handle.Get();
+        if (!other || other == this || !other->gameObject().ActiveInHierarchy()) {
+            continue;
+        }
+        const glm::vec3 d = other->transform().Position() - position;
+        const float ahead = glm::dot(d, forward);
+        const float side = glm::dot(d, right);
+        const VehicleController* otherCar = other->controller.Get();
+        const float otherSpeed = otherCar ? otherCar->SpeedKmh() / 3.6f : 0.0f;
+        if (ahead > 0.0f && ahead < 12.0f + speed * 0.8f && std::abs(side) < 2.6f &&
+            otherSpeed < speed + 1.0f) {
+            return side > 0.0f ? -3.2f : 3.2f; // pass on the side away from it
+        }
+    }
+    return 0.0f;
+}
+
+void AiDriver::Drive(const glm::vec3& position, const glm::vec3& forward, float speed)
+{
+    VehicleController& car = *controller;
+    const AiPath& line = *path;
+    const float spacing = std::max(line.Length() / static_cast<float>(line.Count()), 0.5f);
+
+    const float step = static_cast<float>(Time::FixedDeltaTime());
+    const float wantedShift = OvertakeShift(position, forward, speed);
+    laneShift += (wantedShift - laneShift) * std::min(1.0f, step * 1.5f);
+
+    const float lookAhead = 6.0f + std::max(speed, 0.0f) * 0.45f;
+    const int target = pathIndex + static_cast<int>(std::ceil(lookAhead / spacing));
+    const glm::vec3 direction = line.Direction(target);
+    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), direction));
+    const float room = std::max(line.HalfWidth(target) - EDGE_MARGIN, 0.0f);
+    const float offset = std::clamp(laneOffset * room + laneShift, -room, room);
+    const glm::vec3 aim = line.Point(target) + right * offset;
+
+    // Pure pursuit: the wheel angle whose arc passes through the aim point.
+    const glm::vec3 local = transform().InverseTransformDirection(aim - position);
+    const float distance2 = std::max(local.x * local.x + local.z * local.z, 1.0f);
+    const float wheelbase = car.wheels.frontAxleZ - car.wheels.rearAxleZ;
+    const float wheelDeg = glm::degrees(std::atan(2.0f * wheelbase * local.x / distance2));
+    const float maxDeg = std::max(car.SteerAngleDeg(), 1.0f);
+    car.steerInput =
+        std::clamp(local.z < 0.0f ? (local.x >= 0.0f ? 1.0f : -1.0f) : wheelDeg / maxDeg, -1.0f, 1.0f);
+
+    const float reaction = std::max(speed, 0.0f) * 0.25f;
+    const float wanted = std::min(TargetSpeed(pathIndex + 2 + static_cast<int>(reaction / spacing)),
+                                  TargetSpeed(pathIndex + 1));
+    const float error = wanted - speed;
+    car.throttleInput = error > 0.0f ? std::clamp(error * 0.5f + 0.3f, 0.0f, 1.0f) : 0.0f;
+    car.brakeInput = error < -1.0f ? std::clamp(-error * 0.25f, 0.2f, 1.0f) : 0.0f;
+    car.handbrakeInput = 0.0f;
+}
+
+void AiDriver::WatchForTrouble(const glm::vec3& position, const glm::vec3& up, float speed)
+{
+    const AiPath& line = *path;
+    const float step = static_cast<float>(Time::FixedDeltaTime());
+    const glm::vec3 nearest = line.Point(pathIndex);
+    glm::vec3 flat = position - nearest;
+    const float below = -flat.y;
+    flat.y = 0.0f;
+    const bool isOffRoad = glm::length(flat) > line.HalfWidth(pathIndex) + 2.0f;
+    const bool isUpsideDown = up.y < 0.3f;
+    idleSeconds = std::abs(speed) < STUCK_SPEED ? idleSeconds + step : 0.0f;
+    const bool isInTrouble = isOffRoad || isUpsideDown || idleSeconds > 0.5f;
+    troubleSeconds = isInTrouble ? troubleSeconds + step : 0.0f;
+    if (below > 5.0f || troubleSeconds > TROUBLE_LIMIT) {
+        Recover();
+    }
+}
+
+void AiDriver::Recover()
+{
+    const AiPath& line = *path;
+    int index = line.Wrap(pathIndex - 3);
+    const glm::vec3 direction = line.Direction(index);
+    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), direction));
+    const float room = std::max(line.HalfWidth(index) - EDGE_MARGIN, 0.0f);
+    glm::vec3 place = line.Point(index) + right * std::clamp(laneOffset * room, -room, room);
+    // Not on top of another car.
+    for (const Weak<AiDriver>& handle : line.drivers) {
+        const AiDriver* other = handle.Get();
+        if (other && other != this && glm::length(other->transform().Position() - place) < 5.0f) {
+            place += right * (glm::dot(other->transform().Position() - place, right) > 0.0f ? -3.5f : 3.5f);
+        }
+    }
+    const glm::vec3 flat = glm::normalize(glm::vec3(direction.x, 0.0f, direction.z));
+    const glm::quat rotation = glm::quatLookAt(-flat, glm::vec3(0, 1, 0));
+    body->Teleport(place + glm::vec3(0.0f, 0.6f, 0.0f), rotation);
+    troubleSeconds = 0.0f;
+    idleSeconds = 0.0f;
+    recoveries += 1;
+}
+
+} // namespace engine

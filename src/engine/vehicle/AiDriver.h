@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class AiPath;
+class Rigidbody;
+class VehicleController;
+
+// Drives its car (the VehicleController on the same object) along the track's AI path (the AiPath on
+// the object "AIPath") while the controller's control switch is on, and leaves the car alone while it
+// is off. Steers at a point ahead on the line, brakes before corners from the line's curvature, keeps a
+// lane offset of its own so the field does not stack, moves over to pass a slower car ahead, and puts
+// the car back on the line when it is stuck, off the road, upside down or below the road.
+class AiDriver : public ComponentOf<AiDriver>
+{
+public:
+    AiDriver() = default;
+    AiDriver(const AiDriver& other);
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    // Seconds the car has been stuck, off the road or upside down; 0 while it drives normally.
+    float TroubleSeconds() const { return troubleSeconds; }
+    int Recoveries() const { return recoveries; }
+    int PathIndex() const { return pathIndex; }
+    float LaneOffset() const { return laneOffset; }
+
+private:
+    void BuildSpeedProfile();
+    float TargetSpeed(int index) const;
+    float OvertakeShift(const glm::vec3& position, const glm::vec3& forward, float speed) const;
+    void Drive(const glm::vec3& position, const glm::vec3& forward, float speed);
+    void WatchForTrouble(const glm::vec3& position, const glm::vec3& up, float speed);
+    void Recover();
+
+    Weak<AiPath> path;
+    Weak<VehicleController> controller;
+    Weak<Rigidbody> body;
+    std::vector<float> speedProfile; // m/s the car may carry at each path point
+    int pathIndex = -1;
+    float laneOffset = 0.0f; // m from the line, right positive
+    float laneShift = 0.0f;  // m, current move to pass
+    float troubleSeconds = 0.0f;
+    float idleSeconds = 0.0f;
+    int recoveries = 0;
+};
+
+} // namespace engine

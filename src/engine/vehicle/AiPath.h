@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class AiDriver;
+
+// The racing line of a track: a closed loop of points in driving order with the free half-width of the
+// road at each. A track carries it on a scene object named AiPath::OBJECT_NAME ("AIPath"), where every
+// AiDriver looks for it.
+class AiPath : public ComponentOf<AiPath>
+{
+public:
+    static constexpr const char* OBJECT_NAME = "AIPath";
+
+    std::vector<glm::vec3> points; // world positions on the road surface
+    std::vector<float> halfWidths; // m, centre to the road's edge at each point
+
+    int Count() const { return static_cast<int>(points.size()); }
+    const glm::vec3& Point(int index) const { return points[Wrap(index)]; }
+    float HalfWidth(int index) const;
+    int Wrap(int index) const;
+    // Unit direction of travel at a point.
+    glm::vec3 Direction(int index) const;
+    // Curvature (1/m) of the line around a point, from its neighbours a few points away.
+    float Curvature(int index) const;
+    // Index of the nearest point, searching from hint forward and backward by window points; the
+    // whole loop when hint is negative.
+    int Nearest(const glm::vec3& position, int hint = -1, int window = 40) const;
+    float Length() const;
+
+    // Drivers on this path, for keeping clear of each other.
+    std::vector<Weak<AiDriver>> drivers;
+};
+
+} // namespace engine

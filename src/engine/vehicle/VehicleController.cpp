@@ -1,0 +1,309 @@
+#include "engine/vehicle/VehicleController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/VehicleState.h"
+#include "engine/vehicle/VehicleTuning.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+using namespace vehicle_tuning;
+
+namespace {
+constexpr int WHEEL_COUNT = 4;
+bool IsFront(int wheel)
+{
+    return wheel < 2;
+}
+} // namespace
+
+VehicleController::VehicleController(const VehicleController& other)
+    : ComponentOf<VehicleController>(other), canControl(other.canControl), throttleInput(other.throttleInput),
+      brakeInput(other.brakeInput), handbrakeInput(other.handbrakeInput), steerInput(other.steerInput),
+      maxSpeedKmh(other.maxSpeedKmh), engineTorque(other.engineTorque), brakeTorque(other.brakeTorque),
+      lowSpeedSteerAngleDeg(other.lowSpeedSteerAngleDeg),
+      highSpeedSteerAngleDeg(other.highSpeedSteerAngleDeg),
+      useSpeedSensitiveSteering(other.useSpeedSensitiveSteering), wheelDrive(other.wheelDrive),
+      chassis(other.chassis), wheels(other.wheels), torqueCurve(other.torqueCurve), gears(other.gears)
+{
+}
+
+VehicleController::~VehicleController()
+{
+    DestroyVehicle();
+}
+
+void VehicleController::Awake()
+{
+    if (torqueCurve.torques.empty() || gears.topSpeedsKmh.empty()) {
+        RebuildTorqueCurve();
+    }
+}
+
+void VehicleController::OnEnable() {}
+
+void VehicleController::OnDisable()
+{
+    DestroyVehicle();
+}
+
+void VehicleController::RebuildTorqueCurve()
+{
+    torqueCurve = TorqueCurve::Make(engineTorque);
+    gears = GearSet::Make(std::min(TopSpeedEstimateKmh() * GEARING_MARGIN, maxSpeedKmh));
+}
+
+float VehicleController::TopSpeedEstimateKmh() const
+{
+    // Where the direct-gear pull near the limiter meets drag and rolling resistance.
+    const float mass = 1200.0f;
+    const float pull = FORCE_PER_TORQUE * engineTorque * 0.9f - ROLLING_RESISTANCE * mass * GRAVITY;
+    return pull > 0.0f ? std::sqrt(pull / DRAG) * 3.6f : 10.0f;
+}
+
+bool VehicleController::EnsureVehicle()
+{
+    if (!state) {
+        state = std::make_unique<VehicleState>();
+    }
+    Rigidbody* rigidbody = GetComponent<Rigidbody>();
+    btRigidBody* body = rigidbody ? rigidbody->Body() : nullptr;
+    if (!body) {
+        return false;
+    }
+    if (state->vehicle && state->body == body) {
+        return true;
+    }
+    DestroyVehicle();
+    PhysicsWorld& world = Engine::Current().System<PhysicsWorld>();
+    state->rigidbody = rigidbody;
+    state->body = body;
+    state->raycaster = std::make_unique<StaticWorldRaycaster>(world.World());
+    state->vehicle = std::make_unique<VehicleAction>(state->tuning, body, state->raycaster.get(), *this);
+    state->vehicle->setCoordinateSystem(0, 1, 2);
+    const btVector3 down(0, -1, 0);
+    const btVector3 axle(-1, 0, 0);
+    for (int i = 0; i < WHEEL_COUNT; ++i) {
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * wheels.halfTrack;
+        const float z = IsFront(i) ? wheels.frontAxleZ : wheels.rearAxleZ;
+        const glm::vec3 connection = glm::vec3(x, wheels.connectionHeight, z) - rigidbody->centerOfMass;
+        state->vehicle->addWheel(ToBt(connection), down, axle, wheels.restLength, wheels.radius,
+                                 state->tuning, IsFront(i));
+    }
+    ConfigureWheels();
+    world.AddAction(*state->vehicle);
+    return true;
+}
+
+void VehicleController::ConfigureWheels()
+{
+    const float critical = 2.0f * std::sqrt(wheels.stiffness);
+    for (int i = 0; i < state->vehicle->getNumWheels(); ++i) {
+        btWheelInfo& wheel = state->vehicle->getWheelInfo(i);
+        wheel.m_suspensionStiffness = wheels.stiffness;
+        wheel.m_wheelsDampingCompression = wheels.compressionDamping * critical;
+        wheel.m_wheelsDampingRelaxation = wheels.relaxationDamping * critical;
+        wheel.m_maxSuspensionTravelCm = wheels.maxTravelCm;
+        wheel.m_frictionSlip = wheels.frictionSlip;
+        wheel.m_rollInfluence = wheels.rollInfluence;
+        wheel.m_maxSuspensionForce = wheels.maxSuspensionForce;
+    }
+}
+
+void VehicleController::DestroyVehicle()
+{
+    if (!state || !state->vehicle) {
+        return;
+    }
+    if (Engine::HasCurrent()) {
+        if (PhysicsWorld* world = Engine::Current().FindSystem<PhysicsWorld>()) {
+            world->RemoveAction(*state->vehicle);
+        }
+    }
+    state->vehicle.reset();
+    state->raycaster.reset();
+    state->body = nullptr;
+}
+
+void VehicleController::FixedUpdate()
+{
+    if (!EnsureVehicle()) {
+        return;
+    }
+    ApplySteeringAndBrakes();
+}
+
+void VehicleController::LateUpdate() {}
+
+float VehicleController::SteerAngleDeg() const
+{
+    float angle = lowSpeedSteerAngleDeg;
+    if (useSpeedSensitiveSteering) {
+        const float blend = std::clamp(std::abs(SpeedKmh()) / STEER_FADE_SPEED_KMH, 0.0f, 1.0f);
+        angle = lowSpeedSteerAngleDeg + (highSpeedSteerAngleDeg - lowSpeedSteerAngleDeg) * blend;
+    }
+    return std::clamp(angle, 0.0f, MAX_WHEEL_ANGLE_DEG);
+}
+
+void VehicleController::ApplySteeringAndBrakes()
+{
+    btRaycastVehicle& vehicle = *state->vehicle;
+    // Bullet turns a wheel left for a positive angle; our steering input is positive to the right.
+    const float steer = -std::clamp(steerInput, -1.0f, 1.0f) * glm::radians(SteerAngleDeg());
+    const float handbrake = canControl ? std::clamp(handbrakeInput, 0.0f, 1.0f) : 1.0f;
+    for (int i = 0; i < vehicle.getNumWheels(); ++i) {
+        vehicle.setSteeringValue(IsFront(i) ? steer : 0.0f, i);
+        vehicle.applyEngineForce(0.0f, i);
+        float brake = 0.0f;
+        if (!canControl) {
+            brake = HOLD_IMPULSE;
+        } else if (!IsFront(i)) {
+            brake = handbrake * HANDBRAKE_IMPULSE;
+        }
+        vehicle.setBrake(brake, i);
+    }
+}
+
+float VehicleController::DrivePull(float speedKmh, float driveLoad) const
+{
+    if (speedKmh >= maxSpeedKmh) {
+        return 0.0f;
+    }
+    const int gear = gears.GearFor(speedKmh);
+    const float torque = torqueCurve.At(gears.RpmFraction(gear, speedKmh));
+    const float pull = FORCE_PER_TORQUE * torque * gears.multipliers[gear];
+    // Pull fades over the last 5 % below the hard cap.
+    const float capFade = std::clamp((maxSpeedKmh - speedKmh) / (0.05f * maxSpeedKmh), 0.0f, 1.0f);
+    return std::min(pull, TRACTION * driveLoad) * capFade;
+}
+
+void VehicleController::ApplyForces(float step)
+{
+    btRaycastVehicle& vehicle = *state->vehicle;
+    btRigidBody& body = *state->body;
+    const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+    const btVector3 forward = basis.getColumn(2);
+    const btVector3 up = basis.getColumn(1);
+    const btVector3 velocity = body.getLinearVelocity();
+    const float speed = static_cast<float>(velocity.length());
+    const float forwardSpeed = static_cast<float>(velocity.dot(forward));
+    const float speedKmh = forwardSpeed * 3.6f;
+    const float mass = body.getMass() > 0 ? static_cast<float>(1.0 / body.getInvMass()) : 0.0f;
+    state->forwardSpeed = forwardSpeed;
+    state->gear = gears.GearFor(std::abs(speedKmh));
+    if (mass <= 0.0f) {
+        return;
+    }
+
+    float driveLoad = 0.0f;
+    float totalLoad = 0.0f;
+    int grounded = 0;
+    for (int i = 0; i < vehicle.getNumWheels(); ++i) {
+        const btWheelInfo& wheel = vehicle.getWheelInfo(i);
+        if (!wheel.m_raycastInfo.m_isInContact) {
+            continue;
+        }
+        ++grounded;
+        const float load = static_cast<float>(wheel.m_wheelsSuspensionForce);
+        totalLoad += load;
+        const bool driven =
+            wheelDrive == DriveLayout::ALL || (wheelDrive == DriveLayout::FRONT) == IsFront(i);
+        driveLoad += driven ? load : 0.0f;
+    }
+
+    btVector3 impulse(0, 0, 0);
+    const float throttle = canControl ? std::clamp(throttleInput, 0.0f, 1.0f) : 0.0f;
+    const float brake = canControl ? std::clamp(brakeInput, 0.0f, 1.0f) : 0.0f;
+    if (grounded > 0) {
+        if (throttle > 0.0f && speedKmh > -1.0f) {
+            impulse += forward * (throttle * DrivePull(std::max(speedKmh, 0.0f), driveLoad) * step);
+        }
+        if (brake > 0.0f && speedKmh > 1.0f) {
+            const float force =
+                std::min(brake * brakeTorque * BRAKE_FORCE_PER_TORQUE, BRAKE_GRIP * totalLoad);
+            impulse -= forward * std::min(force * step, mass * forwardSpeed);
+        } else if (brake > 0.0f && throttle <= 0.0f && speedKmh > -REVERSE_SPEED_KMH) {
+            const float pull = REVERSE_FORCE_SHARE * DrivePull(0.0f, driveLoad);
+            impulse -= forward * (brake * pull * step);
+        } else if (throttle > 0.0f && speedKmh <= -1.0f) {
+            const float force =
+                std::min(throttle * brakeTorque * BRAKE_FORCE_PER_TORQUE, BRAKE_GRIP * totalLoad);
+            impulse += forward * std::min(force * step, -mass * forwardSpeed);
+        }
+        impulse -= up * (DOWNFORCE * speed * speed * step);
+    }
+    if (speed > 0.01f) {
+        const float resist =
+            DRAG * speed * speed + (grounded > 0 ? ROLLING_RESISTANCE * mass * GRAVITY : 0.0f);
+        impulse -= velocity / speed * std::min(resist * step, mass * speed);
+    }
+    body.applyCentralImpulse(impulse);
+
+    // The hard cap.
+    const float cap = maxSpeedKmh / 3.6f;
+    const btVector3 after = body.getLinearVelocity();
+    if (after.length() > cap && cap > 0.0f) {
+        body.setLinearVelocity(after * (cap / after.length()));
+    }
+}
+
+float VehicleController::SpeedKmh() const
+{
+    if (state && state->vehicle) {
+        return state->forwardSpeed * 3.6f;
+    }
+    return 0.0f;
+}
+
+int VehicleController::CurrentGear() const
+{
+    const float speedKmh = SpeedKmh();
+    if (speedKmh < -1.0f) {
+        return -1;
+    }
+    if (speedKmh < 1.0f) {
+        return 0;
+    }
+    return state->gear + 1;
+}
+
+int VehicleController::WheelsOnGround() const
+{
+    if (!state || !state->vehicle) {
+        return 0;
+    }
+    int count = 0;
+    for (int i = 0; i < state->vehicle->getNumWheels(); ++i) {
+        count += state->vehicle->getWheelInfo(i).m_raycastInfo.m_isInContact ? 1 : 0;
+    }
+    return count;
+}
+
+void VehicleAction::updateAction(btCollisionWorld*, btScalar step)
+{
+    owner.ApplyForces(static_cast<float>(step));
+    updateVehicle(step);
+}
+
+void* StaticWorldRaycaster::castRay(const btVector3& from, const btVector3& to,
+                                    btVehicleRaycasterResult& result)
+{
+    btCollisionWorld::ClosestRayResultCallback callback(from, to);
+    callback.m_collisionFilterGroup = GROUP_BODY;
+    callback.m_collisionFilterMask = GROUP_STATIC;
+    world.rayTest(from, to, callback);
+    if (!callback.hasHit()) {
+        return nullptr;
+    }
+    result.m_hitPointInWorld = callback.m_hitPointWorld;
+    result.m_hitNormalInWorld = callback.m_hitNormalWorld.normalized();
+    result.m_distFraction = callback.m_closestHitFraction;
+    return const_cast<btCollisionObject*>(callback.m_collisionObject);
+}
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/vehicle/DriveLayout.h"
+#include "engine/vehicle/GearSet.h"
+#include "engine/vehicle/TorqueCurve.h"
+#include "engine/vehicle/WheelSettings.h"
+
+#include <memory>
+
+namespace engine {
+
+class Rigidbody;
+struct VehicleState;
+
+// Turns a car's inputs into forces on its rigid body (on the same object), in the physics step, over
+// Bullet's raycast vehicle with four wheels. Drivers (the player's controls, AiDriver) only write the
+// inputs. While canControl is off the car is held: no throttle, no brake input, full handbrake.
+class VehicleController : public ComponentOf<VehicleController>
+{
+public:
+    VehicleController() = default;
+    VehicleController(const VehicleController& other);
+    ~VehicleController() override;
+
+    bool canControl = true;
+    float throttleInput = 0.0f;  // 0..1
+    float brakeInput = 0.0f;     // 0..1
+    float handbrakeInput = 0.0f; // 0..1
+    float steerInput = 0.0f;     // -1 full left .. 1 full right
+
+    float maxSpeedKmh = 300.0f;          // hard cap on the speed
+    float engineTorque = 6000.0f;        // engine strength; the torque curve scales with it
+    float brakeTorque = 4000.0f;         // braking strength at full brake input
+    float lowSpeedSteerAngleDeg = 35.0f; // wheel angle at standstill
+    float highSpeedSteerAngleDeg = 8.0f; // wheel angle at high speed
+    bool useSpeedSensitiveSteering = true;
+    DriveLayout wheelDrive = DriveLayout::REAR;
+    Weak<GameObject> chassis; // the car's body object, drawn and leaned
+
+    WheelSettings wheels;    // shared by the four wheels
+    TorqueCurve torqueCurve; // rebuilt by RebuildTorqueCurve
+    GearSet gears;           // rebuilt by RebuildTorqueCurve
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+    // Fits the torque curve and the gear speeds to maxSpeedKmh and engineTorque.
+    void RebuildTorqueCurve();
+    // Signed speed along the car's forward axis, km/h.
+    float SpeedKmh() const;
+    // 1-based forward gear, 0 at standstill, -1 reversing.
+    int CurrentGear() const;
+    // The wheels' steering angle the inputs give at the current speed, degrees.
+    float SteerAngleDeg() const;
+    // How many wheels touch the ground.
+    int WheelsOnGround() const;
+
+private:
+    friend class VehicleAction;
+    bool EnsureVehicle();
+    void DestroyVehicle();
+    void ConfigureWheels();
+    void ApplySteeringAndBrakes();
+    // Drive, brakes, drag and downforce for one physics substep.
+    void ApplyForces(float step);
+    float DrivePull(float speedKmh, float driveLoad) const;
+    float TopSpeedEstimateKmh() const;
+
+    std::unique_ptr<VehicleState> state;
+};
+
+} // namespace engine

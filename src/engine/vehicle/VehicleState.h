@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+
+namespace engine {
+
+class Rigidbody;
+class VehicleController;
+
+// Wheel rays that see only the static world (road, barriers, ground): never the car itself, other
+// cars or triggers.
+class StaticWorldRaycaster : public btVehicleRaycaster
+{
+public:
+    explicit StaticWorldRaycaster(btDynamicsWorld& world) : world(world) {}
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
+
+private:
+    btDynamicsWorld& world;
+};
+
+// Bullet's raycast vehicle with the controller's drive, brakes and resistances applied in every
+// physics substep, before the wheels are updated.
+class VehicleAction : public btRaycastVehicle
+{
+public:
+    VehicleAction(const btVehicleTuning& tuning, btRigidBody* chassis, btVehicleRaycaster* raycaster,
+                  VehicleController& owner)
+        : btRaycastVehicle(tuning, chassis, raycaster), owner(owner)
+    {
+    }
+    void updateAction(btCollisionWorld* world, btScalar step) override;
+
+private:
+    VehicleController& owner;
+};
+
+struct VehicleState
+{
+    Weak<Rigidbody> rigidbody;
+    btRigidBody* body = nullptr;
+    std::unique_ptr<StaticWorldRaycaster> raycaster;
+    std::unique_ptr<VehicleAction> vehicle;
+    btRaycastVehicle::btVehicleTuning tuning;
+    int gear = 0;
+    float forwardSpeed = 0.0f; // m/s
+};
+
+} // namespace engine
