@@ -97,32 +97,41 @@ void GAME::RetrieveUserData()
     user.currentLevelId = engine::Settings::GetInt(ProfileKeys::LEVEL, 0);
     user.isSoundEnabled = engine::Settings::GetInt(ProfileKeys::SOUND_ENABLED, 1) > 0;
 
-    GameData* catalogue = GameData::instance.Get();
-    if (!catalogue) {
+    if (const GameData* catalogue = GameData::instance.Get()) {
+        LoadOwnedCars(*catalogue, carsText);
+        LoadOwnedAvatars(*catalogue, avatarsText);
+    } else {
         // Resolving against no catalogue would skip every id and then overwrite the stored lists.
         engine::Debug::LogError(
             "The profile's owned cars and avatars are not loaded: the catalogue is not ready");
-    } else {
-        user.carsOwned = ResolveOwnedList<Car>(ProfileKeys::CARS_OWNED, carsText, "car",
-                                               [catalogue](int id) { return catalogue->GetCarById(id); });
-        if (user.carsOwned.empty()) {
-            if (Car* first = catalogue->GetCarById(0)) {
-                user.carsOwned.push_back(first);
-            }
-            SaveCars();
-        }
-        user.avatarsOwned =
-            ResolveOwnedList<UserAvatar>(ProfileKeys::AVATARS_OWNED, avatarsText, "avatar",
-                                         [catalogue](int id) { return catalogue->GetAvatarById(id); });
-        if (user.avatarsOwned.empty()) {
-            if (UserAvatar* first = catalogue->GetAvatarById(0)) {
-                user.avatarsOwned.push_back(first);
-            }
-            SaveAvatars();
-        }
     }
     engine::Settings::SetInt(ProfileKeys::LevelUnlocked(0), 1);
     UpdateSound(user.isSoundEnabled);
+}
+
+void GAME::LoadOwnedCars(const GameData& catalogue, const std::string& text)
+{
+    user.carsOwned = ResolveOwnedList<Car>(ProfileKeys::CARS_OWNED, text, "car",
+                                           [&catalogue](int id) { return catalogue.GetCarById(id); });
+    if (user.carsOwned.empty()) {
+        if (Car* first = catalogue.GetCarById(0)) {
+            user.carsOwned.push_back(first);
+        }
+        SaveCars();
+    }
+}
+
+void GAME::LoadOwnedAvatars(const GameData& catalogue, const std::string& text)
+{
+    user.avatarsOwned =
+        ResolveOwnedList<UserAvatar>(ProfileKeys::AVATARS_OWNED, text, "avatar",
+                                     [&catalogue](int id) { return catalogue.GetAvatarById(id); });
+    if (user.avatarsOwned.empty()) {
+        if (UserAvatar* first = catalogue.GetAvatarById(0)) {
+            user.avatarsOwned.push_back(first);
+        }
+        SaveAvatars();
+    }
 }
 
 void GAME::SaveCars()

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class GameData;
+
 // The profile holder: a singleton that survives scene loads, loads the player's profile from the
 // settings store each time it becomes active and writes parts of it back when they change. The
 // catalogue (GameData) must be filled before it first becomes active. A later duplicate destroys its
@@ -54,5 +56,9 @@ public:
     void UpdateSound(bool isSoundEnabled);
 
 private:
+    // An owned list resolved against the catalogue; an empty result starts it afresh with record 0.
+    void LoadOwnedCars(const GameData& catalogue, const std::string& text);
+    void LoadOwnedAvatars(const GameData& catalogue, const std::string& text);
+
     bool isDuplicate = false;
 };
