@@ -1,7 +1,66 @@
 #include "content/Scenes.h"
+#include "content/menu/MenuPanels.h"
+#include "content/menu/UiBuild.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "game/menu/GI_Garage.h"
+#include "game/menu/Rotate.h"
+#include "game/menu/UIManager.h"
 
 namespace content {
 
-void RegisterMenuScene(engine::Engine&) {}
+namespace {
+
+GI_Garage& BuildGarage()
+{
+    engine::GameObject& root = engine::GameObject::Create("Garage");
+    GI_Garage& garage = root.AddComponent<GI_Garage>();
+    garage.carsParent = &engine::GameObject::Create("CarsParent", &root.transform());
+
+    engine::GameObject& unused = engine::GameObject::Create("UnusedCamera", &root.transform());
+    unused.transform().localPosition = {0.0f, 1.2f, -6.0f};
+    garage.unusedCamera = &unused;
+
+    // The moving view orbits the display spot: a turning pivot with the camera on an arm.
+    engine::GameObject& moving = engine::GameObject::Create("CameraMoving3D", &root.transform());
+    moving.AddComponent<Rotate>();
+    engine::GameObject& arm = engine::GameObject::Create("Camera", &moving.transform());
+    arm.transform().localPosition = {0.0f, 1.6f, -6.5f};
+    arm.transform().LookAt({0.0f, 0.6f, 0.0f});
+    garage.cameraMoving3D = &moving;
+
+    engine::GameObject& still = engine::GameObject::Create("CameraStill3D", &root.transform());
+    still.transform().localPosition = {3.5f, 1.4f, -5.0f};
+    still.transform().LookAt({0.0f, 0.6f, 0.0f});
+    still.SetActive(false);
+    garage.cameraStill3D = &still;
+    return garage;
+}
+
+void BuildMenuScene()
+{
+    GI_Garage& garage = BuildGarage();
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    // Child order is drawing order: the bars come last so that they stay on top of every panel.
+    menu::MenuPanels panels;
+    panels.main = &menu::BuildMainPanel(canvas, garage);
+    panels.cars = &menu::BuildCarSelectionPanel(canvas, garage);
+    panels.levels = &menu::BuildLevelSelectionPanel(canvas);
+    panels.avatars = &menu::BuildAvatarSelectionPanel(canvas);
+    panels.bottom = &menu::BuildBottomBar(canvas);
+    panels.top = &menu::BuildTopBar(canvas);
+    menu::WirePanels(panels);
+    // After the canvas, so that the canvas is live when the manager looks for it.
+    engine::GameObject::Create("UIManager").AddComponent<UIManager>();
+}
+
+} // namespace
+
+void RegisterMenuScene(engine::Engine& engine)
+{
+    engine.scenes.Register("MainScreen", [](const std::shared_ptr<void>&) { BuildMenuScene(); });
+}
 
 } // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Picture.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace content {
+
+// The menu's pictures, drawn by code: track thumbnails, driver avatars and the small UI marks.
+std::shared_ptr<engine::Picture> MakeTrackThumbnail(int trackNumber, const std::vector<glm::vec2>& outline);
+// A closed outline (x, z in metres) standing in for a track whose data is not at hand.
+std::vector<glm::vec2> SketchTrackOutline(int trackNumber);
+std::shared_ptr<engine::Picture> MakeAvatarPicture(int avatarId);
+std::shared_ptr<engine::Picture>
+MakeMarkPicture(const char* kind); // "lock", "selected", "soundOn", "soundOff"
+
+} // namespace content

@@ -1,0 +1,93 @@
+#include "game/menu/UI_LevelSelection.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/NumberFormat.h"
+#include "game/data/GameData.h"
+#include "game/data/ProfileKeys.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/UI_BottomBar.h"
+
+void UI_LevelSelection::OnEnable()
+{
+    Refresh();
+}
+
+void UI_LevelSelection::Start()
+{
+    Refresh();
+}
+
+void UI_LevelSelection::Refresh()
+{
+    if (UI_BottomBar* bar = UIManager::PanelComponent<UI_BottomBar>(UIManager::PANELNAME::PANEL_BOTTOM)) {
+        bar->HideButtons();
+    }
+    ShowLevelDetails();
+}
+
+int UI_LevelSelection::LevelCount() const
+{
+    const GameData* catalogue = GameData::instance.Get();
+    return catalogue ? static_cast<int>(catalogue->levels.size()) : 0;
+}
+
+void UI_LevelSelection::NextLevel()
+{
+    currentLevel += 1;
+    if (currentLevel >= LevelCount()) {
+        currentLevel = 0;
+    }
+    ShowLevelDetails();
+}
+
+void UI_LevelSelection::PreviousLevel()
+{
+    currentLevel -= 1;
+    if (currentLevel < 0) {
+        currentLevel = LevelCount() - 1;
+    }
+    ShowLevelDetails();
+}
+
+void UI_LevelSelection::ShowLevelDetails()
+{
+    const GameData* catalogue = GameData::instance.Get();
+    if (!catalogue || currentLevel < 0 || currentLevel >= LevelCount()) {
+        engine::Debug::LogError("Level selection has no level " + std::to_string(currentLevel));
+        return;
+    }
+    const Level& level = *catalogue->levels[currentLevel];
+    if (engine::Image* track = imageTrack.Get()) {
+        track->picture =
+            engine::Resources::LoadPicture("TrackThumbnails/" + std::to_string(level.trackNumber));
+    }
+    UI_BottomBar* bar = UIManager::PanelComponent<UI_BottomBar>(UIManager::PANELNAME::PANEL_BOTTOM);
+    const bool isUnlocked = engine::Settings::GetInt(ProfileKeys::LevelUnlocked(currentLevel), 0) == 1;
+    if (engine::GameObject* locked = imageLocked.Get()) {
+        locked->SetActive(!isUnlocked);
+    }
+    if (isUnlocked) {
+        engine::Settings::SetInt(ProfileKeys::LEVEL, currentLevel);
+        engine::Settings::SetInt(ProfileKeys::TRACK_NUMBER, level.trackNumber);
+        engine::Settings::SetInt(ProfileKeys::DIFFICULTY, level.difficulty);
+        engine::Settings::SetInt(ProfileKeys::TOTAL_LAPS, level.totalLaps);
+    }
+    if (bar) {
+        isUnlocked ? bar->ShowRaceButton() : bar->HideRaceButton();
+    }
+    if (engine::Text* title = textTitle.Get()) {
+        title->text = level.title;
+    }
+    if (engine::Text* reward = textReward.Get()) {
+        reward->text = engine::FormatN0(level.reward);
+    }
+    if (engine::Image* difficulty = imageDifficultyBar.Get()) {
+        difficulty->fillAmount = static_cast<float>(level.difficulty) / DIFFICULTY_SCALE;
+    }
+    if (engine::Text* laps = textTotalLaps.Get()) {
+        laps->text = "总圈数: " + std::to_string(level.totalLaps);
+    }
+    if (engine::Text* opponents = textOpponents.Get()) {
+        opponents->text = "对手: " + std::to_string(level.opponentCars);
+    }
+}

@@ -1,0 +1,102 @@
+#include "game/menu/UI_TopBar.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/NumberFormat.h"
+#include "game/data/GAME.h"
+#include "game/data/ProfileKeys.h"
+#include "game/services/HostActivity.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+void UI_TopBar::OnEnable()
+{
+    if (GAME::instance) {
+        UpdateUserDetails();
+    }
+}
+
+void UI_TopBar::Start()
+{
+    UpdateUserDetails();
+    Init();
+}
+
+void UI_TopBar::Update()
+{
+    if (engine::Input::GetKeyDown(engine::Key::K)) {
+        InitCallBack("0");
+    } else if (engine::Input::GetKeyDown(engine::Key::L)) {
+        InitCallBack("1");
+    }
+}
+
+void UI_TopBar::UpdateUserDetails()
+{
+    GAME* profile = GAME::instance.Get();
+    if (!profile) {
+        engine::Debug::LogError("The top bar has no profile to show");
+        return;
+    }
+    if (engine::Text* coins = textCoins.Get()) {
+        coins->text = engine::FormatN0(profile->user.coins);
+    }
+    if (engine::Image* avatar = imageAvatar.Get()) {
+        avatar->picture =
+            engine::Resources::LoadPicture("Avatars/" + std::to_string(profile->user.currentAvatarId));
+    }
+}
+
+void UI_TopBar::Request(const std::string& logLine, const std::string& method)
+{
+    engine::Debug::Log(logLine);
+    HostActivity::Call(method);
+}
+
+void UI_TopBar::Init()
+{
+    Request("初始化渠道!!", "Init");
+}
+
+void UI_TopBar::ButtonVideo()
+{
+    Request("激励视频！！", "GameVideo");
+}
+
+void UI_TopBar::Kefuy()
+{
+    Request("更多精彩！！", "KeFu");
+}
+
+void UI_TopBar::YinSi()
+{
+    Request("隐私政策！！", "YinSi");
+}
+
+void UI_TopBar::InitCallBack(const std::string& result)
+{
+    engine::Button* more = moreButton.Get();
+    if (!more) {
+        return;
+    }
+    if (result == "0") {
+        more->gameObject().SetActive(false);
+    } else if (result == "1") {
+        more->gameObject().SetActive(true);
+    }
+}
+
+void UI_TopBar::GameVideoCallBack()
+{
+    // A balance near the top of the integer range stays at the top instead of wrapping negative.
+    const std::int64_t sum = std::int64_t{engine::Settings::GetInt(ProfileKeys::COINS, 0)} + VIDEO_REWARD;
+    engine::Settings::SetInt(ProfileKeys::COINS, static_cast<int>(std::min<std::int64_t>(sum, INT_MAX)));
+    const int stored = engine::Settings::GetInt(ProfileKeys::COINS, 0);
+    if (GAME* profile = GAME::instance.Get()) {
+        profile->user.coins = stored;
+    }
+    if (engine::Text* coins = textCoins.Get()) {
+        coins->text = engine::FormatN0(stored);
+    }
+}

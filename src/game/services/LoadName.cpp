@@ -1,0 +1,3 @@
+#include "game/services/LoadName.h"
+
+std::optional<std::string> LoadName::LoadNameing;

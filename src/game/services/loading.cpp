@@ -1,0 +1,13 @@
+#include "game/services/loading.h"
+
+#include "engine/core/Engine.h"
+
+void loading::Start()
+{
+    Invoke("LoadScene", STARTUP_SECONDS, [this] { LoadScene(); });
+}
+
+void loading::LoadScene()
+{
+    engine::Engine::Current().scenes.LoadScene("MainScreen");
+}
