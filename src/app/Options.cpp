@@ -26,6 +26,7 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
                  "a bot drives the player's car through the same touch operations a person uses");
     cli.add_option("--until", options.until, "stop when the race's end panel opens, or when the game quits")
         ->check(CLI::IsMember({"finish", "quit"}));
+    cli.add_option("--script", options.scriptPath, "drive the game with the timed input steps in PATH");
     cli.add_flag("--dump-store", options.dumpStore, "print every key of the store as JSON and exit");
     try {
         cli.parse(argc, argv);

@@ -19,6 +19,7 @@ struct Options
     std::optional<int> raceLevel; // --race: skip the menus and race this level index
     bool autopilot = false;       // a bot drives the player's car in every race scene
     std::string until;            // "finish", "quit", or empty: stop only at the game's quit
+    std::string scriptPath;       // --script: timed input steps (see Script.h), empty for none
 };
 
 // Parses argv. On --help or --version it prints and sets outExit to 0; on a bad flag or value it

@@ -1,0 +1,238 @@
+#include "app/Script.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+constexpr double TIME_TOLERANCE = 1e-9;
+
+const std::map<std::string, Script::Action>& ActionNames()
+{
+    static const std::map<std::string, Script::Action> names = {
+        {"tap", Script::Action::TAP},           {"hold", Script::Action::HOLD},
+        {"release", Script::Action::RELEASE},   {"key", Script::Action::KEY},
+        {"wait-for", Script::Action::WAIT_FOR}, {"wait-scene", Script::Action::WAIT_SCENE},
+        {"quit", Script::Action::QUIT}};
+    return names;
+}
+
+std::optional<engine::Key> KeyByName(const std::string& name)
+{
+    static const std::map<std::string, engine::Key> named = {{"ESCAPE", engine::Key::ESCAPE},
+                                                             {"SPACE", engine::Key::SPACE},
+                                                             {"RETURN", engine::Key::RETURN},
+                                                             {"BACKSPACE", engine::Key::BACKSPACE},
+                                                             {"TAB", engine::Key::TAB},
+                                                             {"UP", engine::Key::UP},
+                                                             {"DOWN", engine::Key::DOWN},
+                                                             {"LEFT", engine::Key::LEFT},
+                                                             {"RIGHT", engine::Key::RIGHT},
+                                                             {"LEFT_SHIFT", engine::Key::LEFT_SHIFT},
+                                                             {"LEFT_CTRL", engine::Key::LEFT_CTRL}};
+    if (auto found = named.find(name); found != named.end()) {
+        return found->second;
+    }
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
+        return static_cast<engine::Key>(static_cast<int>(engine::Key::A) + (name[0] - 'A'));
+    }
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+        return static_cast<engine::Key>(static_cast<int>(engine::Key::NUM0) + (name[0] - '0'));
+    }
+    return std::nullopt;
+}
+
+std::optional<double> ParseSeconds(const std::string& text)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.0) || value > 1e9) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The words of a line after the comment is cut off.
+std::vector<std::string> Words(std::string line)
+{
+    if (const auto hash = line.find('#'); hash != std::string::npos) {
+        line.erase(hash);
+    }
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// Checks the arguments of a parsed step; empty when they are right.
+std::string CheckArguments(Script::Step& step, const std::vector<std::string>& words)
+{
+    const std::size_t count = words.size() - 2;
+    switch (step.action) {
+    case Script::Action::RELEASE:
+    case Script::Action::QUIT:
+        return count == 0 ? "" : "takes no argument";
+    case Script::Action::TAP:
+    case Script::Action::HOLD:
+        return count == 1 ? "" : "needs one object path";
+    case Script::Action::KEY:
+        if (count != 1) {
+            return "needs one key name";
+        }
+        return KeyByName(step.argument) ? "" : "knows no key '" + step.argument + "'";
+    case Script::Action::WAIT_FOR:
+    case Script::Action::WAIT_SCENE:
+        if (count < 1 || count > 2) {
+            return "needs a name and at most a timeout in seconds";
+        }
+        if (count == 2) {
+            const auto timeout = ParseSeconds(words[3]);
+            if (!timeout) {
+                return "has a bad timeout '" + words[3] + "'";
+            }
+            step.timeout = *timeout;
+        }
+        return "";
+    }
+    return "";
+}
+
+} // namespace
+
+std::optional<Script> Script::Parse(const std::string& text, const std::string& sourceName,
+                                    std::string& outError)
+{
+    Script script;
+    std::istringstream in(text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        const std::vector<std::string> words = Words(line);
+        if (words.empty()) {
+            continue;
+        }
+        const std::string where = sourceName + ":" + std::to_string(lineNumber) + ": ";
+        Step step;
+        step.line = lineNumber;
+        const std::string& when = words[0];
+        const auto seconds = when.size() > 1 ? ParseSeconds(when.substr(1)) : std::nullopt;
+        if ((when[0] != '@' && when[0] != '+') || !seconds) {
+            outError = where + "a step starts with @SECONDS or +SECONDS, not '" + when + "'";
+            return std::nullopt;
+        }
+        step.isRelative = when[0] == '+';
+        step.seconds = *seconds;
+        if (words.size() < 2) {
+            outError = where + "the step has no action";
+            return std::nullopt;
+        }
+        const auto action = ActionNames().find(words[1]);
+        if (action == ActionNames().end()) {
+            outError = where + "unknown action '" + words[1] + "'";
+            return std::nullopt;
+        }
+        step.action = action->second;
+        step.argument = words.size() > 2 ? words[2] : "";
+        if (const std::string problem = CheckArguments(step, words); !problem.empty()) {
+            outError = where + words[1] + " " + problem;
+            return std::nullopt;
+        }
+        script.steps.push_back(step);
+    }
+    return script;
+}
+
+std::optional<Script> Script::Load(const std::string& path, std::string& outError)
+{
+    std::ifstream file(path);
+    if (!file) {
+        outError = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path, outError);
+}
+
+void Script::BeforeFrame(engine::Engine& engine)
+{
+    for (int key : keysToLift) {
+        engine.input.QueueKeyUp(static_cast<engine::Key>(key));
+    }
+    keysToLift.clear();
+    const double now = engine.time.unscaledTime;
+    while (!IsFinished()) {
+        const Step& step = steps[next];
+        const double due = step.isRelative ? previousTime + step.seconds : step.seconds;
+        if (now + TIME_TOLERANCE < due || !Run(step, engine, now)) {
+            return;
+        }
+        previousTime = now;
+        waitingSince.reset();
+        ++next;
+    }
+}
+
+bool Script::Run(const Step& step, engine::Engine& engine, double now)
+{
+    switch (step.action) {
+    case Action::TAP:
+    case Action::HOLD:
+        if (!engine::GameObject::Find(step.argument)) {
+            Fail(step, "no active object at " + step.argument);
+            return false;
+        }
+        step.action == Action::TAP ? engine::UiSystem::Tap(step.argument)
+                                   : engine::UiSystem::Hold(step.argument);
+        return true;
+    case Action::RELEASE:
+        engine.input.QueuePointerUp();
+        return true;
+    case Action::KEY: {
+        const engine::Key key = *KeyByName(step.argument);
+        engine.input.QueueKeyDown(key);
+        keysToLift.push_back(static_cast<int>(key));
+        return true;
+    }
+    case Action::WAIT_FOR:
+    case Action::WAIT_SCENE: {
+        const engine::Scene* scene = engine.scenes.ActiveScene();
+        const bool isMet = step.action == Action::WAIT_FOR
+                               ? engine::GameObject::Find(step.argument) != nullptr
+                               : scene && scene->Name() == step.argument;
+        if (isMet) {
+            return true;
+        }
+        if (!waitingSince) {
+            waitingSince = now;
+        } else if (now - *waitingSince > step.timeout) {
+            Fail(step,
+                 "waited " + std::to_string(static_cast<int>(step.timeout)) + " s for " + step.argument);
+        }
+        return false;
+    }
+    case Action::QUIT:
+        engine.RequestQuit();
+        return true;
+    }
+    return true;
+}
+
+void Script::Fail(const Step& step, const std::string& why)
+{
+    error = "Script line " + std::to_string(step.line) + ": " + why;
+    engine::Debug::LogError(error);
+}
+
+} // namespace app
