@@ -6,6 +6,21 @@
 
 namespace app {
 
+namespace {
+
+// CLI11's own range check prints the whole range of a double; say it plainly instead.
+const CLI::Validator ZERO_OR_MORE(
+    [](std::string& text) {
+        double value = 0.0;
+        if (!CLI::detail::lexical_cast(text, value) || !(value >= 0.0)) {
+            return "expects a number of zero or more, not " + text;
+        }
+        return std::string();
+    },
+    "NUMBER >= 0");
+
+} // namespace
+
 Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
 {
     Options options;
@@ -15,13 +30,13 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
     cli.add_option("--store", options.storePath, "settings database (default: the user's data folder)");
     cli.add_option("--seed", options.seed, "seed the shared random generator");
     cli.add_option("--max-seconds", options.maxSeconds, "stop after T seconds of game time")
-        ->check(CLI::NonNegativeNumber);
+        ->check(ZERO_OR_MORE);
     cli.add_option("--report", options.reportPath, "write a JSON summary at exit to PATH, or - for stdout");
     cli.add_option("--log", options.logPath, "write the debug log to a file");
     cli.add_option(
            "--race", options.raceLevel,
            "skip the menus: store LEVEL's hand-off keys as level selection does and load its race scene")
-        ->check(CLI::NonNegativeNumber);
+        ->check(ZERO_OR_MORE);
     cli.add_flag("--autopilot", options.autopilot,
                  "a bot drives the player's car through the same touch operations a person uses");
     cli.add_option("--until", options.until, "stop when the race's end panel opens, or when the game quits")

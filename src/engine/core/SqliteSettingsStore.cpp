@@ -11,17 +11,21 @@ namespace engine {
 
 namespace {
 
-const char* SCHEMA = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+const char* SCHEMA =
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
-std::string SqliteError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+std::string SqliteError(sqlite3* db)
+{
+    return db ? sqlite3_errmsg(db) : "out of memory";
+}
 
 // Moves a damaged file and its journal files aside under one new name.
 std::string SetAside(const std::string& file)
 {
     namespace fs = std::filesystem;
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::string target = file + ".damaged-" + std::to_string(stamp);
     for (int n = 1; fs::exists(target); ++n) {
         target = file + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
@@ -39,7 +43,8 @@ std::string SetAside(const std::string& file)
     return target;
 }
 
-class Statement {
+class Statement
+{
 public:
     Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &statement, nullptr); }
     ~Statement() { sqlite3_finalize(statement); }
@@ -65,7 +70,16 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
         }
     }
     std::string error;
-    if (store->OpenDatabase(path, error) && store->LoadAll(error)) {
+    std::error_code statusError;
+    if (path != ":memory:" && std::filesystem::exists(path, statusError) &&
+        !std::filesystem::is_regular_file(path, statusError)) {
+        // A folder (or device) is nothing of ours to move aside.
+        Debug::LogError("Settings store " + path +
+                        " is not a file; settings will not be kept after this run");
+        store->OpenInMemory();
+        return store;
+    }
+    if (store->OpenFile(path, error)) {
         return store;
     }
     store->Close();
@@ -75,20 +89,38 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
         Debug::LogError("Settings store " + path + " is unreadable (" + error + "); moved it to " +
                         store->setAsidePath + " and starting from an empty store");
     } else {
-        Debug::LogError("Settings store " + path + " is unreadable (" + error + "); starting from an empty store");
+        Debug::LogError("Settings store " + path + " is unreadable (" + error +
+                        "); starting from an empty store");
     }
     std::string retryError;
-    if (store->OpenDatabase(path, retryError) && store->LoadAll(retryError)) {
+    if (store->OpenFile(path, retryError)) {
         return store;
     }
     store->Close();
+    store->cache.clear();
     Debug::LogError("Settings store " + path + " cannot be created (" + retryError +
                     "); settings will not be kept after this run");
-    store->OpenDatabase(":memory:", retryError);
+    store->OpenInMemory();
     return store;
 }
 
-SqliteSettingsStore::~SqliteSettingsStore() { Close(); }
+bool SqliteSettingsStore::OpenFile(const std::string& file, std::string& outError)
+{
+    // Read and check before anything is written, so a damaged file is set aside as it was found.
+    return OpenDatabase(file, outError) && LoadAll(outError) && PrepareWrites(outError);
+}
+
+void SqliteSettingsStore::OpenInMemory()
+{
+    std::string ignored;
+    OpenDatabase(":memory:", ignored);
+    PrepareWrites(ignored);
+}
+
+SqliteSettingsStore::~SqliteSettingsStore()
+{
+    Close();
+}
 
 void SqliteSettingsStore::Close()
 {
@@ -111,13 +143,35 @@ bool SqliteSettingsStore::Execute(const char* sql, std::string& outError)
 
 bool SqliteSettingsStore::OpenDatabase(const std::string& file, std::string& outError)
 {
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         outError = SqliteError(db);
         return false;
     }
     sqlite3_busy_timeout(db, 2000);
+    return true;
+}
+
+bool SqliteSettingsStore::PrepareWrites(std::string& outError)
+{
     return Execute("PRAGMA journal_mode=WAL", outError) && Execute("PRAGMA synchronous=FULL", outError) &&
            Execute("PRAGMA journal_size_limit=65536", outError) && Execute(SCHEMA, outError);
+}
+
+bool SqliteSettingsStore::HasTable(std::string& outError, bool& outHasTable)
+{
+    Statement find(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    if (!find.get()) {
+        outError = SqliteError(db);
+        return false;
+    }
+    const int status = sqlite3_step(find.get());
+    if (status != SQLITE_ROW && status != SQLITE_DONE) {
+        outError = SqliteError(db);
+        return false;
+    }
+    outHasTable = status == SQLITE_ROW;
+    return true;
 }
 
 bool SqliteSettingsStore::LoadAll(std::string& outError)
@@ -133,6 +187,13 @@ bool SqliteSettingsStore::LoadAll(std::string& outError)
             outError = verdict ? verdict : "integrity check failed";
             return false;
         }
+    }
+    bool hasTable = false;
+    if (!HasTable(outError, hasTable)) {
+        return false;
+    }
+    if (!hasTable) {
+        return true; // a new file
     }
     Statement select(db, "SELECT key, value FROM settings");
     if (!select.get()) {

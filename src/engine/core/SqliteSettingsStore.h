@@ -12,7 +12,8 @@ namespace engine {
 // The settings store on an SQLite file: one row per key, every write its own durable commit (WAL,
 // synchronous FULL). Reads come from a copy in memory. A file that cannot be opened or fails its
 // integrity check is moved aside, with an error line, and the store starts empty.
-class SqliteSettingsStore : public SettingsStore {
+class SqliteSettingsStore : public SettingsStore
+{
 public:
     // Opens the file, or ":memory:" for a private in-memory database. Never fails: on any problem it
     // falls back as above, and to memory only when no file can be created at all.
@@ -31,8 +32,12 @@ public:
 
 private:
     SqliteSettingsStore() = default;
+    bool OpenFile(const std::string& file, std::string& outError);
+    void OpenInMemory();
     bool OpenDatabase(const std::string& file, std::string& outError);
     bool LoadAll(std::string& outError);
+    bool HasTable(std::string& outError, bool& outHasTable);
+    bool PrepareWrites(std::string& outError);
     bool Execute(const char* sql, std::string& outError);
     void Close();
 

@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
+
 namespace engine {
 
 GameObject::GameObject(std::string name) : name(std::move(name)), transformState(*this) {}
@@ -26,37 +28,93 @@ void GameObject::SetActive(bool active)
     RefreshActivation();
 }
 
+bool GameObject::ShouldBeActive() const
+{
+    const bool parentActive =
+        parent ? parent->isActiveInHierarchy : (owningScene && owningScene->IsRunning());
+    return isActiveSelf && parentActive && !isDestroyRequested;
+}
+
 void GameObject::RefreshActivation()
 {
-    const bool parentActive = parent ? parent->isActiveInHierarchy : (owningScene && owningScene->IsRunning());
-    const bool desired = isActiveSelf && parentActive && !isDestroyRequested;
+    const bool desired = ShouldBeActive();
     if (desired == isActiveInHierarchy) {
         return;
     }
-    isActiveInHierarchy = desired;
-    const Weak<GameObject> self(this);
-    // Callbacks may add components, change activation or reparent: index loops and re-checks.
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& component = *components[i];
-        if (desired) {
-            Engine::Current().Wake(component);
-        } else {
-            Engine::Current().Sleep(component);
+    if (desired) {
+        // The whole subtree counts as active before the first Awake, so an Awake can find what lies
+        // below and after it.
+        MarkActive();
+        WakeTree();
+    } else {
+        Deactivate();
+    }
+}
+
+void GameObject::MarkActive()
+{
+    isActiveInHierarchy = true;
+    for (const auto& child : children) {
+        if (!child->isActiveInHierarchy && child->ShouldBeActive()) {
+            child->MarkActive();
         }
-        if (!self || isActiveInHierarchy != desired) {
+    }
+}
+
+namespace {
+std::vector<Weak<GameObject>> HandlesOf(const std::vector<std::unique_ptr<GameObject>>& objects)
+{
+    std::vector<Weak<GameObject>> handles;
+    handles.reserve(objects.size());
+    for (const auto& object : objects) {
+        handles.emplace_back(object.get());
+    }
+    return handles;
+}
+} // namespace
+
+void GameObject::WakeTree()
+{
+    const Weak<GameObject> self(this);
+    // Callbacks may add components, change activation, reparent or destroy: index loops and re-checks.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (!isActiveInHierarchy) {
+            return;
+        }
+        Engine::Current().Wake(*components[i]);
+        if (!self) {
             return;
         }
     }
-    std::vector<Weak<GameObject>> childHandles;
-    childHandles.reserve(children.size());
-    for (const auto& child : children) {
-        childHandles.emplace_back(child.get());
+    for (const auto& child : HandlesOf(children)) {
+        if (!isActiveInHierarchy) {
+            return;
+        }
+        if (GameObject* object = child.Get();
+            object && object->parent == this && object->isActiveInHierarchy) {
+            object->WakeTree();
+        }
+        if (!self) {
+            return;
+        }
     }
-    for (const auto& child : childHandles) {
+}
+
+void GameObject::Deactivate()
+{
+    isActiveInHierarchy = false;
+    const Weak<GameObject> self(this);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Engine::Current().Sleep(*components[i]);
+        if (!self || isActiveInHierarchy) {
+            return;
+        }
+    }
+    for (const auto& child : HandlesOf(children)) {
         if (GameObject* object = child.Get(); object && object->parent == this) {
             object->RefreshActivation();
         }
-        if (!self || isActiveInHierarchy != desired) {
+        if (!self || isActiveInHierarchy) {
             return;
         }
     }
@@ -107,17 +165,48 @@ GameObject& GameObject::Create(const std::string& name, Transform* parent)
 
 namespace {
 
-GameObject* FindByName(const GameObject& object, const std::string& name)
+// The names along a path, last one first ("Panel/Button/Text" -> Text, Button, Panel).
+std::vector<std::string> PathParts(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        if (slash > start) {
+            parts.push_back(path.substr(start, slash - start));
+        }
+        start = slash + 1;
+    }
+    return {parts.rbegin(), parts.rend()};
+}
+
+// The object has the path's last name, its parent the one before, and so on; a path that starts
+// with "/" must begin at a root.
+bool EndsPath(const GameObject& object, const std::vector<std::string>& reversedParts, bool isFromRoot)
+{
+    const GameObject* current = &object;
+    for (const std::string& part : reversedParts) {
+        if (!current || current->name != part) {
+            return false;
+        }
+        const Transform* parent = current->transform().Parent();
+        current = parent ? &parent->gameObject() : nullptr;
+    }
+    return !isFromRoot || current == nullptr;
+}
+
+GameObject* FindOnPath(const GameObject& object, const std::vector<std::string>& reversedParts,
+                       bool isFromRoot)
 {
     if (!object.ActiveInHierarchy()) {
         return nullptr;
     }
-    if (object.name == name) {
+    if (EndsPath(object, reversedParts, isFromRoot)) {
         return const_cast<GameObject*>(&object);
     }
     const Transform& t = object.transform();
     for (int i = 0; i < t.ChildCount(); ++i) {
-        if (GameObject* found = FindByName(t.GetChild(i).gameObject(), name)) {
+        if (GameObject* found = FindOnPath(t.GetChild(i).gameObject(), reversedParts, isFromRoot)) {
             return found;
         }
     }
@@ -142,20 +231,15 @@ void CollectByTag(const GameObject& object, const std::string& tag, std::vector<
 
 GameObject* GameObject::Find(const std::string& nameOrPath)
 {
-    const std::size_t slash = nameOrPath.find('/');
-    const std::string first = nameOrPath.substr(0, slash);
+    const std::vector<std::string> reversedParts = PathParts(nameOrPath);
+    if (reversedParts.empty()) {
+        return nullptr;
+    }
+    const bool isFromRoot = nameOrPath.front() == '/';
     for (Scene* scene : Engine::Current().scenes.LoadedScenes()) {
         for (const auto& root : scene->Roots()) {
-            GameObject* found = FindByName(*root, first);
-            if (!found) {
-                continue;
-            }
-            if (slash == std::string::npos) {
+            if (GameObject* found = FindOnPath(*root, reversedParts, isFromRoot)) {
                 return found;
-            }
-            GameObject* child = found->FindChild(nameOrPath.substr(slash + 1));
-            if (child && child->ActiveInHierarchy()) {
-                return child;
             }
         }
     }

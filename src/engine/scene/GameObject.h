@@ -15,7 +15,8 @@ class Scene;
 
 // A scene object: name, tag, own active flag, transform and components. It is owned by its parent,
 // or by its scene (or the template store) when it is a root.
-class GameObject : public Object {
+class GameObject : public Object
+{
 public:
     explicit GameObject(std::string name = "GameObject");
     GameObject(const GameObject&) = delete;
@@ -72,7 +73,8 @@ public:
 
     // Creates an object at the root of the current scene, or under parent.
     static GameObject& Create(const std::string& name, Transform* parent = nullptr);
-    // The first active object with the name (or path) in any loaded scene.
+    // The first active object, in hierarchy order, with the name, or at the end of a path of names
+    // ("Panel_Shop/Button_Buy"; a leading "/" means the path starts at a root), in any loaded scene.
     static GameObject* Find(const std::string& nameOrPath);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
@@ -87,9 +89,18 @@ private:
     friend void DontDestroyOnLoad(GameObject&);
 
     void Attach(std::unique_ptr<Component> component);
+    // Brings the active-in-hierarchy flag of this object and its subtree up to date, with the
+    // Awake/OnEnable or OnDisable calls that go with the change.
     void RefreshActivation();
+    bool ShouldBeActive() const;
+    // Activation in two passes: set the flags of the subtree, then wake its components in
+    // hierarchy order.
+    void MarkActive();
+    void WakeTree();
+    void Deactivate();
     void SetSceneRecursive(Scene* newScene);
-    template <class F> void VisitDepthFirst(F&& visit, bool includeInactive) const;
+    // Calls visit on this object and its descendants, depth first, until it returns false.
+    template <class F> bool VisitDepthFirst(F&& visit, bool includeInactive) const;
 
     Transform transformState;
     std::vector<std::unique_ptr<Component>> components;
@@ -101,17 +112,20 @@ private:
     bool isDestroyRequested = false;
 };
 
-template <class F> void GameObject::VisitDepthFirst(F&& visit, bool includeInactive) const
+template <class F> bool GameObject::VisitDepthFirst(F&& visit, bool includeInactive) const
 {
     if (!includeInactive && !isActiveInHierarchy) {
-        return;
+        return true;
     }
     if (!visit(*this)) {
-        return;
+        return false;
     }
     for (const auto& child : children) {
-        child->VisitDepthFirst(visit, includeInactive);
+        if (!child->VisitDepthFirst(visit, includeInactive)) {
+            return false;
+        }
     }
+    return true;
 }
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const

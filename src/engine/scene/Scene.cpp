@@ -16,13 +16,17 @@ Scene::~Scene()
 void Scene::Run()
 {
     isRunning = true;
-    std::vector<Weak<GameObject>> handles;
+    // Every object of the scene is active before the first Awake, so Awake can find any of them.
+    std::vector<Weak<GameObject>> woken;
     for (const auto& root : roots) {
-        handles.emplace_back(root.get());
+        if (!root->ActiveInHierarchy() && root->ShouldBeActive()) {
+            root->MarkActive();
+            woken.emplace_back(root.get());
+        }
     }
-    for (const auto& handle : handles) {
-        if (GameObject* root = handle.Get(); root && root->scene() == this && !root->transform().Parent()) {
-            root->RefreshActivation();
+    for (const auto& handle : woken) {
+        if (GameObject* root = handle.Get(); root && root->scene() == this && root->ActiveInHierarchy()) {
+            root->WakeTree();
         }
     }
 }
@@ -39,6 +43,9 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& object)
     return nullptr;
 }
 
-void Scene::AddRoot(std::unique_ptr<GameObject> object) { roots.push_back(std::move(object)); }
+void Scene::AddRoot(std::unique_ptr<GameObject> object)
+{
+    roots.push_back(std::move(object));
+}
 
 } // namespace engine

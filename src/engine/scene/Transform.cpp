@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include <sstream>
 
@@ -54,9 +55,15 @@ void Transform::SetPositionAndRotation(const glm::vec3& world, const glm::quat& 
     SetRotation(worldRotation);
 }
 
-glm::vec3 Transform::EulerAngles() const { return glm::degrees(glm::eulerAngles(Rotation())); }
+glm::vec3 Transform::EulerAngles() const
+{
+    return glm::degrees(glm::eulerAngles(Rotation()));
+}
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
+void Transform::SetEulerAngles(const glm::vec3& degrees)
+{
+    SetRotation(glm::quat(glm::radians(degrees)));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const
 {
@@ -75,11 +82,12 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp)
         return;
     }
     const glm::vec3 forward = glm::normalize(direction);
-    glm::vec3 up = worldUp;
     if (std::abs(glm::dot(forward, glm::normalize(worldUp))) > 0.9999f) {
-        up = Up(); // looking straight along worldUp: keep the current up as the reference instead
+        // Straight along worldUp no roll is right: turn the shortest way from the current forward.
+        SetRotation(glm::rotation(Forward(), forward) * Rotation());
+        return;
     }
-    const glm::vec3 right = glm::normalize(glm::cross(up, forward));
+    const glm::vec3 right = glm::normalize(glm::cross(worldUp, forward));
     const glm::vec3 trueUp = glm::cross(forward, right);
     SetRotation(glm::quat_cast(glm::mat3(right, trueUp, forward)));
 }
@@ -89,7 +97,10 @@ void Transform::Rotate(const glm::vec3& eulerDegrees)
     localRotation = glm::normalize(localRotation * glm::quat(glm::radians(eulerDegrees)));
 }
 
-Transform* Transform::Parent() const { return owner->parent ? &owner->parent->transformState : nullptr; }
+Transform* Transform::Parent() const
+{
+    return owner->parent ? &owner->parent->transformState : nullptr;
+}
 
 void Transform::SetParent(Transform* newParent, bool keepWorld)
 {
@@ -140,9 +151,15 @@ void Transform::SetParent(Transform* newParent, bool keepWorld)
     owner->RefreshActivation();
 }
 
-int Transform::ChildCount() const { return static_cast<int>(owner->children.size()); }
+int Transform::ChildCount() const
+{
+    return static_cast<int>(owner->children.size());
+}
 
-Transform& Transform::GetChild(int index) const { return owner->children.at(index)->transformState; }
+Transform& Transform::GetChild(int index) const
+{
+    return owner->children.at(index)->transformState;
+}
 
 int Transform::SiblingIndex() const
 {

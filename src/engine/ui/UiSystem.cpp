@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 
-struct Hit {
+struct Hit
+{
     const GameObject* object = nullptr;
     int sortOrder = 0;
 };
@@ -26,27 +27,33 @@ bool IsTarget(const GameObject& object)
     return image && image->Enabled() && image->raycastTarget;
 }
 
-// Walks in drawing order, so the last hit is the topmost.
-void Visit(const GameObject& object, glm::vec2 point, int sortOrder, Hit& outHit)
+// Walks in drawing order, so the last hit is the topmost. Only objects under a canvas take the pointer;
+// each canvas, nested or not, brings its own sort order.
+void Visit(const GameObject& object, glm::vec2 point, const int* canvasOrder, Hit& outHit)
 {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    if (IsTarget(object)) {
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
+        canvasOrder = &canvas->sortOrder;
+    }
+    if (canvasOrder && IsTarget(object)) {
         const auto* rect = object.GetComponent<RectTransform>();
-        if (rect && rect->CanvasRect().Contains(point) && sortOrder >= outHit.sortOrder) {
-            outHit = {&object, sortOrder};
+        if (rect && rect->CanvasRect().Contains(point) &&
+            (!outHit.object || *canvasOrder >= outHit.sortOrder)) {
+            outHit = {&object, *canvasOrder};
         }
     }
     const Transform& t = object.transform();
     for (int i = 0; i < t.ChildCount(); ++i) {
-        Visit(t.GetChild(i).gameObject(), point, sortOrder, outHit);
+        Visit(t.GetChild(i).gameObject(), point, canvasOrder, outHit);
     }
 }
 
 Button* ButtonOf(const GameObject* object)
 {
-    for (const GameObject* o = object; o; o = o->transform().Parent() ? &o->transform().Parent()->gameObject() : nullptr) {
+    for (const GameObject* o = object; o;
+         o = o->transform().Parent() ? &o->transform().Parent()->gameObject() : nullptr) {
         if (Button* button = o->GetComponent<Button>(); button && button->Enabled()) {
             return button->interactable ? button : nullptr;
         }
@@ -59,12 +66,10 @@ Button* ButtonOf(const GameObject* object)
 Button* UiSystem::ButtonAt(glm::vec2 screenPosition) const
 {
     const glm::vec2 point = screenPosition / Canvas::Scale(Engine::Current().input.ScreenSize());
-    Hit hit{nullptr, -1000000};
+    Hit hit;
     for (Scene* scene : Engine::Current().scenes.LoadedScenes()) {
         for (const auto& root : scene->Roots()) {
-            if (const Canvas* canvas = root->GetComponentInChildren<Canvas>()) {
-                Visit(canvas->gameObject(), point, canvas->sortOrder, hit);
-            }
+            Visit(*root, point, nullptr, hit);
         }
     }
     return ButtonOf(hit.object);
@@ -86,7 +91,8 @@ void UiSystem::ProcessPointer(const Input& input)
             }
             const Weak<Button> handle(button);
             button->Release();
-            if (handle && handle->IsActiveAndEnabled() && handle->interactable && ButtonAt(event.position) == button) {
+            if (handle && handle->IsActiveAndEnabled() && handle->interactable &&
+                ButtonAt(event.position) == button) {
                 button->Click();
             }
         }

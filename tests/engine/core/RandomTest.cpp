@@ -1,0 +1,45 @@
+#include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+TEST(Random, RangeStaysInsideAndReachesEveryValue)
+{
+    engine::Engine engine;
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int value = engine::Random::Range(-2, 3);
+        ASSERT_GE(value, -2);
+        ASSERT_LT(value, 3) << "the maximum is exclusive";
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(engine::Random::Range(4, 4), 4) << "an empty range gives its minimum";
+    EXPECT_EQ(engine::Random::Range(4, 1), 4);
+    EXPECT_EQ(engine::Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 1),
+              std::numeric_limits<int>::min());
+    const double real = engine::Random::Range(1.5, 2.5);
+    EXPECT_GE(real, 1.5);
+    EXPECT_LT(real, 2.5);
+}
+
+TEST(Random, TheSameSeedRepeatsTheSameDraws)
+{
+    auto draws = [](std::uint64_t seed) {
+        engine::Engine engine;
+        engine.random.Seed(seed);
+        std::vector<int> values;
+        for (int i = 0; i < 20; ++i) {
+            values.push_back(engine::Random::Range(0, 1000));
+        }
+        return values;
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
+}
+
+} // namespace
