@@ -1,7 +1,9 @@
 #include "app/App.h"
 
 #include "app/Options.h"
+#include "app/RaceRun.h"
 #include "app/Report.h"
+#include "app/Script.h"
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SqliteSettingsStore.h"
@@ -16,11 +18,18 @@ namespace {
 
 constexpr double HEADLESS_FRAME = 1.0 / 60.0;
 
-void RunHeadless(engine::Engine& engine, const Options& options)
+void RunHeadless(engine::Engine& engine, const Options& options, RaceSceneHook& raceHook, Script* script)
 {
     const double limit = options.maxSeconds.value_or(0.0);
     while (!engine.IsQuitRequested() && (!options.maxSeconds || engine.time.unscaledTime + 1e-9 < limit)) {
+        if (script) {
+            script->BeforeFrame(engine);
+        }
         engine.Frame(HEADLESS_FRAME);
+        raceHook.AfterFrame(engine);
+        if (options.until == "finish" && raceHook.IsRaceFinished()) {
+            break;
+        }
     }
 }
 
@@ -55,13 +64,36 @@ int Run(int argc, char** argv)
     if (options.seed) {
         engine.random.Seed(*options.seed);
     }
+    std::optional<Script> script;
+    if (!options.scriptPath.empty()) {
+        std::string problem;
+        script = Script::Load(options.scriptPath, problem);
+        if (!script) {
+            std::cerr << "gridlight: " << problem << '\n';
+            return 2;
+        }
+    }
     content::RegisterGame(engine);
-    engine.scenes.LoadSceneNow(0);
-    RunHeadless(engine, options);
+    RaceSceneHook raceHook(options.autopilot);
+    if (options.raceLevel) {
+        if (!StartRace(engine, *options.raceLevel)) {
+            return 2;
+        }
+    } else {
+        engine.scenes.LoadSceneNow(0);
+    }
+    raceHook.AfterFrame(engine);
+    RunHeadless(engine, options, raceHook, script ? &*script : nullptr);
 
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (!options.reportPath.empty() && !WriteJson(EngineReport(engine, wallSeconds), options.reportPath)) {
+    nlohmann::json report = EngineReport(engine, wallSeconds);
+    report.update(raceHook.ReportFields());
+    if (script) {
+        report["script"] = {
+            {"steps", script->Steps().size()}, {"done", script->StepsDone()}, {"error", script->Error()}};
+    }
+    if (!options.reportPath.empty() && !WriteJson(report, options.reportPath)) {
         std::cerr << "gridlight: cannot write the report to " << options.reportPath << '\n';
         return 1;
     }

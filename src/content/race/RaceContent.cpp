@@ -1,7 +1,31 @@
 #include "content/Scenes.h"
+#include "content/race/RaceUiLayout.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/vehicle/ChaseCamera.h"
+#include "game/race/RaceLoader.h"
+#include "game/race/RaceManager.h"
 
 namespace content {
 
-void RegisterRaceContent(engine::Engine&) {}
+namespace {
+
+// The race a race scene brings in: the controller, the HUD with its panels, and the camera that
+// follows the player's car. The controller comes first, so the HUD finds it when it starts.
+void BuildRaceTemplate(engine::GameObject& root)
+{
+    engine::GameObject::Create("RaceManager", &root.transform()).AddComponent<RaceManager>();
+    BuildRaceUi(root);
+    engine::GameObject& camera = engine::GameObject::Create("RCCCamera", &root.transform());
+    camera.AddComponent<engine::ChaseCamera>();
+}
+
+} // namespace
+
+void RegisterRaceContent(engine::Engine& engine)
+{
+    engine.resources.RegisterTemplate(RaceLoader::RACE_TEMPLATE, BuildRaceTemplate);
+}
 
 } // namespace content

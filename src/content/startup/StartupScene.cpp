@@ -1,14 +1,14 @@
 #include "content/Scenes.h"
+#include "content/startup/StartupScene.h"
 #include "content/sound/ServiceHolders.h"
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
+#include "game/services/loading.h"
 
 namespace content {
-
-namespace {
 
 // The holders that live for the whole run. Objects wake in creation order, so the catalogue is
 // filled before the profile resolves its owned ids against it. When the scene is loaded again (home),
@@ -20,10 +20,12 @@ void AddLongLivedHolders()
     AddServiceHolders(); // the sound player and the social service
 }
 
+namespace {
+
 void BuildStartupScene()
 {
     AddLongLivedHolders();
-    // The start-up timer that loads "MainScreen" joins here, after the holders.
+    engine::GameObject::Create("Loading").AddComponent<loading>(); // three seconds, then "MainScreen"
 }
 
 } // namespace

@@ -1,0 +1,244 @@
+#include "app/Autopilot.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/vehicle/AiPath.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/race/RaceManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+constexpr float MAX_PLANNED_SPEED = 120.0f; // m/s, above any car's top speed
+constexpr float SPEED_MARGIN = 1.5f;        // m/s over the plan before it brakes
+constexpr float MIN_BRAKING_SPEED = 6.0f;   // m/s; slower than this it never brakes
+constexpr float STEER_ON = 0.035f;          // rad of aim error that starts a steer
+constexpr float STEER_OFF = 0.012f;         // rad below which a steer is let go
+constexpr float NITRO_CHARGE = 0.3f;        // gauge fill it waits for before a burst
+constexpr float NITRO_STRAIGHT = 120.0f;    // m of road ahead that must allow more speed
+
+glm::vec3 Flat(glm::vec3 v)
+{
+    v.y = 0.0f;
+    return v;
+}
+
+// Signed angle from a to b about the vertical, right positive.
+float SignedAngle(const glm::vec3& a, const glm::vec3& b)
+{
+    const glm::vec3 fa = Flat(a);
+    const glm::vec3 fb = Flat(b);
+    return std::atan2(glm::cross(fa, fb).y, glm::dot(fa, fb));
+}
+
+} // namespace
+
+bool Autopilot::FindRace()
+{
+    if (!race) {
+        engine::GameObject* object = engine::GameObject::Find("RaceManager");
+        race = object ? object->GetComponent<RaceManager>() : nullptr;
+    }
+    if (!path) {
+        engine::GameObject* object = engine::GameObject::Find(engine::AiPath::OBJECT_NAME);
+        path = object ? object->GetComponent<engine::AiPath>() : nullptr;
+        if (path) {
+            BuildSpeedPlan();
+        }
+    }
+    return race && race->IsRaceSetUp() && path && path->Count() > 2 && race->myCarController;
+}
+
+// The fastest speed at each point of the line that the car can hold through the corner there and
+// still slow down for every corner after it.
+void Autopilot::BuildSpeedPlan()
+{
+    const engine::AiPath& line = *path;
+    const int count = line.Count();
+    plannedSpeed.assign(count, MAX_PLANNED_SPEED);
+    for (int i = 0; i < count; ++i) {
+        const float curvature = std::max(line.Curvature(i), 1e-4f);
+        plannedSpeed[i] = std::min(MAX_PLANNED_SPEED, std::sqrt(LATERAL_GRIP / curvature));
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = count - 1; i >= 0; --i) {
+            const int next = line.Wrap(i + 1);
+            const float gap = glm::distance(line.Point(i), line.Point(next));
+            plannedSpeed[i] = std::min(
+                plannedSpeed[i], std::sqrt(plannedSpeed[next] * plannedSpeed[next] + 2.0f * BRAKING * gap));
+        }
+    }
+}
+
+void Autopilot::Update()
+{
+    if (isDone || engine::Time::TimeScale() == 0.0) {
+        return;
+    }
+    if (!FindRace()) {
+        return;
+    }
+    RaceManager& manager = *race;
+    if (!manager.FinishOrder().empty()) {
+        LiftFinger();
+        isDone = true;
+        return;
+    }
+    engine::VehicleController& controller = *manager.myCarController;
+    const engine::Transform& car = controller.transform();
+    const float speed = controller.SpeedKmh() / 3.6f;
+    Follow(Decide(car.Position(), car.Forward(), speed));
+}
+
+Autopilot::Wish Autopilot::Decide(const glm::vec3& position, const glm::vec3& forward, float speed)
+{
+    const engine::AiPath& line = *path;
+    pathIndex = line.Nearest(position, pathIndex);
+    Wish wish;
+    wish.steer = SteerToward(position, forward, speed);
+    const int ahead = line.Wrap(pathIndex + 2);
+    if (speed > plannedSpeed[ahead] + SPEED_MARGIN && speed > MIN_BRAKING_SPEED) {
+        wish.pedal = Touch::BRAKE;
+    }
+    const bool isReleased = race->myCarController->canControl;
+    if (isReleased && std::fabs(speed) < STUCK_SPEED) {
+        stuckSeconds += static_cast<float>(engine::Time::DeltaTime());
+    } else {
+        stuckSeconds = 0.0f;
+    }
+    if (stuckSeconds > STUCK_SECONDS) {
+        stuckSeconds = 0.0f;
+        wish.reset = true;
+    }
+    wish.nitro = isReleased && wish.pedal == Touch::THROTTLE && wish.steer == 0 && IsStraightAhead(speed) &&
+                 IsNitroReady();
+    return wish;
+}
+
+// Aims at a point on the line further ahead the faster the car goes, and holds a steering button
+// until the car points there, as a driver does with buttons that only know full lock.
+int Autopilot::SteerToward(const glm::vec3& position, const glm::vec3& forward, float speed)
+{
+    const engine::AiPath& line = *path;
+    const float lookAhead = 6.0f + 0.4f * std::max(speed, 0.0f);
+    int index = pathIndex;
+    float travelled = 0.0f;
+    for (int n = 0; n < line.Count() && travelled < lookAhead; ++n) {
+        travelled += glm::distance(line.Point(index), line.Point(index + 1));
+        index = line.Wrap(index + 1);
+    }
+    const float error = SignedAngle(forward, line.Point(index) - position);
+    const float threshold = steer == 0 ? STEER_ON : STEER_OFF;
+    if (std::fabs(error) < threshold) {
+        return 0;
+    }
+    return error > 0.0f ? 1 : -1;
+}
+
+bool Autopilot::IsStraightAhead(float speed) const
+{
+    const engine::AiPath& line = *path;
+    int index = pathIndex;
+    float travelled = 0.0f;
+    while (travelled < NITRO_STRAIGHT) {
+        if (plannedSpeed[index] < speed + 10.0f) {
+            return false;
+        }
+        travelled += glm::distance(line.Point(index), line.Point(index + 1));
+        index = line.Wrap(index + 1);
+    }
+    return true;
+}
+
+bool Autopilot::IsNitroReady() const
+{
+    const engine::GameObject* button = const_cast<Autopilot*>(this)->Control(Touch::NOS);
+    if (!button || !button->ActiveInHierarchy()) {
+        return false;
+    }
+    const engine::GameObject* gauge = engine::GameObject::Find("RaceUI/IngamePanel/Image_NOS");
+    const auto* image = gauge ? gauge->GetComponent<engine::Image>() : nullptr;
+    return image && image->fillAmount >= NITRO_CHARGE;
+}
+
+// One finger, one move a frame: a tap (nitro, reset) is let go on the next frame, a pedal change puts
+// the finger on the pedal first, and steering happens with the finger on a steering button, which
+// keeps the last pedal applied.
+void Autopilot::Follow(const Wish& wish)
+{
+    if (finger == Touch::NOS || finger == Touch::RESET) {
+        MoveFinger(pedal == Touch::NONE ? Touch::THROTTLE : pedal);
+        return;
+    }
+    if (wish.reset) {
+        ++resets;
+        MoveFinger(Touch::RESET);
+        return;
+    }
+    if (wish.nitro) {
+        MoveFinger(Touch::NOS);
+        return;
+    }
+    if (wish.pedal != pedal) {
+        MoveFinger(wish.pedal);
+        return;
+    }
+    if (wish.steer < 0) {
+        MoveFinger(Touch::LEFT);
+    } else if (wish.steer > 0) {
+        MoveFinger(Touch::RIGHT);
+    } else {
+        MoveFinger(pedal);
+    }
+}
+
+void Autopilot::MoveFinger(Touch to)
+{
+    if (to == finger) {
+        return;
+    }
+    engine::GameObject* target = Control(to);
+    if (!target || !target->ActiveInHierarchy()) {
+        return;
+    }
+    engine::Input& input = engine::Engine::Current().input;
+    if (finger != Touch::NONE) {
+        input.QueuePointerUp();
+    }
+    input.QueuePointerDown(engine::UiSystem::ScreenCentre(*target));
+    finger = to;
+    if (to == Touch::THROTTLE || to == Touch::BRAKE) {
+        pedal = to;
+        steer = 0;
+    } else if (to == Touch::LEFT || to == Touch::RIGHT) {
+        steer = to == Touch::LEFT ? -1 : 1;
+    } else {
+        steer = 0;
+    }
+}
+
+void Autopilot::LiftFinger()
+{
+    if (finger != Touch::NONE) {
+        engine::Engine::Current().input.QueuePointerUp();
+        finger = Touch::NONE;
+    }
+}
+
+engine::GameObject* Autopilot::Control(Touch touch)
+{
+    auto& handle = controls[static_cast<std::size_t>(touch)];
+    if (!handle && touch != Touch::NONE) {
+        // Found by path once; hidden controls (the nitro button during a burst) are found again later.
+        handle = engine::GameObject::Find(CONTROL_PATHS[static_cast<std::size_t>(touch)]);
+    }
+    return handle.Get();
+}
+
+} // namespace app

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <vector>
+
+class RaceManager;
+
+namespace engine {
+class AiPath;
+}
+
+namespace app {
+
+// A bot that races the player's car the way a person does: with one finger on the HUD's touch controls
+// only (the pedals, the steering buttons, the nitro button, and the reset button when the car is
+// stuck). It reads the road from the track's racing line: it steers at a point ahead and keeps to a
+// speed it can carry into the corners it sees coming.
+class Autopilot : public engine::ComponentOf<Autopilot>
+{
+public:
+    enum class Touch
+    {
+        NONE,
+        THROTTLE,
+        BRAKE,
+        LEFT,
+        RIGHT,
+        NOS,
+        RESET
+    };
+
+    // The HUD controls it touches, by object path.
+    static constexpr std::array<const char*, 7> CONTROL_PATHS = {
+        "",
+        "RaceUI/IngamePanel/Button_Throttle",
+        "RaceUI/IngamePanel/Button_Brake",
+        "RaceUI/IngamePanel/Button_Left",
+        "RaceUI/IngamePanel/Button_Right",
+        "RaceUI/IngamePanel/Button_NOS",
+        "RaceUI/IngamePanel/Button_Reset",
+    };
+
+    static constexpr float LATERAL_GRIP = 7.5f; // m/s² it expects the car to hold in a corner
+    static constexpr float BRAKING = 7.0f;      // m/s² it expects to shed on the brakes
+    static constexpr float STUCK_SPEED = 1.5f;  // m/s; slower than this for STUCK_SECONDS is stuck
+    static constexpr float STUCK_SECONDS = 3.0f;
+
+    Autopilot() = default;
+    Autopilot(const Autopilot& other) : ComponentOf(other) {}
+
+    void Update() override;
+
+    // Where the finger rests now.
+    Touch Finger() const { return finger; }
+    int Resets() const { return resets; }
+
+private:
+    struct Wish
+    {
+        Touch pedal = Touch::THROTTLE;
+        int steer = 0; // -1 left, 0 straight, 1 right
+        bool nitro = false;
+        bool reset = false;
+    };
+
+    bool FindRace();
+    void BuildSpeedPlan();
+    Wish Decide(const glm::vec3& position, const glm::vec3& forward, float speed);
+    int SteerToward(const glm::vec3& position, const glm::vec3& forward, float speed);
+    bool IsStraightAhead(float speed) const;
+    bool IsNitroReady() const;
+    void Follow(const Wish& wish);
+    void MoveFinger(Touch to);
+    void LiftFinger();
+    engine::GameObject* Control(Touch touch);
+
+    engine::Weak<RaceManager> race;
+    engine::Weak<engine::AiPath> path;
+    std::array<engine::Weak<engine::GameObject>, CONTROL_PATHS.size()> controls;
+    std::vector<float> plannedSpeed; // m/s it will carry at each point of the line
+    Touch finger = Touch::NONE;
+    Touch pedal = Touch::NONE; // the pedal pressed last; it stays applied while the finger is down
+    int steer = 0;
+    int pathIndex = -1;
+    float stuckSeconds = 0.0f;
+    int resets = 0;
+    bool isDone = false;
+};
+
+} // namespace app

@@ -1,0 +1,184 @@
+#include "game/race/RaceFixture.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/ChaseCamera.h"
+
+namespace racetest {
+namespace {
+
+class DriverInput : public RaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        RaceFixture::SetUp();
+        StoreLevel(0);
+        StartRace();
+    }
+    engine::VehicleController& controller() { return *Race().myCarController; }
+    engine::GameObject& car() { return *Race().playerCarObject; }
+    void Touch(bool isDown)
+    {
+        // A finger on an empty part of the screen: no button, but the pointer is held.
+        if (isDown) {
+            engine.input.QueuePointerDown({640.0f, 20.0f});
+        } else {
+            engine.input.QueuePointerUp();
+        }
+    }
+};
+
+TEST_F(DriverInput, PedalsAreReleasedInTheFirstFrameWithoutAFinger)
+{
+    Race().YouMen();
+    Race().RightBtn();
+    engine.Frame(FRAME);
+    EXPECT_EQ(controller().throttleInput, 0.0f);
+    EXPECT_EQ(controller().steerInput, 1.0f) << "steering keeps following the buttons";
+    Touch(true);
+    engine.Frame(FRAME);
+    Race().YouMen();
+    engine.Frame(FRAME);
+    EXPECT_EQ(controller().throttleInput, 1.0f) << "held while a finger is down";
+    Touch(false);
+    engine.Frame(FRAME);
+    EXPECT_EQ(controller().throttleInput, 0.0f);
+    EXPECT_EQ(controller().brakeInput, 0.0f);
+    EXPECT_EQ(controller().handbrakeInput, 0.0f);
+}
+
+TEST_F(DriverInput, LastPedalPressedWins)
+{
+    Race().YouMen();
+    Race().shaChe();
+    EXPECT_EQ(controller().throttleInput, 0.0f);
+    EXPECT_EQ(controller().brakeInput, 1.0f);
+    EXPECT_TRUE(engine.log.Contains("SHACHE"));
+    Race().shaChe();
+    Race().YouMen();
+    EXPECT_EQ(controller().throttleInput, 1.0f);
+    EXPECT_EQ(controller().brakeInput, 0.0f);
+}
+
+TEST_F(DriverInput, SteeringButtonsSetTheSteeringValue)
+{
+    struct Case
+    {
+        void (RaceManager::*press)();
+        float value;
+        const char* why;
+    };
+    const Case cases[] = {{&RaceManager::LeftBtn, -1.0f, "left"},
+                          {&RaceManager::RightBtn, 1.0f, "right"},
+                          {&RaceManager::WuBtn, 0.0f, "straight"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        (Race().*c.press)();
+        engine.Frame(FRAME);
+        EXPECT_EQ(Race().Hor_index, c.value);
+        EXPECT_EQ(controller().steerInput, c.value);
+    }
+}
+
+TEST_F(DriverInput, HudButtonsDriveTheCarThroughTheTouchOperations)
+{
+    ASSERT_TRUE(engine::UiSystem::Hold("RaceUI/IngamePanel/Button_Throttle"));
+    engine.Frame(FRAME);
+    engine.Frame(FRAME);
+    EXPECT_EQ(controller().throttleInput, 1.0f);
+    engine.input.QueuePointerUp();
+    ASSERT_TRUE(engine::UiSystem::Hold("RaceUI/IngamePanel/Button_Left"));
+    engine.Frame(FRAME);
+    engine.Frame(FRAME);
+    EXPECT_EQ(controller().steerInput, -1.0f);
+    EXPECT_EQ(controller().throttleInput, 1.0f) << "the pedal stays down while the finger steers";
+    engine.input.QueuePointerUp();
+    engine.Frame(FRAME);
+    engine.Frame(FRAME);
+    EXPECT_EQ(controller().steerInput, 0.0f);
+    EXPECT_EQ(controller().throttleInput, 0.0f);
+}
+
+// The car is lifted clear of the ground, so the push is all that changes its forward speed.
+TEST_F(DriverInput, NitroPushesTheCarForwardEveryPhysicsStepWhileTheHudBurns)
+{
+    struct Case
+    {
+        float power;
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {{100.0f, "Adding nitro power of 100", "a push of 100 N s a step"},
+                          {0.0f, "Adding nitro power of 0", "a car without nitro: the flame only"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine.log.Clear();
+        engine::Rigidbody& body = *car().GetComponent<engine::Rigidbody>();
+        car().transform().SetPosition({0.0f, 200.0f, -200.0f});
+        body.SetVelocity(glm::vec3(0.0f));
+        Race().currentNitroPower = c.power;
+        Hud().isNOSOn = true;
+        engine.Frame(FRAME * 3); // about 2.5 physics steps: the clock owes two or three
+        Hud().isNOSOn = false;
+        const int steps = engine.log.Count(c.line);
+        EXPECT_GE(steps, 2);
+        const float forward = glm::dot(body.Velocity(), car().transform().Forward());
+        EXPECT_NEAR(forward, c.power * static_cast<float>(steps) / body.mass, 0.02f);
+    }
+}
+
+TEST_F(DriverInput, NitroFlameFollowsNOSOnAndNOSOff)
+{
+    engine::GameObject& flame = *car().FindChild("NOS");
+    Race().NOSOn();
+    EXPECT_TRUE(flame.ActiveSelf());
+    Race().NOSOff();
+    EXPECT_FALSE(flame.ActiveSelf());
+}
+
+TEST_F(DriverInput, ResetPutsTheCarBackAtItsLastWaypoint)
+{
+    RaceManager& race = Race();
+    const glm::vec3 start = car().transform().Position();
+    race.ResetCar();
+    EXPECT_NEAR(glm::distance(car().transform().Position(), start + glm::vec3(0, 3, 0)), 0.0f, 1e-3f)
+        << "before waypoint 1 the reset only raises the car";
+
+    race.myCar->currentWaypoint = 3; // the last
+    race.ResetCar();
+    const glm::vec3 last = Waypoint(3).transform().Position();
+    EXPECT_NEAR(glm::distance(car().transform().Position(), last + glm::vec3(0, 3, 0)), 0.0f, 1e-3f);
+    glm::vec3 toLine = Waypoint(0).transform().Position() - last;
+    toLine.y = 0.0f;
+    EXPECT_GT(glm::dot(glm::normalize(toLine), car().transform().Forward()), 0.999f) << "facing Waypoint 0";
+}
+
+TEST_F(DriverInput, ResetWithoutItsWaypointObjectOnlyRaisesTheCar)
+{
+    RaceManager& race = Race();
+    race.myCar->currentWaypoint = 2;
+    Waypoint(2).SetActive(false);
+    const glm::vec3 start = car().transform().Position();
+    race.ResetCar();
+    EXPECT_NEAR(glm::distance(car().transform().Position(), start + glm::vec3(0, 3, 0)), 0.0f, 1e-3f);
+    EXPECT_TRUE(LoggedError("Reset: the track has no object named \"Waypoint 2\"; the car is only raised"));
+}
+
+TEST_F(DriverInput, CameraPresetsCycleFromPresetZero)
+{
+    struct Case
+    {
+        int preset;
+        float distance, height;
+    };
+    const Case expected[] = {{1, 1.6f, 0.9f}, {2, 5.0f, 3.0f}, {0, 2.6f, 1.09f}, {1, 1.6f, 0.9f}};
+    for (const Case& c : expected) {
+        Race().ChangeCamera();
+        EXPECT_EQ(Race().currentCamera, c.preset);
+        EXPECT_FLOAT_EQ(Race().rccCamera->distance, c.distance);
+        EXPECT_FLOAT_EQ(Race().rccCamera->height, c.height);
+    }
+}
+
+} // namespace
+} // namespace racetest

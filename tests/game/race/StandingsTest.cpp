@@ -1,0 +1,143 @@
+#include "game/race/RaceFixture.h"
+
+#include "game/data/GAME.h"
+
+namespace racetest {
+namespace {
+
+class Standings : public RaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        RaceFixture::SetUp();
+        StoreLevel(3); // four opponents
+        StartRace();
+    }
+    static void Progress(Car& car, int lap, int waypoints, float distance)
+    {
+        car.currentLap = lap;
+        car.waypointsInCurrentLap.clear();
+        for (int n = 0; n < waypoints; ++n) {
+            car.waypointsInCurrentLap.push_back(n);
+        }
+        car.currentWaypoint = waypoints > 0 ? waypoints - 1 : 0;
+        car.distanceToPreviousWaypoint = distance;
+    }
+    static bool IsOpen(const engine::Weak<engine::GameObject>& panel) { return panel && panel->ActiveSelf(); }
+};
+
+TEST_F(Standings, OnTheGridThePlayerStandsFirst)
+{
+    RunSeconds(1.0);
+    EXPECT_EQ(Race().currentPosition, 1);
+    EXPECT_EQ(Race().raceCars.front(), Race().myCar);
+}
+
+TEST_F(Standings, LapsThenWaypointsThenDistanceRankTheCars)
+{
+    RaceManager& race = Race();
+    std::vector<Car*> cars = race.raceCars; // player, then four opponents
+    Progress(*cars[0], 1, 2, 10.0f);
+    Progress(*cars[1], 1, 2, 30.0f); // same lap and waypoints, further on
+    Progress(*cars[2], 2, 0, 0.0f);  // a lap ahead
+    Progress(*cars[3], 1, 3, 1.0f);  // one waypoint more
+    Progress(*cars[4], 0, 4, 99.0f);
+    race.UpdatePositions();
+    const std::vector<Car*> expected = {cars[2], cars[3], cars[1], cars[0], cars[4]};
+    EXPECT_EQ(race.raceCars, expected);
+    EXPECT_EQ(race.currentPosition, 4);
+}
+
+TEST_F(Standings, CarsLevelOnEveryKeyKeepTheirOrder)
+{
+    RaceManager& race = Race();
+    std::vector<Car*> cars = race.raceCars;
+    for (Car* car : cars) {
+        Progress(*car, 1, 2, 5.0f);
+    }
+    std::reverse(race.raceCars.begin(), race.raceCars.end());
+    const std::vector<Car*> before = race.raceCars;
+    race.UpdatePositions();
+    EXPECT_EQ(race.raceCars, before);
+    EXPECT_EQ(race.currentPosition, 5);
+}
+
+TEST_F(Standings, RefreshesFourTimesASecond)
+{
+    RaceManager& race = Race();
+    Car& last = *race.raceCars.back();
+    Progress(last, 3, 0, 0.0f);
+    RunSeconds(0.3);
+    EXPECT_EQ(race.raceCars.front(), &last);
+    EXPECT_EQ(race.currentPosition, 2);
+}
+
+TEST_F(Standings, PlayerFinishingFirstWinsAndLapStatesAreCleared)
+{
+    RaceManager& race = Race();
+    const int coins = GAME::instance->user.coins;
+    Progress(*race.myCar, 2, 4, 0.0f);
+    race.RaceComplete(*race.myCar);
+    EXPECT_EQ(race.raceWinners.size(), 1u);
+    EXPECT_TRUE(IsOpen(Hud().wonPanel));
+    EXPECT_FALSE(IsOpen(Hud().lostPanel));
+    EXPECT_EQ(race.myCarEndPosition, 0);
+    EXPECT_FALSE(race.myCarController->canControl) << "held at the line";
+    for (const Car* car : race.raceCars) {
+        EXPECT_EQ(car->currentLap, 0);
+        EXPECT_TRUE(car->waypointsInCurrentLap.empty());
+    }
+    EXPECT_EQ(GAME::instance->user.coins, coins + GameData::instance->levels[3]->reward);
+    ASSERT_FALSE(race.FinishOrder().empty());
+    EXPECT_TRUE(race.FinishOrder().front().isPlayer);
+    EXPECT_EQ(race.FinishOrder().front().laps, 2) << "the order is taken before the laps are cleared";
+}
+
+TEST_F(Standings, PlayerFinishingThirdLosesInThirdPlace)
+{
+    RaceManager& race = Race();
+    std::vector<Car*> cars = race.raceCars;
+    race.RaceComplete(*cars[3]);
+    race.RaceComplete(*cars[1]);
+    EXPECT_FALSE(IsOpen(Hud().wonPanel));
+    EXPECT_FALSE(IsOpen(Hud().lostPanel));
+    EXPECT_FALSE(cars[3]->thisCarObject->GetComponent<engine::VehicleController>()->canControl);
+    race.RaceComplete(*race.myCar);
+    EXPECT_EQ(race.myCarEndPosition, 3);
+    EXPECT_EQ(race.raceWinners.size(), 3u);
+    EXPECT_TRUE(IsOpen(Hud().lostPanel));
+    EXPECT_FALSE(IsOpen(Hud().wonPanel));
+    ASSERT_EQ(race.FinishOrder().size(), 5u);
+    EXPECT_EQ(race.FinishOrder()[0].id, cars[3]->id);
+    EXPECT_TRUE(race.FinishOrder()[2].isPlayer);
+    EXPECT_FALSE(race.FinishOrder()[3].finished);
+}
+
+TEST_F(Standings, SecondFinishReportChangesNothing)
+{
+    RaceManager& race = Race();
+    Car& opponent = *race.raceCars[1];
+    race.RaceComplete(opponent);
+    race.RaceComplete(opponent);
+    EXPECT_EQ(race.raceWinners.size(), 1u);
+    race.RaceComplete(*race.myCar);
+    const int coins = GAME::instance->user.coins;
+    race.RaceComplete(*race.myCar);
+    EXPECT_EQ(race.raceWinners.size(), 2u);
+    EXPECT_EQ(GAME::instance->user.coins, coins) << "a race pays once";
+}
+
+TEST_F(Standings, RaceWithoutOpponentsIsWonAtTheFinish)
+{
+    GameData::instance->levels[3]->opponentCars = 0;
+    engine.scenes.LoadSceneNow(engine.scenes.IndexOf("FixtureTrack"));
+    engine.Frame(FRAME);
+    RaceManager& race = Race();
+    ASSERT_EQ(race.raceCars.size(), 1u);
+    race.RaceComplete(*race.myCar);
+    EXPECT_TRUE(IsOpen(Hud().wonPanel));
+}
+
+} // namespace
+} // namespace racetest
