@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,20 @@ private:
     std::uint32_t state = 0x2545F491u;
 };
 
+// Scales a clip so its loudest sample sits at peak (0 to 1), clear of the sample range's edge.
+void Normalize(engine::AudioClip& clip, float peak)
+{
+    float loudest = 0.0f;
+    for (float sample : clip.samples) {
+        loudest = std::max(loudest, std::fabs(sample));
+    }
+    if (loudest > 0.0f) {
+        for (float& sample : clip.samples) {
+            sample *= peak / loudest;
+        }
+    }
+}
+
 // Nitro: a rush of noise through a low-pass filter that opens over 0.9 s, over a rising roar.
 std::shared_ptr<engine::AudioClip> MakeNos()
 {
@@ -47,8 +62,9 @@ std::shared_ptr<engine::AudioClip> MakeNos()
         const double attack = std::min(1.0, t / 0.05);
         const double release = std::min(1.0, (0.9 - t) / 0.25);
         const double envelope = attack * release;
-        clip->samples[n] = static_cast<float>(envelope * (0.6 * filtered * 3.0 + 0.25 * std::sin(phase)));
+        clip->samples[n] = static_cast<float>(envelope * (1.8 * filtered + 0.25 * std::sin(phase)));
     }
+    Normalize(*clip, 0.8f);
     return clip;
 }
 
@@ -68,6 +84,7 @@ std::shared_ptr<engine::AudioClip> MakeClick()
         const double burst = t < 0.002 ? 0.4 * noise.Next() : 0.0;
         clip->samples[n] = static_cast<float>(0.7 * decay * tone + burst);
     }
+    Normalize(*clip, 0.7f);
     return clip;
 }
 

@@ -9,8 +9,9 @@
 
 // The host on a desktop, where there is no phone activity: each call is written to the debug log;
 // "Init" is answered with InitCallBack "1" on the next frame, "GameVideo" with GameVideoCallBack once
-// a pretend video of videoSeconds of real time has run (0: on the next frame, as headless runs use).
-// With failEveryCall set, every call fails as a missing host would.
+// a pretend video of videoSeconds of real time has run: at once (next frame) by default, as headless
+// runs want; a windowed run installs it with WINDOW_VIDEO_SECONDS. Methods the host does not have
+// fail, and with failEveryCall set every call fails as a missing host would.
 class DesktopHostActivity : public HostActivity
 {
 public:
@@ -18,6 +19,7 @@ public:
 
     // The object that carries the callback receiver in the menu.
     static constexpr const char* CALLBACK_OBJECT = "PANEL_TOP";
+    static constexpr double WINDOW_VIDEO_SECONDS = 2.0;
 
     explicit DesktopHostActivity(double videoSeconds = 0.0, Clock clock = {});
 
