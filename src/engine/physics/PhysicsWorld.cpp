@@ -142,14 +142,23 @@ void PhysicsWorld::Remove(Rigidbody& body)
 
 void PhysicsWorld::Add(Collider& collider)
 {
+    // What the collider becomes (trigger, part of a body, static) is decided at the next sync, so that
+    // settings made right after AddComponent count.
+    auto& pending = state->pendingColliders;
+    if (std::find(pending.begin(), pending.end(), &collider) == pending.end()) {
+        pending.push_back(&collider);
+    }
+}
+
+void PhysicsWorld::Place(Collider& collider)
+{
     if (collider.isTrigger) {
         if (!dynamic_cast<BoxCollider*>(&collider)) {
             Debug::LogError("Trigger on " + collider.gameObject().name + " must be a box collider");
             return;
         }
-        if (std::find_if(state->triggers.begin(), state->triggers.end(), [&](const TriggerEntry& t) {
-                return t.collider == &collider;
-            }) == state->triggers.end()) {
+        if (std::find_if(state->triggers.begin(), state->triggers.end(),
+                         [&](const TriggerEntry& t) { return t.collider == &collider; }) == state->triggers.end()) {
             state->triggers.push_back(TriggerEntry{&collider, {}});
         }
         return;
@@ -158,7 +167,7 @@ void PhysicsWorld::Add(Collider& collider)
         body->InvalidateShape();
         return;
     }
-    state->pendingStatics.push_back(&collider);
+    BuildStatic(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider)
@@ -168,7 +177,7 @@ void PhysicsWorld::Remove(Collider& collider)
     triggers.erase(std::remove_if(triggers.begin(), triggers.end(),
                                   [&](const TriggerEntry& t) { return t.collider == &collider; }),
                    triggers.end());
-    auto& pending = state->pendingStatics;
+    auto& pending = state->pendingColliders;
     pending.erase(std::remove(pending.begin(), pending.end(), &collider), pending.end());
     auto& statics = state->statics;
     for (auto it = statics.begin(); it != statics.end(); ++it) {
@@ -190,15 +199,15 @@ void PhysicsWorld::Remove(Collider& collider)
 
 void PhysicsWorld::Sync()
 {
+    std::vector<Collider*> pending = std::move(state->pendingColliders);
+    state->pendingColliders.clear();
+    for (Collider* collider : pending) {
+        Place(*collider);
+    }
     for (Rigidbody* body : state->bodies) {
         if (body->state->isShapeDirty || !body->state->isInWorld) {
             BuildBody(*body);
         }
-    }
-    std::vector<Collider*> pending = std::move(state->pendingStatics);
-    state->pendingStatics.clear();
-    for (Collider* collider : pending) {
-        BuildStatic(*collider);
     }
 }
 

@@ -76,6 +76,7 @@ public:
     long long TriggerEventCount() const;
 
 private:
+    void Place(Collider& collider);
     void BuildStatic(Collider& collider);
     void BuildBody(Rigidbody& rigidbody);
     void ReadMovedTransforms();

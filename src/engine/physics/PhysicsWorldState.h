@@ -35,7 +35,7 @@ struct PhysicsWorldState
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::vector<Rigidbody*> bodies;
-    std::vector<Collider*> pendingStatics;
+    std::vector<Collider*> pendingColliders;
     std::vector<StaticEntry> statics;
     std::vector<TriggerEntry> triggers;
     // (moving collider, trigger) pairs that overlapped after the last step.

@@ -21,7 +21,7 @@ struct BodyState;
 class Rigidbody : public ComponentOf<Rigidbody>
 {
 public:
-    Rigidbody() = default;
+    Rigidbody();
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
 

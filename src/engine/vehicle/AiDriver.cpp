@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-constexpr float LATERAL_GRIP = 10.5f; // m/s² the driver dares in a corner
+constexpr float LATERAL_GRIP = 12.0f; // m/s² the driver dares in a corner
 constexpr float TROUBLE_LIMIT = 3.0f; // s stuck, off the road or upside down before the car is put back
 constexpr float STUCK_SPEED = 1.5f;   // m/s
 constexpr float EDGE_MARGIN = 2.2f;   // m kept from the road's edge
@@ -52,7 +52,7 @@ void AiDriver::BuildSpeedProfile()
     // Brake early enough for every corner: the braking the car can do, with a margin.
     const float mass = body ? body->mass : 1200.0f;
     const float brakeForce = car.brakeTorque * vehicle_tuning::BRAKE_FORCE_PER_TORQUE;
-    const float decel = 0.6f * std::min(brakeForce / mass + 3.0f, vehicle_tuning::BRAKE_GRIP * 9.81f);
+    const float decel = 0.8f * std::min(brakeForce / mass + 3.0f, vehicle_tuning::BRAKE_GRIP * 9.81f);
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = count - 1; i >= 0; --i) {
             const int next = line.Wrap(i + 1);
@@ -141,7 +141,7 @@ void AiDriver::Drive(const glm::vec3& position, const glm::vec3& forward, float 
                                   TargetSpeed(pathIndex + 1));
     const float error = wanted - speed;
     car.throttleInput = error > 0.0f ? std::clamp(error * 0.5f + 0.3f, 0.0f, 1.0f) : 0.0f;
-    car.brakeInput = error < -1.0f ? std::clamp(-error * 0.25f, 0.2f, 1.0f) : 0.0f;
+    car.brakeInput = error < -0.5f ? std::clamp(-error * 0.6f, 0.35f, 1.0f) : 0.0f;
     car.handbrakeInput = 0.0f;
 }
 

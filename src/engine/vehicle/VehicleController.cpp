@@ -22,6 +22,8 @@ bool IsFront(int wheel)
 }
 } // namespace
 
+VehicleController::VehicleController() = default;
+
 VehicleController::VehicleController(const VehicleController& other)
     : ComponentOf<VehicleController>(other), canControl(other.canControl), throttleInput(other.throttleInput),
       brakeInput(other.brakeInput), handbrakeInput(other.handbrakeInput), steerInput(other.steerInput),
@@ -153,8 +155,8 @@ float VehicleController::SteerAngleDeg() const
 void VehicleController::ApplySteeringAndBrakes()
 {
     btRaycastVehicle& vehicle = *state->vehicle;
-    // Bullet turns a wheel left for a positive angle; our steering input is positive to the right.
-    const float steer = -std::clamp(steerInput, -1.0f, 1.0f) * glm::radians(SteerAngleDeg());
+    // A positive angle turns the wheel about +Y, toward +X: to the right, as the input.
+    const float steer = std::clamp(steerInput, -1.0f, 1.0f) * glm::radians(SteerAngleDeg());
     const float handbrake = canControl ? std::clamp(handbrakeInput, 0.0f, 1.0f) : 1.0f;
     for (int i = 0; i < vehicle.getNumWheels(); ++i) {
         vehicle.setSteeringValue(IsFront(i) ? steer : 0.0f, i);

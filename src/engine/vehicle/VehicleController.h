@@ -19,7 +19,7 @@ struct VehicleState;
 class VehicleController : public ComponentOf<VehicleController>
 {
 public:
-    VehicleController() = default;
+    VehicleController();
     VehicleController(const VehicleController& other);
     ~VehicleController() override;
 

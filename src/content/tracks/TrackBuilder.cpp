@@ -1,0 +1,141 @@
+#include "content/tracks/TrackBuilder.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/vehicle/AiPath.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace content {
+
+namespace {
+
+constexpr float SAMPLE_SPACING = 2.0f;     // m between centre-line samples
+constexpr float WAYPOINT_HEIGHT = 8.0f;    // m; reaches from below the road to above any car
+constexpr float WAYPOINT_DEPTH = 4.0f;     // m along the road
+constexpr float GRID_FIRST_ROW = 8.0f;     // m behind the line
+constexpr float GRID_ROW_SPACING = 9.0f;   // m between rows
+constexpr float GRID_STAGGER = 4.5f;       // m the right column sits behind the left
+constexpr float GRID_LIFT = 0.5f;          // m above the road; cars settle onto their wheels
+
+glm::quat Facing(const glm::vec3& direction)
+{
+    // Our forward is +Z; glm's look-at looks down -Z.
+    return glm::quatLookAt(-glm::normalize(direction), glm::vec3(0, 1, 0));
+}
+
+engine::GameObject& AddSurface(engine::GameObject& parent, const char* name,
+                               const std::shared_ptr<engine::MeshData>& mesh,
+                               const std::shared_ptr<engine::CollisionMesh>& collision)
+{
+    engine::GameObject& object = engine::GameObject::Create(name, &parent.transform());
+    object.AddComponent<engine::MeshRenderer>().mesh = mesh;
+    if (collision) {
+        auto& collider = object.AddComponent<engine::MeshCollider>();
+        collider.mesh = mesh;
+        collider.collisionMesh = collision;
+    }
+    return object;
+}
+
+void BuildWaypoints(const PreparedTrack& track)
+{
+    engine::GameObject& container = engine::GameObject::Create("Waypoints Container");
+    const CentreLine& line = track.line;
+    const int count = track.data.waypointCount;
+    const float span = track.data.roadWidth + 2.0f * track.data.shoulder + 2.0f;
+    for (int k = 0; k < count; ++k) {
+        const int index = line.Wrap(static_cast<int>(static_cast<long long>(k) * line.Count() / count));
+        engine::GameObject& waypoint = engine::GameObject::Create("Waypoint " + std::to_string(k), &container.transform());
+        waypoint.tag = "waypoint";
+        waypoint.transform().SetPositionAndRotation(line.positions[index], Facing(line.directions[index]));
+        auto& trigger = waypoint.AddComponent<engine::BoxCollider>();
+        trigger.isTrigger = true;
+        trigger.size = {span, WAYPOINT_HEIGHT, WAYPOINT_DEPTH};
+        trigger.center = {0.0f, WAYPOINT_HEIGHT * 0.5f - 1.5f, 0.0f};
+    }
+}
+
+void BuildGrid(const PreparedTrack& track)
+{
+    engine::GameObject& grid = engine::GameObject::Create("StartPositions");
+    const CentreLine& line = track.line;
+    const float lateral = track.data.roadWidth * 0.22f;
+    for (int slot = 0; slot < GRID_SLOTS; ++slot) {
+        const int row = slot / 2;
+        const bool isRight = slot % 2 == 1;
+        const float behind = GRID_FIRST_ROW + GRID_ROW_SPACING * static_cast<float>(row) + (isRight ? GRID_STAGGER : 0.0f);
+        const int index = line.Wrap(-static_cast<int>(std::lround(behind / line.spacing)));
+        const glm::vec3 place = line.positions[index] + line.rights[index] * (isRight ? lateral : -lateral) +
+                                glm::vec3(0.0f, GRID_LIFT, 0.0f);
+        engine::GameObject& slotObject = engine::GameObject::Create("Start " + std::to_string(slot), &grid.transform());
+        slotObject.transform().SetPositionAndRotation(place, Facing(line.directions[index]));
+    }
+}
+
+void BuildAiPath(const PreparedTrack& track)
+{
+    engine::GameObject& object = engine::GameObject::Create(engine::AiPath::OBJECT_NAME);
+    auto& path = object.AddComponent<engine::AiPath>();
+    path.points = track.line.positions;
+    path.halfWidths.assign(track.line.positions.size(), track.data.roadWidth * 0.5f);
+}
+
+} // namespace
+
+std::string TrackFilePath(int trackNumber)
+{
+    return std::string(GRIDLIGHT_ASSETS_DIR) + "/tracks/track" + std::to_string(trackNumber) + ".json";
+}
+
+std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)
+{
+    auto prepared = std::make_shared<PreparedTrack>();
+    prepared->trackNumber = trackNumber;
+    prepared->data = std::move(data);
+    prepared->line = CentreLine::Through(prepared->data.points, SAMPLE_SPACING);
+    prepared->meshes = MakeTrackMeshes(prepared->data, prepared->line);
+    prepared->roadCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.road);
+    prepared->barrierCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.barriers);
+    prepared->groundCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.ground);
+    return prepared;
+}
+
+std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber)
+{
+    std::string error;
+    std::optional<TrackData> data = LoadTrackData(TrackFilePath(trackNumber), error);
+    if (!data) {
+        auto failed = std::make_shared<PreparedTrack>();
+        failed->trackNumber = trackNumber;
+        failed->error = error;
+        return failed;
+    }
+    return PrepareTrackData(std::move(*data), trackNumber);
+}
+
+engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepared)
+{
+    if (!prepared || !prepared->IsValid()) {
+        engine::Debug::LogError(prepared ? prepared->error : std::string("No track to build"));
+        return nullptr;
+    }
+    engine::GameObject& root = engine::GameObject::Create("Track");
+    AddSurface(root, "Road", prepared->meshes.road, prepared->roadCollision);
+    AddSurface(root, "Barriers", prepared->meshes.barriers, prepared->barrierCollision);
+    AddSurface(root, "Ground", prepared->meshes.ground, prepared->groundCollision);
+    AddSurface(root, "Markings", prepared->meshes.markings, nullptr);
+    AddSurface(root, "Scenery", prepared->meshes.scenery, nullptr);
+    BuildWaypoints(*prepared);
+    BuildGrid(*prepared);
+    BuildAiPath(*prepared);
+    return &root;
+}
+
+engine::GameObject* BuildTrack(int trackNumber) { return BuildTrack(PrepareTrack(trackNumber)); }
+
+} // namespace content

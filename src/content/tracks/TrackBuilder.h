@@ -1,0 +1,53 @@
+#pragma once
+
+#include "content/tracks/CentreLine.h"
+#include "content/tracks/TrackData.h"
+#include "content/tracks/TrackMeshes.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class CollisionMesh;
+class GameObject;
+} // namespace engine
+
+namespace content {
+
+constexpr int TRACK_COUNT = 8;
+constexpr int GRID_SLOTS = 12;
+
+// Everything about a track that can be made off the main thread: its data, centre line, meshes and
+// collision shapes. error is set (and the rest empty) when the track file is missing or bad.
+struct PreparedTrack {
+    int trackNumber = -1;
+    std::string error;
+    TrackData data;
+    CentreLine line;
+    TrackMeshes meshes;
+    std::shared_ptr<engine::CollisionMesh> roadCollision;
+    std::shared_ptr<engine::CollisionMesh> barrierCollision;
+    std::shared_ptr<engine::CollisionMesh> groundCollision;
+
+    bool IsValid() const { return error.empty(); }
+};
+
+// assets/tracks/trackN.json
+std::string TrackFilePath(int trackNumber);
+
+// Reads and builds a track's geometry and collision; safe on a background thread.
+std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber);
+std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber = -1);
+
+// Creates the track's objects in the current scene, on the main thread. Root objects:
+//   "Track"               with children "Road" (MeshCollider), "Barriers" (MeshCollider),
+//                         "Ground" (MeshCollider), "Markings" and "Scenery" (drawn only)
+//   "Waypoints Container" children "Waypoint 0" (on the start/finish line), "Waypoint 1", ... in
+//                         driving order, tag "waypoint", box triggers across road and verges
+//   "StartPositions"      GRID_SLOTS grid slots behind the line, front row first
+//   "AIPath"              the AiPath that AiDriver follows (engine::AiPath::OBJECT_NAME)
+// A track that failed to prepare logs its error and builds nothing; returns the "Track" root or null.
+engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepared);
+engine::GameObject* BuildTrack(int trackNumber);
+
+} // namespace content
