@@ -29,12 +29,29 @@ Engine::~Engine()
     routines.StopEverything();
     systemsByType.clear();
     systems.clear();
-    currentEngine = outer == this ? previous : outer;
+    // Engines may end in any order: take this one out of the chain of engines made before.
+    if (outer == this) {
+        currentEngine = previous;
+    } else {
+        currentEngine = outer;
+        for (Engine* later = outer; later; later = later->previous) {
+            if (later->previous == this) {
+                later->previous = previous;
+                break;
+            }
+        }
+    }
 }
 
-Engine& Engine::Current() { return *currentEngine; }
+Engine& Engine::Current()
+{
+    return *currentEngine;
+}
 
-bool Engine::HasCurrent() { return currentEngine != nullptr; }
+bool Engine::HasCurrent()
+{
+    return currentEngine != nullptr;
+}
 
 void Engine::Wake(Component& component)
 {
@@ -131,7 +148,10 @@ void Engine::RequestDestroy(GameObject& object)
     }
 }
 
-void Engine::RequestDestroy(Component& component) { pendingComponents.emplace_back(&component); }
+void Engine::RequestDestroy(Component& component)
+{
+    pendingComponents.emplace_back(&component);
+}
 
 void Engine::ProcessDestroys()
 {

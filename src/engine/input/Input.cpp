@@ -8,11 +8,31 @@
 
 namespace engine {
 
-void Input::QueuePointerDown(glm::vec2 p) { queue.push_back({false, true, Key::NONE, {PointerEvent::Type::DOWN, p}}); }
-void Input::QueuePointerUp(glm::vec2 p) { queue.push_back({false, false, Key::NONE, {PointerEvent::Type::UP, p}}); }
-void Input::QueuePointerMove(glm::vec2 p) { queue.push_back({false, false, Key::NONE, {PointerEvent::Type::MOVE, p}}); }
-void Input::QueueKeyDown(Key key) { queue.push_back({true, true, key, {}}); }
-void Input::QueueKeyUp(Key key) { queue.push_back({true, false, key, {}}); }
+void Input::QueuePointerDown(glm::vec2 p)
+{
+    queuedPosition = p;
+    queue.push_back({false, true, Key::NONE, {PointerEvent::Type::DOWN, p}});
+}
+
+void Input::QueuePointerUp(glm::vec2 p)
+{
+    queuedPosition = p;
+    queue.push_back({false, false, Key::NONE, {PointerEvent::Type::UP, p}});
+}
+
+void Input::QueuePointerMove(glm::vec2 p)
+{
+    queuedPosition = p;
+    queue.push_back({false, false, Key::NONE, {PointerEvent::Type::MOVE, p}});
+}
+void Input::QueueKeyDown(Key key)
+{
+    queue.push_back({true, true, key, {}});
+}
+void Input::QueueKeyUp(Key key)
+{
+    queue.push_back({true, false, key, {}});
+}
 
 void Input::BeginFrame()
 {
@@ -49,10 +69,10 @@ namespace {
 Key FromSdl(SDL_Keycode code)
 {
     static const std::map<SDL_Keycode, Key> keys = {
-        {SDLK_ESCAPE, Key::ESCAPE}, {SDLK_SPACE, Key::SPACE}, {SDLK_RETURN, Key::RETURN},
-        {SDLK_BACKSPACE, Key::BACKSPACE}, {SDLK_TAB, Key::TAB}, {SDLK_UP, Key::UP}, {SDLK_DOWN, Key::DOWN},
-        {SDLK_LEFT, Key::LEFT}, {SDLK_RIGHT, Key::RIGHT}, {SDLK_LSHIFT, Key::LEFT_SHIFT},
-        {SDLK_LCTRL, Key::LEFT_CTRL}};
+        {SDLK_ESCAPE, Key::ESCAPE},       {SDLK_SPACE, Key::SPACE},    {SDLK_RETURN, Key::RETURN},
+        {SDLK_BACKSPACE, Key::BACKSPACE}, {SDLK_TAB, Key::TAB},        {SDLK_UP, Key::UP},
+        {SDLK_DOWN, Key::DOWN},           {SDLK_LEFT, Key::LEFT},      {SDLK_RIGHT, Key::RIGHT},
+        {SDLK_LSHIFT, Key::LEFT_SHIFT},   {SDLK_LCTRL, Key::LEFT_CTRL}};
     if (code >= SDLK_a && code <= SDLK_z) {
         return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
     }
@@ -93,9 +113,21 @@ void Input::HandleSdlEvent(const SDL_Event& event)
     }
 }
 
-bool Input::GetMouseButton(int button) { return button == 0 && Engine::Current().input.isPointerHeld; }
-bool Input::GetKey(Key key) { return Engine::Current().input.IsKeyHeld(key); }
-bool Input::GetKeyDown(Key key) { return Engine::Current().input.IsKeyPressed(key); }
-bool Input::GetKeyUp(Key key) { return Engine::Current().input.IsKeyReleased(key); }
+bool Input::GetMouseButton(int button)
+{
+    return button == 0 && Engine::Current().input.isPointerHeld;
+}
+bool Input::GetKey(Key key)
+{
+    return Engine::Current().input.IsKeyHeld(key);
+}
+bool Input::GetKeyDown(Key key)
+{
+    return Engine::Current().input.IsKeyPressed(key);
+}
+bool Input::GetKeyUp(Key key)
+{
+    return Engine::Current().input.IsKeyReleased(key);
+}
 
 } // namespace engine

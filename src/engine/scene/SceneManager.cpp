@@ -9,7 +9,8 @@
 namespace engine {
 
 SceneManager::SceneManager()
-    : active(std::make_unique<Scene>("Untitled", -1)), persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1))
+    : active(std::make_unique<Scene>("Untitled", -1)),
+      persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1))
 {
     active->isRunning = true;
     persistent->isRunning = true;
@@ -73,7 +74,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     operation->buildIndex = index;
     if (const ScenePrepare& prepare = definitions[index].prepare) {
         auto progress = operation->prepareProgress;
-        operation->prepared = std::async(std::launch::async, [prepare, progress] { return prepare(*progress); });
+        operation->prepared =
+            std::async(std::launch::async, [prepare, progress] { return prepare(*progress); });
     }
     pendingIndex = -1;
     pendingAsync = operation;
@@ -137,20 +139,24 @@ void SceneManager::ProcessPending()
     }
 }
 
-void SceneManager::Unload(std::unique_ptr<Scene> scene)
+void SceneManager::Unload(std::unique_ptr<Scene>& scene)
 {
     if (!scene) {
         return;
     }
+    // The scene stays the target of new objects while it goes, so what OnDisable or OnDestroy makes
+    // goes with it; it no longer runs, so those objects never wake.
+    scene->isRunning = false;
     Engine& engine = Engine::Current();
     while (!scene->roots.empty()) {
         engine.DestroyNow(*scene->roots.back());
     }
+    scene.reset();
 }
 
 void SceneManager::Replace(int buildIndex, const std::shared_ptr<void>& prepared)
 {
-    Unload(std::move(active));
+    Unload(active);
     active = std::make_unique<Scene>(definitions[buildIndex].name, buildIndex);
     building = active.get();
     definitions[buildIndex].build(prepared);
@@ -163,8 +169,8 @@ void SceneManager::UnloadAll()
 {
     pendingAsync.reset();
     pendingIndex = -1;
-    Unload(std::move(active));
-    Unload(std::move(persistent));
+    Unload(active);
+    Unload(persistent);
     persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
 }
 

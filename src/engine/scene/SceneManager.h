@@ -19,7 +19,8 @@ using SceneBuild = std::function<void(const std::shared_ptr<void>& prepared)>;
 
 // A background scene load. Progress runs to 0.9 while preparing and waits there until
 // allowSceneActivation is set; the scene then replaces the current one at the end of the frame.
-class AsyncOperation {
+class AsyncOperation
+{
 public:
     float Progress() const { return progress; }
     bool IsDone() const { return isDone; }
@@ -36,7 +37,8 @@ private:
 
 // The ordered list of scenes (the build index), the running scene and the scene of objects that
 // survive loads. Loads take effect at the end of the frame.
-class SceneManager {
+class SceneManager
+{
 public:
     SceneManager();
     ~SceneManager();
@@ -67,13 +69,14 @@ public:
     void UnloadAll();
 
 private:
-    struct Definition {
+    struct Definition
+    {
         std::string name;
         SceneBuild build;
         ScenePrepare prepare;
     };
     void Replace(int buildIndex, const std::shared_ptr<void>& prepared);
-    void Unload(std::unique_ptr<Scene> scene);
+    void Unload(std::unique_ptr<Scene>& scene);
 
     std::vector<Definition> definitions;
     std::unique_ptr<Scene> active;

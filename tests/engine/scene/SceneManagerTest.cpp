@@ -81,6 +81,32 @@ TEST_F(Scenes, TimeScaleSurvivesALoad)
     EXPECT_NEAR(engine::Time::GameTime() - before, 0.5, 1e-9);
 }
 
+// Leaves a wreck behind when it goes, as effects on destroyed cars do.
+class LeavesWreck : public engine::ComponentOf<LeavesWreck>
+{
+public:
+    void OnDestroy() override { engine::GameObject::Create("Wreck").AddComponent<LeavesWreck>(); }
+};
+
+TEST_F(Scenes, ObjectsMadeWhileASceneUnloadsGoWithIt)
+{
+    Make("Car").AddComponent<LeavesWreck>();
+    engine.scenes.LoadScene("Track0");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "Track0");
+    EXPECT_EQ(engine::GameObject::Find("Wreck"), nullptr) << "neither in the new scene nor in the survivors";
+    EXPECT_EQ(engine.registry.Count<LeavesWreck>(true), 0);
+}
+
+TEST(SceneManager, ShutdownWithObjectsMadeDuringItIsClean)
+{
+    engine::Engine engine;
+    engine::GameObject& keeper = engine::GameObject::Create("Keeper");
+    keeper.AddComponent<LeavesWreck>();
+    engine::DontDestroyOnLoad(keeper);
+    engine::GameObject::Create("Car").AddComponent<LeavesWreck>();
+}
+
 TEST(SceneManager, BackgroundLoadPreparesOffTheMainThreadAndWaitsForItsSwitch)
 {
     engine::Engine engine;

@@ -135,6 +135,14 @@ TEST_F(Ui, HeldControlIsReleasedWhenThePointerLifts)
     EXPECT_THAT(Take(), ElementsAre("Button_Gas release", "Button_Gas click"));
 }
 
+TEST_F(Ui, LiftingRightAfterAHoldLiftsWhereItWasHeld)
+{
+    EXPECT_TRUE(engine::UiSystem::Hold("Button_Gas"));
+    engine.input.QueuePointerUp();
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Gas press", "Button_Gas release", "Button_Gas click"));
+}
+
 TEST_F(Ui, LiftingElsewhereReleasesWithoutAClick)
 {
     engine.input.QueuePointerDown({560, 360});
