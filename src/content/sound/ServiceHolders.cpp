@@ -1,5 +1,7 @@
 #include "content/sound/ServiceHolders.h"
 
+#include "content/Scenes.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -17,15 +19,17 @@ constexpr const char* EFFECTS[] = {"nos", "click"};
 
 void AddServiceHolders()
 {
+    engine::Engine& engine = engine::Engine::Current();
+    // Holders brought up without the full content (a race started directly, a test) still get
+    // their effects.
+    if (!engine.audio.FindClip(EFFECTS[0]) || !engine.audio.FindClip(EFFECTS[1])) {
+        RegisterSoundContent(engine);
+    }
     engine::GameObject& soundObject = engine::GameObject::Create("SFXManager");
     soundObject.AddComponent<engine::AudioSource>();
     SFXManager& sound = soundObject.AddComponent<SFXManager>();
     for (const char* name : EFFECTS) {
-        if (auto clip = engine::Engine::Current().audio.FindClip(name)) {
-            sound.listOfSounds.push_back(clip);
-        } else {
-            engine::Debug::LogError(std::string("The sound clip ") + name + " is not registered");
-        }
+        sound.listOfSounds.push_back(engine.audio.FindClip(name));
     }
     engine::GameObject::Create("SocialManager").AddComponent<SocialManager>();
     HostActivity::Current();
