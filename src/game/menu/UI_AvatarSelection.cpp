@@ -48,24 +48,25 @@ void RefreshTopBar()
 
 glm::vec3 SlerpPosition(const glm::vec3& from, const glm::vec3& to, float t)
 {
-    const float fromLength = glm::length(from);
-    const float toLength = glm::length(to);
-    const float length = fromLength + (toLength - fromLength) * t;
-    if (fromLength < 1e-6f || toLength < 1e-6f) {
-        return from + (to - from) * t; // no direction to turn
+    // In double precision and with atan2: acos of a dot near 1 cannot resolve the last small angles,
+    // and the glide would stall short of its target.
+    const glm::dvec3 a(from), b(to);
+    const double fromLength = glm::length(a), toLength = glm::length(b);
+    const double length = fromLength + (toLength - fromLength) * t;
+    if (fromLength < 1e-9 || toLength < 1e-9) {
+        return glm::vec3(a + (b - a) * double(t)); // no direction to turn
     }
-    const glm::vec3 a = from / fromLength;
-    const glm::vec3 b = to / toLength;
-    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
-    if (angle < 1e-6f) {
-        return a * length;
+    const glm::dvec3 ua = a / fromLength, ub = b / toLength;
+    glm::dvec3 axis = glm::cross(ua, ub);
+    const double angle = std::atan2(glm::length(axis), glm::dot(ua, ub));
+    if (angle < 1e-12) {
+        return glm::vec3(ua * length);
     }
-    glm::vec3 axis = glm::cross(a, b);
-    if (glm::length(axis) < 1e-6f) { // opposite directions: any perpendicular axis will do
-        axis = glm::cross(a, std::fabs(a.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0));
+    if (glm::length(axis) < 1e-12) { // opposite directions: any perpendicular axis will do
+        axis = glm::cross(ua, std::fabs(ua.x) < 0.9 ? glm::dvec3(1, 0, 0) : glm::dvec3(0, 1, 0));
     }
-    const glm::quat turn = glm::angleAxis(angle * t, glm::normalize(axis));
-    return (turn * a) * length;
+    const glm::dquat turn = glm::angleAxis(angle * t, glm::normalize(axis));
+    return glm::vec3((turn * ua) * length);
 }
 
 UI_AvatarSelection::UI_AvatarSelection(const UI_AvatarSelection& other)
