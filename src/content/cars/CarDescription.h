@@ -7,10 +7,11 @@
 namespace content {
 
 // One car body as data. Lengths in metres, in the car root's space (+Z forward, ground at y 0).
-struct CarDescription {
-    glm::vec3 bodySize{1.8f, 0.7f, 4.4f};   // the lower body box
-    glm::vec3 cabinSize{1.5f, 0.5f, 2.2f};  // the glasshouse on top
-    float cabinOffsetZ = -0.3f;             // cabin centre from the body centre
+struct CarDescription
+{
+    glm::vec3 bodySize{1.8f, 0.7f, 4.4f};  // the lower body box
+    glm::vec3 cabinSize{1.5f, 0.5f, 2.2f}; // the glasshouse on top
+    float cabinOffsetZ = -0.3f;            // cabin centre from the body centre
     float wheelbase = 2.65f;
     float wheelRadius = 0.34f;
     glm::vec4 bodyColour{0.8f, 0.1f, 0.1f, 1.0f};

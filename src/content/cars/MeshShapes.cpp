@@ -6,7 +6,8 @@ namespace content {
 
 namespace {
 
-void AddQuad(engine::MeshData& mesh, const glm::vec3 corners[4], const glm::vec3& normal, const glm::vec4& colour)
+void AddQuad(engine::MeshData& mesh, const glm::vec3 corners[4], const glm::vec3& normal,
+             const glm::vec4& colour)
 {
     const auto base = static_cast<std::uint32_t>(mesh.positions.size());
     for (int i = 0; i < 4; ++i) {
@@ -55,8 +56,8 @@ void AddBox(engine::MeshData& mesh, const glm::vec3& center, const glm::vec3& si
     }
 }
 
-void AddWheel(engine::MeshData& mesh, const glm::vec3& center, float radius, float width, const glm::vec4& colour,
-              int sides)
+void AddWheel(engine::MeshData& mesh, const glm::vec3& center, float radius, float width,
+              const glm::vec4& colour, int sides)
 {
     const glm::vec3 half(width * 0.5f, 0.0f, 0.0f);
     for (int i = 0; i < sides; ++i) {
@@ -65,16 +66,16 @@ void AddWheel(engine::MeshData& mesh, const glm::vec3& center, float radius, flo
         const glm::vec3 p0 = center + glm::vec3(0.0f, std::cos(a0), std::sin(a0)) * radius;
         const glm::vec3 p1 = center + glm::vec3(0.0f, std::cos(a1), std::sin(a1)) * radius;
         const glm::vec3 side[4] = {p0 - half, p0 + half, p1 + half, p1 - half};
-        const glm::vec3 outward = glm::normalize(glm::vec3(0.0f, (p0.y + p1.y) * 0.5f - center.y,
-                                                           (p0.z + p1.z) * 0.5f - center.z));
+        const glm::vec3 outward =
+            glm::normalize(glm::vec3(0.0f, (p0.y + p1.y) * 0.5f - center.y, (p0.z + p1.z) * 0.5f - center.z));
         AddQuad(mesh, side, outward, colour);
         AddTriangle(mesh, center + half, p1 + half, p0 + half, colour * 0.7f);
         AddTriangle(mesh, center - half, p0 - half, p1 - half, colour * 0.7f);
     }
 }
 
-void AddCone(engine::MeshData& mesh, const glm::vec3& center, float radius, float length, const glm::vec4& colour,
-             int sides)
+void AddCone(engine::MeshData& mesh, const glm::vec3& center, float radius, float length,
+             const glm::vec4& colour, int sides)
 {
     const glm::vec3 tip = center - glm::vec3(0.0f, 0.0f, length);
     for (int i = 0; i < sides; ++i) {

@@ -7,7 +7,8 @@ namespace content {
 namespace {
 
 // Centripetal Catmull-Rom between p1 and p2: never loops or overshoots at uneven control spacing.
-glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float t)
+glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3,
+                     float t)
 {
     auto knot = [](const glm::vec3& a, const glm::vec3& b) {
         return std::max(std::sqrt(glm::length(b - a)), 1e-3f);

@@ -8,7 +8,8 @@ namespace content {
 
 // A closed centre line sampled at even spacing: position on the road surface, unit direction of
 // travel and the unit horizontal right-hand side at each sample.
-struct CentreLine {
+struct CentreLine
+{
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> directions;
     std::vector<glm::vec3> rights;

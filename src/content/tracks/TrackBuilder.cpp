@@ -14,13 +14,13 @@ namespace content {
 
 namespace {
 
-constexpr float SAMPLE_SPACING = 2.0f;     // m between centre-line samples
-constexpr float WAYPOINT_HEIGHT = 8.0f;    // m; reaches from below the road to above any car
-constexpr float WAYPOINT_DEPTH = 4.0f;     // m along the road
-constexpr float GRID_FIRST_ROW = 8.0f;     // m behind the line
-constexpr float GRID_ROW_SPACING = 9.0f;   // m between rows
-constexpr float GRID_STAGGER = 4.5f;       // m the right column sits behind the left
-constexpr float GRID_LIFT = 0.5f;          // m above the road; cars settle onto their wheels
+constexpr float SAMPLE_SPACING = 2.0f;   // m between centre-line samples
+constexpr float WAYPOINT_HEIGHT = 8.0f;  // m; reaches from below the road to above any car
+constexpr float WAYPOINT_DEPTH = 4.0f;   // m along the road
+constexpr float GRID_FIRST_ROW = 8.0f;   // m behind the line
+constexpr float GRID_ROW_SPACING = 9.0f; // m between rows
+constexpr float GRID_STAGGER = 4.5f;     // m the right column sits behind the left
+constexpr float GRID_LIFT = 0.5f;        // m above the road; cars settle onto their wheels
 
 glm::quat Facing(const glm::vec3& direction)
 {
@@ -50,7 +50,8 @@ void BuildWaypoints(const PreparedTrack& track)
     const float span = track.data.roadWidth + 2.0f * track.data.shoulder + 2.0f;
     for (int k = 0; k < count; ++k) {
         const int index = line.Wrap(static_cast<int>(static_cast<long long>(k) * line.Count() / count));
-        engine::GameObject& waypoint = engine::GameObject::Create("Waypoint " + std::to_string(k), &container.transform());
+        engine::GameObject& waypoint =
+            engine::GameObject::Create("Waypoint " + std::to_string(k), &container.transform());
         waypoint.tag = "waypoint";
         waypoint.transform().SetPositionAndRotation(line.positions[index], Facing(line.directions[index]));
         auto& trigger = waypoint.AddComponent<engine::BoxCollider>();
@@ -68,11 +69,13 @@ void BuildGrid(const PreparedTrack& track)
     for (int slot = 0; slot < GRID_SLOTS; ++slot) {
         const int row = slot / 2;
         const bool isRight = slot % 2 == 1;
-        const float behind = GRID_FIRST_ROW + GRID_ROW_SPACING * static_cast<float>(row) + (isRight ? GRID_STAGGER : 0.0f);
+        const float behind =
+            GRID_FIRST_ROW + GRID_ROW_SPACING * static_cast<float>(row) + (isRight ? GRID_STAGGER : 0.0f);
         const int index = line.Wrap(-static_cast<int>(std::lround(behind / line.spacing)));
         const glm::vec3 place = line.positions[index] + line.rights[index] * (isRight ? lateral : -lateral) +
                                 glm::vec3(0.0f, GRID_LIFT, 0.0f);
-        engine::GameObject& slotObject = engine::GameObject::Create("Start " + std::to_string(slot), &grid.transform());
+        engine::GameObject& slotObject =
+            engine::GameObject::Create("Start " + std::to_string(slot), &grid.transform());
         slotObject.transform().SetPositionAndRotation(place, Facing(line.directions[index]));
     }
 }
@@ -136,6 +139,9 @@ engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepa
     return &root;
 }
 
-engine::GameObject* BuildTrack(int trackNumber) { return BuildTrack(PrepareTrack(trackNumber)); }
+engine::GameObject* BuildTrack(int trackNumber)
+{
+    return BuildTrack(PrepareTrack(trackNumber));
+}
 
 } // namespace content

@@ -19,7 +19,8 @@ constexpr int GRID_SLOTS = 12;
 
 // Everything about a track that can be made off the main thread: its data, centre line, meshes and
 // collision shapes. error is set (and the rest empty) when the track file is missing or bad.
-struct PreparedTrack {
+struct PreparedTrack
+{
     int trackNumber = -1;
     std::string error;
     TrackData data;

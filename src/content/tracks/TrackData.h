@@ -17,7 +17,8 @@ namespace content {
 //   "colours"        {"road", "barrier", "ground", "line"}: [r, g, b] each 0..1
 //   "points"         the closed centre line in driving order: [x, z, elevation] per control point,
 //                    metres; the first point is on the start/finish line. At least 8 points.
-struct TrackData {
+struct TrackData
+{
     std::string name;
     float roadWidth = 14.0f;
     float shoulder = 1.5f;

@@ -9,8 +9,8 @@ namespace content {
 
 namespace {
 
-void AddQuad(engine::MeshData& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
-             const glm::vec4& colour)
+void AddQuad(engine::MeshData& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+             const glm::vec3& d, const glm::vec4& colour)
 {
     // a-b along one edge, d-c along the next; front face is counter-clockwise a, d, b.
     const glm::vec3 normal = glm::normalize(glm::cross(d - a, b - a));
@@ -25,7 +25,10 @@ void AddQuad(engine::MeshData& mesh, const glm::vec3& a, const glm::vec3& b, con
     }
 }
 
-glm::vec4 Rgba(const glm::vec3& c) { return glm::vec4(c, 1.0f); }
+glm::vec4 Rgba(const glm::vec3& c)
+{
+    return glm::vec4(c, 1.0f);
+}
 
 std::shared_ptr<engine::MeshData> RoadMesh(const TrackData& data, const CentreLine& line)
 {
@@ -108,7 +111,8 @@ std::shared_ptr<engine::MeshData> MarkingsMesh(const TrackData& data, const Cent
     const glm::vec3 p = line.positions[0] + lift;
     const glm::vec3 r = line.rights[0];
     const glm::vec3 d = line.directions[0] * 0.6f;
-    AddQuad(*mesh, p - r * kerb - d, p + r * kerb - d, p + r * kerb + d, p - r * kerb + d, Rgba(data.lineColour));
+    AddQuad(*mesh, p - r * kerb - d, p + r * kerb - d, p + r * kerb + d, p - r * kerb + d,
+            Rgba(data.lineColour));
     return mesh;
 }
 
@@ -149,7 +153,8 @@ std::shared_ptr<engine::MeshData> SceneryMesh(const TrackData& data, const Centr
             AddBox(*mesh, place + glm::vec3(0, 4.5f, 0), {3.0f, 3.5f, 3.0f}, {0.15f, 0.4f, 0.15f, 1});
         } else {
             const float height = 6.0f + static_cast<float>((n * 13) % 4) * 3.0f;
-            AddBox(*mesh, place + glm::vec3(0, height * 0.5f, 0), {10.0f, height, 8.0f}, {0.7f, 0.66f, 0.6f, 1});
+            AddBox(*mesh, place + glm::vec3(0, height * 0.5f, 0), {10.0f, height, 8.0f},
+                   {0.7f, 0.66f, 0.6f, 1});
         }
     }
     return mesh;

@@ -9,7 +9,8 @@
 namespace content {
 
 // The generated geometry of one track, in world space.
-struct TrackMeshes {
+struct TrackMeshes
+{
     std::shared_ptr<engine::MeshData> road;     // drivable: road and verges
     std::shared_ptr<engine::MeshData> barriers; // both sides, solid walls
     std::shared_ptr<engine::MeshData> ground;   // a flat field under everything

@@ -157,8 +157,9 @@ void PhysicsWorld::Place(Collider& collider)
             Debug::LogError("Trigger on " + collider.gameObject().name + " must be a box collider");
             return;
         }
-        if (std::find_if(state->triggers.begin(), state->triggers.end(),
-                         [&](const TriggerEntry& t) { return t.collider == &collider; }) == state->triggers.end()) {
+        if (std::find_if(state->triggers.begin(), state->triggers.end(), [&](const TriggerEntry& t) {
+                return t.collider == &collider;
+            }) == state->triggers.end()) {
             state->triggers.push_back(TriggerEntry{&collider, {}});
         }
         return;
