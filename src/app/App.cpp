@@ -56,11 +56,13 @@ int Run(int argc, char** argv)
     }
 
     const auto wallStart = std::chrono::steady_clock::now();
-    engine::Engine engine(engine::SqliteSettingsStore::Open(storePath));
+    engine::Engine engine;
     if (!options.logPath.empty() && !engine.log.OpenFile(options.logPath)) {
         std::cerr << "gridlight: cannot write the log file " << options.logPath << '\n';
         return 2;
     }
+    // Opened once the log is ready, so a damaged store's error line reaches the log file too.
+    engine.settings = engine::SqliteSettingsStore::Open(storePath);
     if (options.seed) {
         engine.random.Seed(*options.seed);
     }
