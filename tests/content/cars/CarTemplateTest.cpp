@@ -1,0 +1,81 @@
+#include "content/Scenes.h"
+#include "content/cars/CarDescription.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshRenderer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "engine/vehicle/ChassisLean.h"
+#include "engine/vehicle/VehicleController.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+namespace {
+
+class CarTemplates : public ::testing::Test
+{
+protected:
+    engine::Engine engine;
+    void SetUp() override { content::RegisterCarContent(engine); }
+};
+
+TEST_F(CarTemplates, EveryCarHasTheObjectsTheRaceAndTheGarageUse)
+{
+    for (int id = 0; id < 10; ++id) {
+        SCOPED_TRACE("Cars/" + std::to_string(id));
+        engine::GameObject* car = engine::Resources::Load("Cars/" + std::to_string(id));
+        ASSERT_NE(car, nullptr);
+        auto* controller = car->GetComponent<engine::VehicleController>();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(car->GetComponent<engine::Rigidbody>(), nullptr);
+        EXPECT_EQ(car->GetComponents<engine::BoxCollider>().size(), 2u);
+        engine::GameObject* chassis = controller->chassis.Get();
+        ASSERT_NE(chassis, nullptr);
+        EXPECT_EQ(chassis->transform().Parent(), &car->transform());
+        EXPECT_NE(chassis->GetComponent<engine::ChassisLean>(), nullptr);
+        EXPECT_NE(chassis->GetComponent<engine::MeshRenderer>(), nullptr);
+        engine::GameObject* nos = car->FindChild("NOS");
+        ASSERT_NE(nos, nullptr);
+        EXPECT_FALSE(nos->ActiveSelf());
+        EXPECT_FALSE(car->ActiveInHierarchy()) << "a template runs nowhere";
+    }
+}
+
+TEST_F(CarTemplates, TheTenBodiesAreDistinct)
+{
+    std::set<std::tuple<float, float, float, float>> bodies;
+    for (int id = 0; id < content::CAR_COUNT; ++id) {
+        const content::CarDescription& d = content::CarDescriptionFor(id);
+        bodies.insert({d.bodySize.x, d.bodySize.z, d.wheelbase,
+                       d.bodyColour.r + d.bodyColour.g * 2 + d.bodyColour.b * 4});
+    }
+    EXPECT_EQ(bodies.size(), 10u);
+}
+
+TEST_F(CarTemplates, ACopyRefersToItsOwnChassis)
+{
+    const engine::GameObject& original = *engine::Resources::Load("Cars/4");
+    engine::GameObject& copy = engine::Instantiate(original);
+    engine::GameObject* chassis = copy.GetComponent<engine::VehicleController>()->chassis.Get();
+    ASSERT_NE(chassis, nullptr);
+    EXPECT_EQ(chassis, copy.FindChild("Chassis"));
+    EXPECT_EQ(copy.name, "4(Clone)");
+}
+
+TEST_F(CarTemplates, MarkersExistAndCarryNoPhysics)
+{
+    for (const char* path : {"Misc/BlueTarget", "Misc/RedTarget"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* marker = engine::Resources::Load(path);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_NE(marker->GetComponent<engine::MeshRenderer>(), nullptr);
+        EXPECT_EQ(marker->GetComponentInChildren<engine::Collider>(true), nullptr);
+    }
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "../../content/tracks/TrackRaceHarness.h"
+
+namespace {
+
+TEST(AiDriver, DoesNothingWhileTheSwitchIsOffAndDrivesOnceItIsOn)
+{
+    contenttest::TrackRace race(0);
+    race.AddCar(3, 0);
+    engine::GameObject& car = *race.cars[0].object;
+    auto& controller = *car.GetComponent<engine::VehicleController>();
+    controller.canControl = false;
+    for (int i = 0; i < 150; ++i) {
+        race.engine.Frame(engine::TimeState::FIXED_STEP);
+    }
+    EXPECT_EQ(controller.throttleInput, 0.0f);
+    EXPECT_EQ(controller.steerInput, 0.0f);
+    EXPECT_EQ(race.cars[0].driver->Recoveries(), 0) << "a held car is not in trouble";
+    const glm::vec3 held = car.transform().Position();
+    controller.canControl = true;
+    for (int i = 0; i < 150; ++i) {
+        race.engine.Frame(engine::TimeState::FIXED_STEP);
+    }
+    EXPECT_GT(glm::length(car.transform().Position() - held), 20.0f);
+}
+
+TEST(AiDriver, CarsOnOnePathTakeDifferentLanes)
+{
+    contenttest::TrackRace race(0);
+    for (int slot = 0; slot < 5; ++slot) {
+        race.AddCar(0, slot);
+    }
+    race.engine.Frame(engine::TimeState::FIXED_STEP);
+    race.engine.Frame(engine::TimeState::FIXED_STEP);
+    std::vector<float> lanes;
+    for (const auto& car : race.cars) {
+        lanes.push_back(car.driver->LaneOffset());
+    }
+    std::sort(lanes.begin(), lanes.end());
+    EXPECT_EQ(std::unique(lanes.begin(), lanes.end()), lanes.end());
+}
+
+TEST(AiDriver, PutsBackACarThatIsUpsideDown)
+{
+    contenttest::TrackRace race(0);
+    race.AddCar(0, 0);
+    for (int i = 0; i < 200; ++i) {
+        race.engine.Frame(engine::TimeState::FIXED_STEP);
+    }
+    engine::GameObject& car = *race.cars[0].object;
+    const glm::quat flipped =
+        glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)) * car.transform().Rotation();
+    car.GetComponent<engine::Rigidbody>()->Teleport(car.transform().Position() + glm::vec3(0, 1.5f, 0),
+                                                    flipped);
+    for (int i = 0; i < 300; ++i) {
+        race.engine.Frame(engine::TimeState::FIXED_STEP);
+    }
+    EXPECT_EQ(race.cars[0].driver->Recoveries(), 1);
+    EXPECT_GT(car.transform().Up().y, 0.9f);
+    EXPECT_GT(car.GetComponent<engine::VehicleController>()->SpeedKmh(), 20.0f) << "driving again";
+}
+
+TEST(AiDriver, WithoutAPathItLogsOneErrorAndLeavesTheCarAlone)
+{
+    engine::Engine engine;
+    content::RegisterCarContent(engine);
+    engine::GameObject& car = engine::Instantiate(*engine::Resources::Load("Cars/0"));
+    car.AddComponent<engine::AiDriver>();
+    car.SetActive(true);
+    for (int i = 0; i < 10; ++i) {
+        engine.Frame(engine::TimeState::FIXED_STEP);
+    }
+    int errors = 0;
+    for (const engine::LogLine& line : engine.log.Lines()) {
+        errors += line.level == engine::LogLevel::ERROR ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(car.GetComponent<engine::VehicleController>()->throttleInput, 0.0f);
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "VehicleHarness.h"
+
+#include "engine/vehicle/ChaseCamera.h"
+#include "engine/vehicle/ChassisLean.h"
+
+namespace {
+
+using vehicletest::VehicleTest;
+
+TEST_F(VehicleTest, WithTheSwitchOffTheCarIsHeldWhateverTheInputs)
+{
+    engine::GameObject& car = SpawnCar(9);
+    auto& controller = Controller(car);
+    controller.canControl = false;
+    controller.throttleInput = 1.0f;
+    controller.brakeInput = 0.0f;
+    Seconds(1.0);
+    const glm::vec3 start = car.transform().Position();
+    Seconds(3.0);
+    EXPECT_LT(glm::length(car.transform().Position() - start), 0.05f);
+    controller.canControl = true;
+    Seconds(2.0);
+    EXPECT_GT(controller.SpeedKmh(), 40.0f);
+}
+
+TEST_F(VehicleTest, TheHardCapHoldsAStrongEngine)
+{
+    engine::GameObject& car = SpawnCar(9);
+    auto& controller = Controller(car);
+    controller.maxSpeedKmh = 100.0f;
+    controller.RebuildTorqueCurve();
+    controller.throttleInput = 1.0f;
+    float top = 0.0f;
+    for (int i = 0; i < 1000; ++i) {
+        Steps(1);
+        top = std::max(top, controller.SpeedKmh());
+    }
+    EXPECT_LE(top, 100.5f);
+    EXPECT_GT(top, 90.0f);
+}
+
+TEST_F(VehicleTest, RebuildingFitsTheCurveAndGearsToTheSettings)
+{
+    engine::GameObject& car = SpawnCar(0);
+    auto& controller = Controller(car);
+    const float slowTopGear = controller.gears.topSpeedsKmh.back();
+    controller.engineTorque = 18000.0f;
+    controller.maxSpeedKmh = 900.0f;
+    controller.RebuildTorqueCurve();
+    float peak = 0.0f;
+    for (float t : controller.torqueCurve.torques) {
+        peak = std::max(peak, t);
+    }
+    EXPECT_FLOAT_EQ(peak, 18000.0f);
+    EXPECT_GT(controller.gears.topSpeedsKmh.back(), slowTopGear * 1.5f);
+    controller.maxSpeedKmh = 120.0f;
+    controller.RebuildTorqueCurve();
+    EXPECT_LE(controller.gears.topSpeedsKmh.back(), 120.0f);
+}
+
+TEST_F(VehicleTest, SteeringNarrowsWithSpeedOnlyWhenSpeedSensitive)
+{
+    engine::GameObject& car = SpawnCar(0);
+    auto& controller = Controller(car);
+    controller.lowSpeedSteerAngleDeg = 35.0f;
+    controller.highSpeedSteerAngleDeg = 8.0f;
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(controller.SteerAngleDeg(), 35.0f);
+    controller.throttleInput = 1.0f;
+    Seconds(12.0);
+    ASSERT_GT(controller.SpeedKmh(), 120.0f);
+    const float sensitive = controller.SteerAngleDeg();
+    controller.useSpeedSensitiveSteering = false;
+    EXPECT_LT(sensitive, 18.0f);
+    EXPECT_FLOAT_EQ(controller.SteerAngleDeg(), 35.0f);
+}
+
+TEST_F(VehicleTest, SteeringRightTurnsTheCarRight)
+{
+    engine::GameObject& car = SpawnCar(0);
+    auto& controller = Controller(car);
+    controller.throttleInput = 0.5f;
+    controller.steerInput = 1.0f;
+    Seconds(3.0);
+    EXPECT_GT(car.transform().Position().x, 2.0f);
+}
+
+TEST_F(VehicleTest, StrongerBrakesStopShorter)
+{
+    float previous = 1e9f;
+    for (float brakeTorque : {2000.0f, 4000.0f, 8000.0f}) {
+        SCOPED_TRACE(brakeTorque);
+        engine::GameObject& car = SpawnCar(5);
+        auto& controller = Controller(car);
+        controller.brakeTorque = brakeTorque;
+        controller.throttleInput = 1.0f;
+        while (controller.SpeedKmh() < 100.0f) {
+            Steps(1);
+        }
+        controller.throttleInput = 0.0f;
+        controller.brakeInput = 1.0f;
+        const float from = car.transform().Position().z;
+        while (controller.SpeedKmh() > 1.0f) {
+            Steps(1);
+        }
+        const float distance = car.transform().Position().z - from;
+        EXPECT_LT(distance, previous);
+        EXPECT_LT(std::abs(car.transform().Position().x), 1.0f) << "brakes in a straight line";
+        previous = distance;
+        engine.DestroyNow(car);
+    }
+    EXPECT_LT(previous, 45.0f);
+}
+
+TEST_F(VehicleTest, FullLockSwervesAtTopSpeedNeverTipTheFastestCar)
+{
+    engine::GameObject& car = SpawnCar(9);
+    auto& controller = Controller(car);
+    controller.throttleInput = 1.0f;
+    Seconds(25.0);
+    ASSERT_GT(controller.SpeedKmh(), 280.0f);
+    float lowestUp = 1.0f;
+    for (int i = 0; i < 500; ++i) {
+        controller.steerInput = (i / 50) % 2 == 0 ? 1.0f : -1.0f;
+        Steps(1);
+        lowestUp = std::min(lowestUp, car.transform().Up().y);
+    }
+    EXPECT_GT(lowestUp, 0.8f);
+    EXPECT_GT(car.transform().Position().y, -0.3f);
+}
+
+TEST_F(VehicleTest, TheChaseCameraSettlesBehindAndAboveItsTarget)
+{
+    engine::GameObject& car = SpawnCar(3);
+    engine::GameObject& view = engine::GameObject::Create("RCCCamera");
+    auto& camera = view.AddComponent<engine::ChaseCamera>();
+    camera.target = &car;
+    camera.distance = 5.0f;
+    camera.height = 2.0f;
+    Controller(car).throttleInput = 0.4f;
+    for (int i = 0; i < 300; ++i) {
+        engine.Frame(1.0 / 60.0);
+    }
+    Controller(car).canControl = false; // held: it comes to a stop
+    for (int i = 0; i < 300; ++i) {
+        engine.Frame(1.0 / 60.0);
+    }
+    const glm::vec3 offset = view.transform().Position() - car.transform().Position();
+    EXPECT_NEAR(offset.y, 2.0f, 0.3f);
+    EXPECT_NEAR(-glm::dot(offset, car.transform().Forward()), 5.0f, 0.5f);
+    EXPECT_GT(glm::dot(view.transform().Forward(), car.transform().Forward()), 0.9f);
+}
+
+TEST_F(VehicleTest, BrakeHeldAtAStandstillBacksTheCarUp)
+{
+    engine::GameObject& car = SpawnCar(2);
+    auto& controller = Controller(car);
+    controller.brakeInput = 1.0f;
+    Seconds(4.0);
+    EXPECT_LT(controller.SpeedKmh(), -20.0f);
+    EXPECT_GE(controller.SpeedKmh(), -30.5f);
+    EXPECT_EQ(controller.CurrentGear(), -1);
+}
+
+TEST_F(VehicleTest, TheChassisDivesUnderBrakingWithinItsLimit)
+{
+    engine::GameObject& car = SpawnCar(5);
+    auto& controller = Controller(car);
+    engine::GameObject& chassis = *controller.chassis;
+    const auto* lean = chassis.GetComponent<engine::ChassisLean>();
+    controller.throttleInput = 1.0f;
+    Seconds(6.0);
+    controller.throttleInput = 0.0f;
+    controller.brakeInput = 1.0f;
+    Seconds(0.5);
+    const glm::vec3 nose = chassis.transform().localRotation * glm::vec3(0, 0, 1);
+    EXPECT_LT(nose.y, -0.01f) << "nose down";
+    EXPECT_GT(nose.y, -std::sin(glm::radians(lean->maxAngleDeg)) - 1e-4f);
+}
+
+} // namespace
