@@ -217,8 +217,9 @@ bool Script::Run(const Step& step, engine::Engine& engine, double now)
         if (!waitingSince) {
             waitingSince = now;
         } else if (now - *waitingSince > step.timeout) {
-            Fail(step,
-                 "waited " + std::to_string(static_cast<int>(step.timeout)) + " s for " + step.argument);
+            std::ostringstream seconds;
+            seconds << step.timeout;
+            Fail(step, "waited " + seconds.str() + " s for " + step.argument);
         }
         return false;
     }

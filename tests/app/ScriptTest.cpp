@@ -162,7 +162,7 @@ TEST_F(ScriptRunTest, MissingTargetOrTimedOutWaitIsOneErrorLineAndEndsTheScript)
     const Case cases[] = {
         {"@0 tap Canvas/Nothing\n@0.1 tap Canvas/Button\n",
          "Script line 1: no active object at Canvas/Nothing", "tap on nothing"},
-        {"@0 wait-for Nothing 0.5\n@0 tap Canvas/Button\n", "Script line 1: waited 0 s for Nothing",
+        {"@0 wait-for Nothing 0.5\n@0 tap Canvas/Button\n", "Script line 1: waited 0.5 s for Nothing",
          "wait that times out"},
     };
     for (const Case& c : cases) {
