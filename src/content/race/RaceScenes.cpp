@@ -1,7 +1,39 @@
 #include "content/Scenes.h"
+#include "content/tracks/TrackBuilder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/race/RaceLoader.h"
+
+#include <string>
 
 namespace content {
 
-void RegisterRaceScenes(engine::Engine&) {}
+namespace {
+
+// A race scene: the track, then the loader that brings in the race. The track's geometry and
+// collision are made in the background when the scene is loaded that way.
+void BuildRaceScene(int trackNumber, const std::shared_ptr<void>& prepared)
+{
+    auto track = std::static_pointer_cast<const PreparedTrack>(prepared);
+    BuildTrack(track ? track : PrepareTrack(trackNumber));
+    engine::GameObject::Create("RaceLoader").AddComponent<RaceLoader>();
+}
+
+} // namespace
+
+void RegisterRaceScenes(engine::Engine& engine)
+{
+    for (int track = 0; track < TRACK_COUNT; ++track) {
+        engine.scenes.Register(
+            "Track" + std::to_string(track),
+            [track](const std::shared_ptr<void>& prepared) { BuildRaceScene(track, prepared); },
+            [track](std::atomic<float>& progress) -> std::shared_ptr<void> {
+                std::shared_ptr<void> prepared = PrepareTrack(track);
+                progress = 1.0f;
+                return prepared;
+            });
+    }
+}
 
 } // namespace content
