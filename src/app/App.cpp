@@ -20,6 +20,7 @@ constexpr double HEADLESS_FRAME = 1.0 / 60.0;
 
 void RunHeadless(engine::Engine& engine, const Options& options, RaceSceneHook& raceHook, Script* script)
 {
+    engine.scenes.isBackgroundLoadAwaited = true; // same input, same frames, however fast the machine
     const double limit = options.maxSeconds.value_or(0.0);
     while (!engine.IsQuitRequested() && (!options.maxSeconds || engine.time.unscaledTime + 1e-9 < limit)) {
         if (script) {

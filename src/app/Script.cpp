@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -108,6 +109,20 @@ std::string CheckArguments(Script::Step& step, const std::vector<std::string>& w
     return "";
 }
 
+// True when an active object exists at one of the paths ("RaceUI/WonPanel|RaceUI/LostPanel").
+bool IsAnyUp(const std::string& paths)
+{
+    std::size_t from = 0;
+    while (from <= paths.size()) {
+        const std::size_t bar = std::min(paths.find('|', from), paths.size());
+        if (bar > from && engine::GameObject::Find(paths.substr(from, bar - from))) {
+            return true;
+        }
+        from = bar + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<Script> Script::Parse(const std::string& text, const std::string& sourceName,
@@ -193,6 +208,10 @@ bool Script::Run(const Step& step, engine::Engine& engine, double now)
             Fail(step, "no active object at " + step.argument);
             return false;
         }
+        // One finger: a pointer that is down (a hold, or the autopilot on a pedal) is lifted first.
+        if (engine.input.IsPointerHeld()) {
+            engine.input.QueuePointerUp();
+        }
         step.action == Action::TAP ? engine::UiSystem::Tap(step.argument)
                                    : engine::UiSystem::Hold(step.argument);
         return true;
@@ -208,9 +227,8 @@ bool Script::Run(const Step& step, engine::Engine& engine, double now)
     case Action::WAIT_FOR:
     case Action::WAIT_SCENE: {
         const engine::Scene* scene = engine.scenes.ActiveScene();
-        const bool isMet = step.action == Action::WAIT_FOR
-                               ? engine::GameObject::Find(step.argument) != nullptr
-                               : scene && scene->Name() == step.argument;
+        const bool isMet = step.action == Action::WAIT_FOR ? IsAnyUp(step.argument)
+                                                           : scene && scene->Name() == step.argument;
         if (isMet) {
             return true;
         }

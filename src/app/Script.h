@@ -14,6 +14,7 @@ namespace app {
 // pointer, press keys, or wait for an object or a scene, as a person at the screen would. One step a
 // line: "WHEN ACTION [ARGUMENT...]"; WHEN is "@T" (T seconds after the program started) or "+T" (T
 // seconds after the previous step). Time is the run's frame time, which pausing the game does not stop.
+// There is one finger: a tap or hold while the pointer is down lifts it first.
 // The format is described in the README under "Scripted input".
 class Script
 {

@@ -126,6 +126,16 @@ TEST_F(ScriptRunTest, HoldPressesUntilTheRelease)
     EXPECT_FALSE(engine.input.IsPointerHeld());
 }
 
+TEST_F(ScriptRunTest, TapWhileThePointerIsDownLiftsItFirst)
+{
+    engine.input.QueuePointerDown({5.0f, 5.0f}); // a finger resting elsewhere
+    engine.Frame(FRAME);
+    app::Script script = Make("@0 tap Canvas/Button\n");
+    Run(script, 2);
+    EXPECT_EQ(clickedAt.size(), 1u);
+    EXPECT_FALSE(engine.input.IsPointerHeld());
+}
+
 TEST_F(ScriptRunTest, KeyIsPressedForOneFrame)
 {
     app::Script script = Make("@0 key K\n");
@@ -149,6 +159,18 @@ TEST_F(ScriptRunTest, WaitHoldsTheFollowingStepsUntilTheObjectIsUp)
     Run(script, 60);
     ASSERT_EQ(clickedAt.size(), 1u);
     EXPECT_EQ(clickedAt[0], 60 + 16) << "a quarter second after the wait was met";
+}
+
+TEST_F(ScriptRunTest, WaitForAnyOfSeveralPaths)
+{
+    engine::GameObject& lost = engine::GameObject::Create("Lost");
+    lost.SetActive(false);
+    app::Script script = Make("@0 wait-for Won|Lost\n+0 tap Canvas/Button\n");
+    Run(script, 30);
+    EXPECT_TRUE(clickedAt.empty());
+    lost.SetActive(true);
+    Run(script, 3);
+    EXPECT_EQ(clickedAt.size(), 1u);
 }
 
 TEST_F(ScriptRunTest, MissingTargetOrTimedOutWaitIsOneErrorLineAndEndsTheScript)

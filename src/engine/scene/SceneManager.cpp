@@ -119,6 +119,9 @@ void SceneManager::ProcessPending()
     if (pendingAsync) {
         AsyncOperation& operation = *pendingAsync;
         bool isReady = true;
+        if (operation.prepared.valid() && operation.allowSceneActivation && isBackgroundLoadAwaited) {
+            operation.prepared.wait();
+        }
         if (operation.prepared.valid()) {
             isReady = operation.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         }

@@ -62,6 +62,10 @@ public:
     std::vector<Scene*> LoadedScenes() const;
     int LoadCount() const { return loadCount; }
     bool IsLoadPending() const { return pendingIndex >= 0 || pendingAsync != nullptr; }
+    // Headless runs set this: a background load whose switch is released waits for its preparation at
+    // the end of the frame instead of letting frames run on, so the frame it takes over in does not
+    // depend on how fast the machine prepares it.
+    bool isBackgroundLoadAwaited = false;
 
     // End-of-frame step: carries out a requested load when its time has come.
     void ProcessPending();

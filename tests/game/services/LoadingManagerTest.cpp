@@ -141,6 +141,26 @@ TEST_F(SceneLoadingTest, TextClimbsToNinetyNineThenEndsAtAHundredWhenTheSceneIsR
     EXPECT_EQ(ActiveScene(), "Track3") << "takes over once both the bar and the load are done";
 }
 
+TEST_F(SceneLoadingTest, HeadlessRunTakesOverAtTheReleaseFrameHoweverSlowTheLoad)
+{
+    engine.scenes.isBackgroundLoadAwaited = true;
+    std::thread opener([gate = isTrackReady] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // far longer than 275 headless frames
+        gate->store(true);
+    });
+    isTrackReady->store(false);
+    LoadName::LoadNameing = "Track3";
+    engine.scenes.LoadSceneNow(engine.scenes.IndexOf("loadGame"));
+    int frames = 0;
+    while (ActiveScene() == "loadGame" && frames < 1000) {
+        engine.Frame(1.0 / 60);
+        ++frames;
+    }
+    opener.join();
+    EXPECT_EQ(ActiveScene(), "Track3");
+    EXPECT_EQ(frames, 275);
+}
+
 TEST_F(SceneLoadingTest, FastLoadStillWaitsForTheBar)
 {
     LoadName::LoadNameing = "Track3";
