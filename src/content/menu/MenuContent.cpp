@@ -1,16 +1,40 @@
 #include "content/Scenes.h"
 #include "content/menu/MenuPictures.h"
+#include "content/tracks/CentreLine.h"
+#include "content/tracks/TrackBuilder.h"
+#include "content/tracks/TrackData.h"
 
 #include "engine/core/Engine.h"
 
 namespace content {
 
+namespace {
+
+constexpr float OUTLINE_SPACING = 10.0f; // metres between the outline's points
+
+// The track's own centre line seen from above; a sketch when its file cannot be read.
+std::vector<glm::vec2> TrackOutline(int trackNumber)
+{
+    std::string problem;
+    const auto data = LoadTrackData(TrackFilePath(trackNumber), problem);
+    if (!data) {
+        engine::Debug::LogError("Thumbnail of track " + std::to_string(trackNumber) + ": " + problem);
+        return SketchTrackOutline(trackNumber);
+    }
+    std::vector<glm::vec2> outline;
+    for (const glm::vec3& point : CentreLine::Through(data->points, OUTLINE_SPACING).positions) {
+        outline.emplace_back(point.x, point.z);
+    }
+    return outline;
+}
+
+} // namespace
+
 void RegisterMenuContent(engine::Engine& engine)
 {
     for (int track = 0; track < 8; ++track) {
-        engine.resources.RegisterPicture("TrackThumbnails/" + std::to_string(track), [track] {
-            return MakeTrackThumbnail(track, SketchTrackOutline(track));
-        });
+        engine.resources.RegisterPicture("TrackThumbnails/" + std::to_string(track),
+                                         [track] { return MakeTrackThumbnail(track, TrackOutline(track)); });
     }
     for (int avatar = 0; avatar < 20; ++avatar) {
         engine.resources.RegisterPicture("Avatars/" + std::to_string(avatar),
