@@ -101,8 +101,9 @@ void Engine::Frame(double dt)
     ForEachRunning([](Component& c) { c.Update(); });
     routines.ResumeDue(time.gameTime, time.frameCount);
     ForEachRunning([](Component& c) { c.LateUpdate(); });
-    for (auto& system : systems) {
-        system->Draw();
+    // By index: a system may be made for the first time inside another's step.
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        systems[i]->Draw();
     }
     routines.ResumeEndOfFrame(time.frameCount);
     ProcessDestroys();
@@ -118,8 +119,8 @@ void Engine::RunFixedSteps()
         time.fixedTime += TimeState::FIXED_STEP;
         time.inFixedStep = true;
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
-        for (auto& system : systems) {
-            system->FixedStep(TimeState::FIXED_STEP);
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            systems[i]->FixedStep(TimeState::FIXED_STEP);
         }
         time.inFixedStep = false;
         time.physicsSteps += 1;
