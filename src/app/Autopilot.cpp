@@ -15,25 +15,26 @@ namespace app {
 
 namespace {
 
-constexpr float MAX_PLANNED_SPEED = 120.0f; // m/s, above any car's top speed
-constexpr float SPEED_MARGIN = 1.5f;        // m/s over the plan before it brakes
-constexpr float MIN_BRAKING_SPEED = 6.0f;   // m/s; slower than this it never brakes
-constexpr float STEER_ON = 0.035f;          // rad of aim error that starts a steer
-constexpr float STEER_OFF = 0.012f;         // rad below which a steer is let go
-constexpr float NITRO_CHARGE = 0.3f;        // gauge fill it waits for before a burst
-constexpr float NITRO_STRAIGHT = 120.0f;    // m of road ahead that must allow more speed
-
-glm::vec3 Flat(glm::vec3 v)
-{
-    v.y = 0.0f;
-    return v;
-}
+constexpr float MAX_PLANNED_SPEED = 120.0f;  // m/s, above any car's top speed
+constexpr float SPEED_MARGIN = 1.5f;         // m/s over the plan before it brakes
+constexpr float MIN_BRAKING_SPEED = 6.0f;    // m/s; slower than this it never brakes
+constexpr float LOOK_AHEAD_BASE = 6.0f;      // m
+constexpr float LOOK_AHEAD_PER_SPEED = 0.6f; // m per m/s
+constexpr float CORNER_CUT = 0.8f;       // share of the road's free half-width taken toward a corner's inside
+constexpr int CORNER_SPAN = 12;          // points ahead that show which way the road turns
+constexpr float CORNER_FULL_TURN = 0.5f; // rad of turn over that span that earns the full cut
+constexpr float EDGE_MARGIN = 2.0f;      // m kept from the road's edge
+// Full lock scrubs speed: it steers only for a clear error and lets go well before it is gone.
+constexpr float STEER_ON = 0.12f;        // rad of aim error that starts a steer
+constexpr float STEER_OFF = 0.05f;       // rad below which a steer is let go
+constexpr float NITRO_CHARGE = 0.3f;     // gauge fill it waits for before a burst
+constexpr float NITRO_STRAIGHT = 120.0f; // m of road ahead that must allow more speed
 
 // Signed angle from a to b about the vertical, right positive.
 float SignedAngle(const glm::vec3& a, const glm::vec3& b)
 {
-    const glm::vec3 fa = Flat(a);
-    const glm::vec3 fb = Flat(b);
+    const glm::vec3 fa(a.x, 0.0f, a.z);
+    const glm::vec3 fb(b.x, 0.0f, b.z);
     return std::atan2(glm::cross(fa, fb).y, glm::dot(fa, fb));
 }
 
@@ -121,19 +122,25 @@ Autopilot::Wish Autopilot::Decide(const glm::vec3& position, const glm::vec3& fo
     return wish;
 }
 
-// Aims at a point on the line further ahead the faster the car goes, and holds a steering button
+// Aims at a point on the line further ahead the faster the car goes and holds a steering button
 // until the car points there, as a driver does with buttons that only know full lock.
 int Autopilot::SteerToward(const glm::vec3& position, const glm::vec3& forward, float speed)
 {
     const engine::AiPath& line = *path;
-    const float lookAhead = 6.0f + 0.4f * std::max(speed, 0.0f);
+    const float lookAhead = LOOK_AHEAD_BASE + LOOK_AHEAD_PER_SPEED * std::max(speed, 0.0f);
     int index = pathIndex;
     float travelled = 0.0f;
     for (int n = 0; n < line.Count() && travelled < lookAhead; ++n) {
         travelled += glm::distance(line.Point(index), line.Point(index + 1));
         index = line.Wrap(index + 1);
     }
-    const float error = SignedAngle(forward, line.Point(index) - position);
+    const glm::vec3 direction = line.Direction(index);
+    const float turn = SignedAngle(direction, line.Direction(index + CORNER_SPAN));
+    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), direction));
+    const float room = std::max(line.HalfWidth(index) - EDGE_MARGIN, 0.0f);
+    const float shift = std::clamp(turn / CORNER_FULL_TURN, -1.0f, 1.0f) * CORNER_CUT * room;
+    const glm::vec3 aim = line.Point(index) + right * shift;
+    const float error = SignedAngle(forward, aim - position);
     const float threshold = steer == 0 ? STEER_ON : STEER_OFF;
     if (std::fabs(error) < threshold) {
         return 0;

@@ -44,9 +44,9 @@ public:
         "RaceUI/IngamePanel/Button_Reset",
     };
 
-    static constexpr float LATERAL_GRIP = 7.5f; // m/s² it expects the car to hold in a corner
-    static constexpr float BRAKING = 7.0f;      // m/s² it expects to shed on the brakes
-    static constexpr float STUCK_SPEED = 1.5f;  // m/s; slower than this for STUCK_SECONDS is stuck
+    static constexpr float LATERAL_GRIP = 20.0f; // m/s² it expects the car to hold in a corner
+    static constexpr float BRAKING = 7.0f;       // m/s² it expects to shed on the brakes
+    static constexpr float STUCK_SPEED = 1.5f;   // m/s; slower than this for STUCK_SECONDS is stuck
     static constexpr float STUCK_SECONDS = 3.0f;
 
     Autopilot() = default;

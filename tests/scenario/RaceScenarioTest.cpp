@@ -1,0 +1,147 @@
+#include "engine/TempFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SqliteSettingsStore.h"
+#include "engine/scene/GameObject.h"
+#include "game/data/GameData.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace enginetest {
+namespace {
+
+struct LevelFacts
+{
+    int opponents = 0;
+    int reward = 0;
+    int laps = 0;
+};
+
+struct RaceRun
+{
+    int level = 0;
+    int status = -1;
+    nlohmann::json report;
+    int coinsStored = 0;
+    int nextUnlocked = 0;
+};
+
+std::vector<LevelFacts> Ladder()
+{
+    engine::Engine engine;
+    engine.log.SetEchoErrors(false);
+    engine::GameObject::Create("GameData").AddComponent<GameData>();
+    std::vector<LevelFacts> ladder;
+    for (const auto& level : GameData::instance->levels) {
+        ladder.push_back({level->opponentCars, level->reward, level->totalLaps});
+    }
+    return ladder;
+}
+
+// One level on a fresh store: the autopilot drives until the end panel opens.
+RaceRun RunLevel(const TempFolder& folder, int level, int laps)
+{
+    const std::string name = "level" + std::to_string(level);
+    const std::string store = folder / (name + ".db");
+    const std::string report = folder / (name + ".json");
+    // A generous limit that only a race that never ends reaches.
+    const int limit = 60 + laps * 240;
+    const std::string command = "'" GRIDLIGHT_BINARY "' --headless --race " + std::to_string(level) +
+                                " --autopilot --seed 1 --until finish --max-seconds " +
+                                std::to_string(limit) + " --store '" + store + "' --report '" + report +
+                                "' >/dev/null 2>&1";
+    RaceRun run;
+    run.level = level;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.report = nlohmann::json::parse(TempFolder::Read(report), nullptr, false);
+    engine::Engine reader;
+    reader.log.SetEchoErrors(false);
+    const auto settings = engine::SqliteSettingsStore::Open(store);
+    run.coinsStored = settings->GetInt("VZ_Coins", 0);
+    run.nextUnlocked = settings->GetInt("isLevel" + std::to_string(level + 1) + "Unlocked", 0);
+    return run;
+}
+
+// Every level of the ladder, each in its own process, several at a time.
+std::vector<RaceRun> RunLadder(const TempFolder& folder, const std::vector<LevelFacts>& ladder)
+{
+    std::vector<RaceRun> runs(ladder.size());
+    std::atomic<int> next{0};
+    const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < workers; ++w) {
+        pool.emplace_back([&] {
+            for (int level = next++; level < static_cast<int>(ladder.size()); level = next++) {
+                runs[level] = RunLevel(folder, level, ladder[level].laps);
+            }
+        });
+    }
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    return runs;
+}
+
+TEST(RaceScenario, AutopilotFinishesEveryLevelAndEachReportAddsUp)
+{
+    const std::vector<LevelFacts> ladder = Ladder();
+    ASSERT_EQ(ladder.size(), 50u);
+    TempFolder folder;
+    const std::vector<RaceRun> runs = RunLadder(folder, ladder);
+    int wins = 0;
+    for (const RaceRun& run : runs) {
+        SCOPED_TRACE("level " + std::to_string(run.level));
+        const LevelFacts& facts = ladder[run.level];
+        ASSERT_EQ(run.status, 0);
+        const nlohmann::json& report = run.report;
+        ASSERT_TRUE(report.is_object());
+        EXPECT_EQ(report["level"], run.level);
+        EXPECT_EQ(report["laps"], facts.laps);
+        const nlohmann::json& cars = report["cars"];
+        ASSERT_EQ(cars.size(), static_cast<std::size_t>(facts.opponents + 1))
+            << "every car of the level raced";
+        const std::string result = report["result"];
+        ASSERT_TRUE(result == "won" || result == "lost") << "the race ended: " << result;
+        int playerIndex = -1;
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            if (cars[i]["player"] == true) {
+                playerIndex = static_cast<int>(i);
+            }
+        }
+        ASSERT_GE(playerIndex, 0);
+        EXPECT_EQ(report["place"], playerIndex + 1) << "the place agrees with the order";
+        EXPECT_TRUE(cars[playerIndex]["finished"].get<bool>());
+        EXPECT_EQ(cars[playerIndex]["laps"], facts.laps);
+        EXPECT_EQ(report["playerLapTimes"].size(), static_cast<std::size_t>(facts.laps));
+        for (int i = 0; i < playerIndex; ++i) {
+            EXPECT_TRUE(cars[i]["finished"].get<bool>()) << "only finishers are ahead of the player";
+        }
+        const int paid = report["coinsAfter"].get<int>() - report["coinsBefore"].get<int>();
+        EXPECT_EQ(report["coinsAfter"], run.coinsStored) << "the payout is in the store";
+        if (result == "won") {
+            ++wins;
+            EXPECT_EQ(report["place"], 1);
+            EXPECT_EQ(paid, facts.reward);
+            EXPECT_EQ(run.nextUnlocked, 1) << "a win unlocks the next level";
+        } else {
+            EXPECT_GT(report["place"].get<int>(), 1);
+            EXPECT_EQ(paid, 50);
+            EXPECT_EQ(run.nextUnlocked, 0) << "a loss unlocks nothing";
+        }
+        if (run.level == 0) {
+            EXPECT_EQ(result, "won") << "car 0 wins the first level";
+        }
+    }
+    RecordProperty("wins", wins);
+}
+
+} // namespace
+} // namespace enginetest
