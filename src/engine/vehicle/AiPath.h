@@ -18,6 +18,13 @@ class AiPath : public ComponentOf<AiPath>
 public:
     static constexpr const char* OBJECT_NAME = "AIPath";
 
+    AiPath() = default;
+    // A copy is a path of its own: its drivers sign up again.
+    AiPath(const AiPath& other)
+        : ComponentOf<AiPath>(other), points(other.points), halfWidths(other.halfWidths)
+    {
+    }
+
     std::vector<glm::vec3> points; // world positions on the road surface
     std::vector<float> halfWidths; // m, centre to the road's edge at each point
 

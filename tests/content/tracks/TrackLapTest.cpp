@@ -70,6 +70,14 @@ TEST_P(EveryTrack, SlowestAndFastestCarLapAloneInOrderOnTheRoad)
     EXPECT_LE(Best(fast.lapTimes), Best(slow.lapTimes) * 0.85) << "car 9 at least 15 % faster";
 }
 
+TEST(TrackRaces, TheSameStartGivesTheSameLapsToTheMillisecond)
+{
+    const LapResult first = DriveAlone(7, 5);
+    const LapResult second = DriveAlone(7, 5);
+    ASSERT_EQ(first.lapTimes.size(), static_cast<std::size_t>(LAPS));
+    EXPECT_EQ(first.lapTimes, second.lapTimes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, EveryTrack, ::testing::Range(0, content::TRACK_COUNT));
 
 } // namespace
