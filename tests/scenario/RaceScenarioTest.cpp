@@ -104,6 +104,8 @@ TEST(RaceScenario, AutopilotFinishesEveryLevelAndEachReportAddsUp)
         const nlohmann::json& report = run.report;
         ASSERT_TRUE(report.is_object());
         EXPECT_EQ(report["level"], run.level);
+        EXPECT_EQ(report["scene"].get<std::string>().rfind("Track", 0), 0u);
+        EXPECT_EQ(report["timeText"].get<std::string>().size(), 5u) << "the HUD's mm:ss";
         EXPECT_EQ(report["laps"], facts.laps);
         const nlohmann::json& cars = report["cars"];
         ASSERT_EQ(cars.size(), static_cast<std::size_t>(facts.opponents + 1))
@@ -141,6 +143,17 @@ TEST(RaceScenario, AutopilotFinishesEveryLevelAndEachReportAddsUp)
         }
     }
     RecordProperty("wins", wins);
+}
+
+TEST(RaceScenario, LevelOffTheLadderIsAClearErrorAndStatusTwo)
+{
+    TempFolder folder;
+    const std::string command = "'" GRIDLIGHT_BINARY "' --headless --race 50 --store '" + (folder / "s.db") +
+                                "' >/dev/null 2>'" + (folder / "err") + "'";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+    EXPECT_NE(TempFolder::Read(folder / "err").find("--race 50: the ladder has levels 0 to 49"),
+              std::string::npos);
 }
 
 } // namespace
