@@ -169,9 +169,11 @@ bool Autopilot::IsNitroReady() const
     if (!button || !button->ActiveInHierarchy()) {
         return false;
     }
-    const engine::GameObject* gauge = engine::GameObject::Find("RaceUI/IngamePanel/Image_NOS");
-    const auto* image = gauge ? gauge->GetComponent<engine::Image>() : nullptr;
-    return image && image->fillAmount >= NITRO_CHARGE;
+    if (!gauge) {
+        const engine::GameObject* object = engine::GameObject::Find(GAUGE_PATH);
+        gauge = object ? object->GetComponent<engine::Image>() : nullptr;
+    }
+    return gauge && gauge->fillAmount >= NITRO_CHARGE;
 }
 
 // One finger, one move a frame: a tap (nitro, reset) is let go on the next frame, a pedal change puts

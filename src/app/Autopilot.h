@@ -11,7 +11,8 @@ class RaceManager;
 
 namespace engine {
 class AiPath;
-}
+class Image;
+} // namespace engine
 
 namespace app {
 
@@ -43,6 +44,8 @@ public:
         "RaceUI/IngamePanel/Button_NOS",
         "RaceUI/IngamePanel/Button_Reset",
     };
+
+    static constexpr const char* GAUGE_PATH = "RaceUI/IngamePanel/Image_NOS"; // the nitro gauge it watches
 
     static constexpr float LATERAL_GRIP = 20.0f; // m/s² it expects the car to hold in a corner
     static constexpr float BRAKING = 7.0f;       // m/s² it expects to shed on the brakes
@@ -81,6 +84,7 @@ private:
     engine::Weak<RaceManager> race;
     engine::Weak<engine::AiPath> path;
     std::array<engine::Weak<engine::GameObject>, CONTROL_PATHS.size()> controls;
+    mutable engine::Weak<engine::Image> gauge;
     std::vector<float> plannedSpeed; // m/s it will carry at each point of the line
     Touch finger = Touch::NONE;
     Touch pedal = Touch::NONE; // the pedal pressed last; it stays applied while the finger is down
