@@ -288,9 +288,6 @@ void PhysicsWorld::BuildBody(Rigidbody& rigidbody)
     if (rigidbody.isKinematic) {
         rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     }
-    // Swept collision against the static world once a body moves more than this in one step.
-    rb.setCcdMotionThreshold(0.5f);
-    rb.setCcdSweptSphereRadius(0.3f);
     state->world.addRigidBody(&rb, GROUP_BODY, GROUP_STATIC | GROUP_BODY);
 
     body.compound = std::move(compound);
@@ -325,12 +322,55 @@ void PhysicsWorld::FixedStep(double dt)
 {
     Sync();
     ReadMovedTransforms();
+    std::vector<btVector3> before;
+    before.reserve(state->bodies.size());
+    for (Rigidbody* rigidbody : state->bodies) {
+        before.push_back(rigidbody->state->body->getCenterOfMassPosition());
+    }
     const int substeps = state->substeps;
     for (int i = 0; i < substeps; ++i) {
         state->world.stepSimulation(static_cast<btScalar>(dt / substeps), 0);
     }
+    StopTunnelling(before);
     WriteTransforms();
     DeliverTriggerEvents(state->ScanTriggers());
+}
+
+void PhysicsWorld::StopTunnelling(const std::vector<btVector3>& before)
+{
+    // Bullet's own swept collision skips compound shapes, so each fast body's centre is traced from
+    // where it was to where it is; a surface crossed on the way holds it on the near side.
+    constexpr btScalar CHECK_FROM = 0.3f; // m moved in one step
+    constexpr btScalar STANDOFF = 0.5f;   // m kept between the centre and the surface it hit
+    for (std::size_t i = 0; i < state->bodies.size() && i < before.size(); ++i) {
+        Rigidbody* rigidbody = state->bodies[i];
+        btRigidBody& body = *rigidbody->state->body;
+        if (rigidbody->isKinematic) {
+            continue;
+        }
+        const btVector3 from = before[i];
+        const btVector3 to = body.getCenterOfMassPosition();
+        if ((to - from).length2() < CHECK_FROM * CHECK_FROM) {
+            continue;
+        }
+        btCollisionWorld::ClosestRayResultCallback hit(from, to);
+        hit.m_collisionFilterGroup = GROUP_BODY;
+        hit.m_collisionFilterMask = GROUP_STATIC;
+        state->world.rayTest(from, to, hit);
+        if (!hit.hasHit()) {
+            continue;
+        }
+        const btVector3 normal = hit.m_hitNormalWorld.normalized();
+        btTransform pose = body.getWorldTransform();
+        pose.setOrigin(hit.m_hitPointWorld + normal * STANDOFF);
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        const btVector3 velocity = body.getLinearVelocity();
+        const btScalar into = velocity.dot(normal);
+        if (into < 0) {
+            body.setLinearVelocity(velocity - normal * into);
+        }
+    }
 }
 
 void PhysicsWorld::ReadMovedTransforms()

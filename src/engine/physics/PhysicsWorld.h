@@ -10,6 +10,7 @@
 
 class btDiscreteDynamicsWorld;
 class btActionInterface;
+class btVector3;
 
 namespace engine {
 
@@ -80,6 +81,7 @@ private:
     void BuildStatic(Collider& collider);
     void BuildBody(Rigidbody& rigidbody);
     void ReadMovedTransforms();
+    void StopTunnelling(const std::vector<btVector3>& before);
     void WriteTransforms();
     void DeliverTriggerEvents(const std::vector<TriggerEvent>& events);
     static void SendTriggerEnter(GameObject& object, Collider& other);

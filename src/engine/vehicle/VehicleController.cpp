@@ -98,6 +98,12 @@ bool VehicleController::EnsureVehicle()
                                  state->tuning, IsFront(i));
     }
     ConfigureWheels();
+    if (GameObject* body = chassis.Get()) {
+        const char* names[WHEEL_COUNT] = {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+        for (int i = 0; i < WHEEL_COUNT; ++i) {
+            state->wheelObjects[i] = body->FindChild(names[i]);
+        }
+    }
     world.AddAction(*state->vehicle);
     return true;
 }
@@ -140,7 +146,25 @@ void VehicleController::FixedUpdate()
     ApplySteeringAndBrakes();
 }
 
-void VehicleController::LateUpdate() {}
+void VehicleController::LateUpdate()
+{
+    // The drawn wheels follow the suspension, the steering and the roll of the physics wheels.
+    if (!state || !state->vehicle) {
+        return;
+    }
+    for (int i = 0; i < state->vehicle->getNumWheels() && i < WHEEL_COUNT; ++i) {
+        GameObject* wheel = state->wheelObjects[i].Get();
+        if (!wheel) {
+            continue;
+        }
+        const btWheelInfo& info = state->vehicle->getWheelInfo(i);
+        Transform& t = wheel->transform();
+        t.localPosition.y =
+            wheels.connectionHeight - static_cast<float>(info.m_raycastInfo.m_suspensionLength);
+        t.localRotation = glm::angleAxis(static_cast<float>(info.m_steering), glm::vec3(0, 1, 0)) *
+                          glm::angleAxis(static_cast<float>(-info.m_rotation), glm::vec3(1, 0, 0));
+    }
+}
 
 float VehicleController::SteerAngleDeg() const
 {

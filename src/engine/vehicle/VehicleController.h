@@ -36,7 +36,8 @@ public:
     float highSpeedSteerAngleDeg = 8.0f; // wheel angle at high speed
     bool useSpeedSensitiveSteering = true;
     DriveLayout wheelDrive = DriveLayout::REAR;
-    Weak<GameObject> chassis; // the car's body object, drawn and leaned
+    Weak<GameObject> chassis; // the car's body object, drawn and leaned; its children "Wheel FL", "Wheel FR",
+                              // "Wheel RL", "Wheel RR" (if any) are turned with the wheels
 
     WheelSettings wheels;    // shared by the four wheels
     TorqueCurve torqueCurve; // rebuilt by RebuildTorqueCurve

@@ -47,6 +47,7 @@ struct VehicleState
     std::unique_ptr<StaticWorldRaycaster> raycaster;
     std::unique_ptr<VehicleAction> vehicle;
     btRaycastVehicle::btVehicleTuning tuning;
+    Weak<GameObject> wheelObjects[4]; // drawn wheels under the chassis, found by name
     int gear = 0;
     float forwardSpeed = 0.0f; // m/s
 };

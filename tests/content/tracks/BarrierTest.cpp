@@ -47,4 +47,22 @@ TEST(Barriers, HoldACarThrownAtThemAtFourHundredKmh)
     }
 }
 
+TEST(Barriers, TheRoadStopsACarDroppedOntoItAtFourHundredKmh)
+{
+    contenttest::TrackRace race(4);
+    race.AddCar(9, 0);
+    engine::GameObject& car = *race.cars[0].object;
+    const glm::vec3 road = race.track->line.positions[50];
+    auto* body = car.GetComponent<engine::Rigidbody>();
+    body->Teleport(road + glm::vec3(0, 30, 0), glm::quat(1, 0, 0, 0));
+    race.engine.Frame(engine::TimeState::FIXED_STEP);
+    body->SetVelocity({0, -400.0f / 3.6f, 0});
+    float lowest = 1e9f;
+    for (int i = 0; i < 100; ++i) {
+        race.engine.Frame(engine::TimeState::FIXED_STEP);
+        lowest = std::min(lowest, car.transform().Position().y - road.y);
+    }
+    EXPECT_GT(lowest, -0.5f);
+}
+
 } // namespace

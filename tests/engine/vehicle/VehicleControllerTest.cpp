@@ -162,6 +162,24 @@ TEST_F(VehicleTest, BrakeHeldAtAStandstillBacksTheCarUp)
     EXPECT_EQ(controller.CurrentGear(), -1);
 }
 
+TEST_F(VehicleTest, TheDrawnWheelsSitOnTheGroundAndTurnWithTheSteering)
+{
+    engine::GameObject& car = SpawnCar(1);
+    auto& controller = Controller(car);
+    controller.throttleInput = 0.3f;
+    controller.steerInput = 1.0f;
+    Seconds(2.0);
+    engine::GameObject* front = controller.chassis->FindChild("Wheel FL");
+    engine::GameObject* rear = controller.chassis->FindChild("Wheel RL");
+    ASSERT_TRUE(front && rear);
+    const float radius = controller.wheels.radius;
+    EXPECT_NEAR(front->transform().Position().y, radius, 0.08f) << "touches the ground";
+    const glm::vec3 frontHeading = front->transform().localRotation * glm::vec3(0, 0, 1);
+    const glm::vec3 rearHeading = rear->transform().localRotation * glm::vec3(0, 0, 1);
+    EXPECT_GT(frontHeading.x, 0.1f) << "front wheels steer right";
+    EXPECT_NEAR(rearHeading.x, 0.0f, 1e-4f) << "rear wheels do not steer";
+}
+
 TEST_F(VehicleTest, TheChassisDivesUnderBrakingWithinItsLimit)
 {
     engine::GameObject& car = SpawnCar(5);
