@@ -234,16 +234,21 @@ void PhysicsWorld::BuildStatic(Collider& collider)
     state->statics.push_back(std::move(entry));
 }
 
-void PhysicsWorld::BuildBody(Rigidbody& rigidbody)
-{
-    BodyState& body = *rigidbody.state;
-    const btTransform rootPose = PoseOf(rigidbody.transform());
-    const btTransform comFrame = Offset(rigidbody.centerOfMass);
-    const btTransform comInverse = comFrame.inverse();
+namespace {
 
-    auto compound = std::make_unique<btCompoundShape>();
+// The body's shape: its colliders as children of one compound, in the centre-of-mass frame.
+struct BodyShape
+{
+    std::unique_ptr<btCompoundShape> compound = std::make_unique<btCompoundShape>();
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<BodyPart> parts;
+};
+
+BodyShape ShapeOf(Rigidbody& rigidbody)
+{
+    BodyShape result;
+    const btTransform toBody =
+        Offset(rigidbody.centerOfMass).inverse() * PoseOf(rigidbody.transform()).inverse();
     for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
         if (collider->isTrigger || !collider->Enabled() || collider->AttachedRigidbody() != &rigidbody) {
             continue;
@@ -254,32 +259,41 @@ void PhysicsWorld::BuildBody(Rigidbody& rigidbody)
         }
         BodyPart part;
         part.collider = collider;
-        part.local = comInverse * rootPose.inverse() * PoseOf(collider->transform()) *
-                     Offset(ColliderCenter(*collider));
+        part.local = toBody * PoseOf(collider->transform()) * Offset(ColliderCenter(*collider));
         btVector3 low, high;
         shape->getAabb(btTransform::getIdentity(), low, high);
         part.boxCenter = ToGlm((low + high) * 0.5f);
         part.boxHalf = ToGlm((high - low) * 0.5f);
-        compound->addChildShape(part.local, shape.get());
-        shapes.push_back(std::move(shape));
-        parts.push_back(part);
+        result.compound->addChildShape(part.local, shape.get());
+        result.shapes.push_back(std::move(shape));
+        result.parts.push_back(part);
     }
+    return result;
+}
 
+} // namespace
+
+void PhysicsWorld::BuildBody(Rigidbody& rigidbody)
+{
+    BodyState& body = *rigidbody.state;
+    BodyShape shape = ShapeOf(rigidbody);
     const float mass = rigidbody.isKinematic ? 0.0f : rigidbody.mass;
     btVector3 inertia(1, 1, 1);
-    if (mass > 0.0f && compound->getNumChildShapes() > 0) {
-        compound->calculateLocalInertia(mass, inertia);
+    if (mass > 0.0f && shape.compound->getNumChildShapes() > 0) {
+        shape.compound->calculateLocalInertia(mass, inertia);
     }
+    // The Bullet body lives as long as the component, so vehicles keep pointing at it.
     if (!body.body) {
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+        const btTransform pose = PoseOf(rigidbody.transform()) * Offset(rigidbody.centerOfMass);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.compound.get(), inertia);
         body.body = std::make_unique<btRigidBody>(info);
-        body.body->setWorldTransform(rootPose * comFrame);
-        body.body->setInterpolationWorldTransform(rootPose * comFrame);
+        body.body->setWorldTransform(pose);
+        body.body->setInterpolationWorldTransform(pose);
     } else if (body.isInWorld) {
         state->world.removeRigidBody(body.body.get());
     }
     btRigidBody& rb = *body.body;
-    rb.setCollisionShape(compound.get());
+    rb.setCollisionShape(shape.compound.get());
     rb.setMassProps(mass, inertia);
     rb.updateInertiaTensor();
     rb.setDamping(rigidbody.linearDamping, rigidbody.angularDamping);
@@ -290,9 +304,9 @@ void PhysicsWorld::BuildBody(Rigidbody& rigidbody)
     }
     state->world.addRigidBody(&rb, GROUP_BODY, GROUP_STATIC | GROUP_BODY);
 
-    body.compound = std::move(compound);
-    body.shapes = std::move(shapes);
-    body.parts = std::move(parts);
+    body.compound = std::move(shape.compound);
+    body.shapes = std::move(shape.shapes);
+    body.parts = std::move(shape.parts);
     body.isInWorld = true;
     body.isShapeDirty = false;
     body.writtenPosition = rigidbody.transform().Position();

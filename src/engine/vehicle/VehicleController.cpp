@@ -208,9 +208,52 @@ float VehicleController::DrivePull(float speedKmh, float driveLoad) const
     return std::min(pull, TRACTION * driveLoad) * capFade;
 }
 
+WheelLoads VehicleController::Loads() const
+{
+    WheelLoads loads;
+    const btRaycastVehicle& vehicle = *state->vehicle;
+    for (int i = 0; i < vehicle.getNumWheels(); ++i) {
+        const btWheelInfo& wheel = vehicle.getWheelInfo(i);
+        if (!wheel.m_raycastInfo.m_isInContact) {
+            continue;
+        }
+        ++loads.grounded;
+        const float load = static_cast<float>(wheel.m_wheelsSuspensionForce);
+        loads.total += load;
+        const bool driven =
+            wheelDrive == DriveLayout::ALL || (wheelDrive == DriveLayout::FRONT) == IsFront(i);
+        loads.driven += driven ? load : 0.0f;
+    }
+    return loads;
+}
+
+float VehicleController::PedalImpulse(float forwardSpeed, float mass, const WheelLoads& loads,
+                                      float step) const
+{
+    const float throttle = canControl ? std::clamp(throttleInput, 0.0f, 1.0f) : 0.0f;
+    const float brake = canControl ? std::clamp(brakeInput, 0.0f, 1.0f) : 0.0f;
+    const float speedKmh = forwardSpeed * 3.6f;
+    float impulse = 0.0f;
+    if (throttle > 0.0f && speedKmh > -1.0f) {
+        impulse += throttle * DrivePull(std::max(speedKmh, 0.0f), loads.driven) * step;
+    }
+    if (brake > 0.0f && speedKmh > 1.0f) {
+        const float force = std::min(brake * brakeTorque * BRAKE_FORCE_PER_TORQUE, BRAKE_GRIP * loads.total);
+        impulse -= std::min(force * step, mass * forwardSpeed);
+    } else if (brake > 0.0f && throttle <= 0.0f && speedKmh > -REVERSE_SPEED_KMH) {
+        // Brake held at a standstill backs the car up.
+        impulse -= brake * REVERSE_FORCE_SHARE * DrivePull(0.0f, loads.driven) * step;
+    } else if (throttle > 0.0f && speedKmh <= -1.0f) {
+        // Throttle while rolling backwards brakes first.
+        const float force =
+            std::min(throttle * brakeTorque * BRAKE_FORCE_PER_TORQUE, BRAKE_GRIP * loads.total);
+        impulse += std::min(force * step, -mass * forwardSpeed);
+    }
+    return impulse;
+}
+
 void VehicleController::ApplyForces(float step)
 {
-    btRaycastVehicle& vehicle = *state->vehicle;
     btRigidBody& body = *state->body;
     const btMatrix3x3& basis = body.getWorldTransform().getBasis();
     const btVector3 forward = basis.getColumn(2);
@@ -218,62 +261,29 @@ void VehicleController::ApplyForces(float step)
     const btVector3 velocity = body.getLinearVelocity();
     const float speed = static_cast<float>(velocity.length());
     const float forwardSpeed = static_cast<float>(velocity.dot(forward));
-    const float speedKmh = forwardSpeed * 3.6f;
-    const float mass = body.getMass() > 0 ? static_cast<float>(1.0 / body.getInvMass()) : 0.0f;
     state->forwardSpeed = forwardSpeed;
-    state->gear = gears.GearFor(std::abs(speedKmh));
-    if (mass <= 0.0f) {
+    state->gear = gears.GearFor(std::abs(forwardSpeed * 3.6f));
+    if (body.getInvMass() <= 0) {
         return;
     }
+    const float mass = static_cast<float>(1.0 / body.getInvMass());
 
-    float driveLoad = 0.0f;
-    float totalLoad = 0.0f;
-    int grounded = 0;
-    for (int i = 0; i < vehicle.getNumWheels(); ++i) {
-        const btWheelInfo& wheel = vehicle.getWheelInfo(i);
-        if (!wheel.m_raycastInfo.m_isInContact) {
-            continue;
-        }
-        ++grounded;
-        const float load = static_cast<float>(wheel.m_wheelsSuspensionForce);
-        totalLoad += load;
-        const bool driven =
-            wheelDrive == DriveLayout::ALL || (wheelDrive == DriveLayout::FRONT) == IsFront(i);
-        driveLoad += driven ? load : 0.0f;
-    }
-
+    const WheelLoads loads = Loads();
     btVector3 impulse(0, 0, 0);
-    const float throttle = canControl ? std::clamp(throttleInput, 0.0f, 1.0f) : 0.0f;
-    const float brake = canControl ? std::clamp(brakeInput, 0.0f, 1.0f) : 0.0f;
-    if (grounded > 0) {
-        if (throttle > 0.0f && speedKmh > -1.0f) {
-            impulse += forward * (throttle * DrivePull(std::max(speedKmh, 0.0f), driveLoad) * step);
-        }
-        if (brake > 0.0f && speedKmh > 1.0f) {
-            const float force =
-                std::min(brake * brakeTorque * BRAKE_FORCE_PER_TORQUE, BRAKE_GRIP * totalLoad);
-            impulse -= forward * std::min(force * step, mass * forwardSpeed);
-        } else if (brake > 0.0f && throttle <= 0.0f && speedKmh > -REVERSE_SPEED_KMH) {
-            const float pull = REVERSE_FORCE_SHARE * DrivePull(0.0f, driveLoad);
-            impulse -= forward * (brake * pull * step);
-        } else if (throttle > 0.0f && speedKmh <= -1.0f) {
-            const float force =
-                std::min(throttle * brakeTorque * BRAKE_FORCE_PER_TORQUE, BRAKE_GRIP * totalLoad);
-            impulse += forward * std::min(force * step, -mass * forwardSpeed);
-        }
+    if (loads.grounded > 0) {
+        impulse += forward * PedalImpulse(forwardSpeed, mass, loads, step);
         impulse -= up * (DOWNFORCE * speed * speed * step);
     }
     if (speed > 0.01f) {
-        const float resist =
-            DRAG * speed * speed + (grounded > 0 ? ROLLING_RESISTANCE * mass * GRAVITY : 0.0f);
+        const float rolling = loads.grounded > 0 ? ROLLING_RESISTANCE * mass * GRAVITY : 0.0f;
+        const float resist = DRAG * speed * speed + rolling;
         impulse -= velocity / speed * std::min(resist * step, mass * speed);
     }
     body.applyCentralImpulse(impulse);
 
-    // The hard cap.
     const float cap = maxSpeedKmh / 3.6f;
     const btVector3 after = body.getLinearVelocity();
-    if (after.length() > cap && cap > 0.0f) {
+    if (cap > 0.0f && after.length() > cap) {
         body.setLinearVelocity(after * (cap / after.length()));
     }
 }

@@ -13,6 +13,14 @@ namespace engine {
 class Rigidbody;
 struct VehicleState;
 
+// Suspension load on the wheels that touch the ground, N.
+struct WheelLoads
+{
+    float driven = 0.0f;
+    float total = 0.0f;
+    int grounded = 0;
+};
+
 // Turns a car's inputs into forces on its rigid body (on the same object), in the physics step, over
 // Bullet's raycast vehicle with four wheels. Drivers (the player's controls, AiDriver) only write the
 // inputs. While canControl is off the car is held: no throttle, no brake input, full handbrake.
@@ -68,6 +76,9 @@ private:
     void ApplySteeringAndBrakes();
     // Drive, brakes, drag and downforce for one physics substep.
     void ApplyForces(float step);
+    WheelLoads Loads() const;
+    // Drive or braking along the car's axis for one substep, N·s.
+    float PedalImpulse(float forwardSpeed, float mass, const WheelLoads& loads, float step) const;
     float DrivePull(float speedKmh, float driveLoad) const;
     float TopSpeedEstimateKmh() const;
 
