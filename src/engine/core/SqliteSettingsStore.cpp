@@ -43,6 +43,13 @@ std::string SetAside(const std::string& file)
     return target;
 }
 
+// The whole text of a column, zero bytes included.
+std::string ColumnText(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
+}
+
 class Statement
 {
 public:
@@ -202,12 +209,11 @@ bool SqliteSettingsStore::LoadAll(std::string& outError)
     }
     int status = SQLITE_ROW;
     while ((status = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        const std::string key = ColumnText(select.get(), 0);
         if (sqlite3_column_type(select.get(), 1) == SQLITE_INTEGER) {
             cache[key] = std::int64_t{sqlite3_column_int64(select.get(), 1)};
         } else {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-            cache[key] = std::string(text ? text : "");
+            cache[key] = ColumnText(select.get(), 1);
         }
     }
     if (status != SQLITE_DONE) {

@@ -14,7 +14,10 @@ Component::~Component()
     }
 }
 
-Transform& Component::transform() const { return owner->transform(); }
+Transform& Component::transform() const
+{
+    return owner->transform();
+}
 
 void Component::SetEnabled(bool enabled)
 {
@@ -34,11 +37,15 @@ void Component::SetEnabled(bool enabled)
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return isEnabled && owner && owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const
+{
+    return isEnabled && owner && owner->ActiveInHierarchy();
+}
 
 void Component::StartRoutine(const std::string& name, Routine routine)
 {
-    if (!IsActiveAndEnabled()) {
+    // A disabled component may still run routines; an inactive object may not.
+    if (!owner || !owner->ActiveInHierarchy()) {
         Debug::LogError("Routine " + name + " cannot start: " + (owner ? owner->name : std::string("?")) +
                         " is inactive");
         return;
@@ -46,11 +53,20 @@ void Component::StartRoutine(const std::string& name, Routine routine)
     Engine::Current().routines.Start(*this, name, std::move(routine));
 }
 
-void Component::StopRoutine(const std::string& name) { Engine::Current().routines.Stop(*this, name); }
+void Component::StopRoutine(const std::string& name)
+{
+    Engine::Current().routines.Stop(*this, name);
+}
 
-void Component::StopAllRoutines() { Engine::Current().routines.StopAll(*this); }
+void Component::StopAllRoutines()
+{
+    Engine::Current().routines.StopAll(*this);
+}
 
-int Component::RoutineCount(const std::string& name) const { return Engine::Current().routines.Count(*this, name); }
+int Component::RoutineCount(const std::string& name) const
+{
+    return Engine::Current().routines.Count(*this, name);
+}
 
 namespace {
 Routine DelayedCall(double delay, std::function<void()> fn)

@@ -44,7 +44,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
 
-    // Starts a routine under a name; it runs at once until its first wait.
+    // Starts a routine under a name; it runs at once until its first wait. The object must be active in
+    // hierarchy; the component itself may be disabled.
     void StartRoutine(const std::string& name, Routine routine);
     template <class C, class... P, class... A> void StartRoutine(const std::string& name, Routine (C::*fn)(P...), A&&... args)
     {

@@ -54,6 +54,16 @@ TEST_F(SettingsStoreTest, ReadsAreTypedOnEveryBackEnd)
          "a text is not an integer"},
         {[](engine::SettingsStore& s) { s.SetString("k", ""); }, -1, "", true,
          "an empty text is still a value"},
+        {[](engine::SettingsStore& s) {
+             s.SetString("k", std::string("0,3\0"
+                                          "5",
+                                          5));
+         },
+         -1,
+         std::string("0,3\0"
+                     "5",
+                     5),
+         true, "a text with a zero byte in it is kept whole"},
         {[](engine::SettingsStore& s) { s.SetInt("k", std::numeric_limits<int>::min()); },
          std::numeric_limits<int>::min(), "none", true, "the smallest integer"},
         {[](engine::SettingsStore& s) {

@@ -184,11 +184,16 @@ TEST_F(Routines, DestroyedOwnersRoutinesNeverRunAgain)
     Frames(5); // a routine resumed on a freed component would show under the address sanitizer
 }
 
-TEST_F(Routines, StartingOnAnInactiveObjectIsRefused)
+TEST_F(Routines, StartingOnAnInactiveObjectIsRefusedButADisabledComponentMayRunThem)
 {
+    worker.SetEnabled(false);
+    worker.StartRoutine("Tick", &Worker::TickEveryFrame);
+    Frames(1);
+    EXPECT_EQ(worker.ticks, 2);
+
     object.SetActive(false);
     worker.StartRoutine("Tick", &Worker::TickEveryFrame);
-    EXPECT_EQ(worker.ticks, 0);
+    EXPECT_EQ(worker.ticks, 2);
     EXPECT_TRUE(LoggedError("Routine Tick cannot start"));
 }
 
