@@ -1,6 +1,7 @@
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldState.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -99,6 +100,39 @@ void PhysicsWorldState::ForgetOverlaps(const Collider* collider)
             it = overlaps.erase(it);
         } else {
             ++it;
+        }
+    }
+}
+
+void PhysicsWorld::DeliverTriggerEvents(const std::vector<TriggerEvent>& events)
+{
+    for (const TriggerEvent& event : events) {
+        Collider* trigger = event.trigger.Get();
+        Collider* other = event.other.Get();
+        if (!trigger || !other) {
+            continue;
+        }
+        state->eventCount += 1;
+        Rigidbody* body = other->AttachedRigidbody();
+        SendTriggerEnter(trigger->gameObject(), *other);
+        SendTriggerEnter(other->gameObject(), *trigger);
+        if (body && &body->gameObject() != &other->gameObject()) {
+            SendTriggerEnter(body->gameObject(), *trigger);
+        }
+    }
+}
+
+void PhysicsWorld::SendTriggerEnter(GameObject& object, Collider& other)
+{
+    std::vector<Weak<Component>> receivers;
+    for (const auto& component : object.Components()) {
+        receivers.emplace_back(component.get());
+    }
+    const Weak<Collider> otherHandle(&other);
+    for (const Weak<Component>& receiver : receivers) {
+        Component* component = receiver.Get();
+        if (component && otherHandle && component->IsActiveAndEnabled()) {
+            component->OnTriggerEnter(other);
         }
     }
 }
