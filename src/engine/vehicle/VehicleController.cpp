@@ -76,6 +76,7 @@ bool VehicleController::EnsureVehicle()
     Rigidbody* rigidbody = GetComponent<Rigidbody>();
     btRigidBody* body = rigidbody ? rigidbody->Body() : nullptr;
     if (!body) {
+        DestroyVehicle(); // its body is gone: the wheels must not act on it
         return false;
     }
     if (state->vehicle && state->body == body) {

@@ -23,6 +23,18 @@ TEST_F(VehicleTest, WithTheSwitchOffTheCarIsHeldWhateverTheInputs)
     EXPECT_GT(controller.SpeedKmh(), 40.0f);
 }
 
+TEST_F(VehicleTest, ACarWhoseBodyIsRemovedStopsDrivingSafely)
+{
+    engine::GameObject& car = SpawnCar(4);
+    auto& controller = Controller(car);
+    controller.throttleInput = 1.0f;
+    Seconds(1.0);
+    engine::Destroy(*car.GetComponent<engine::Rigidbody>());
+    Seconds(1.0);
+    EXPECT_EQ(controller.SpeedKmh(), 0.0f);
+    EXPECT_EQ(controller.WheelsOnGround(), 0);
+}
+
 TEST_F(VehicleTest, TheHardCapHoldsAStrongEngine)
 {
     engine::GameObject& car = SpawnCar(9);
