@@ -30,15 +30,13 @@ protected:
         engine.scenes.Register("MainScreen", [](const std::shared_ptr<void>&) {});
         content::RegisterLoadingScene(engine);
         auto gate = isTrackReady;
-        auto prepared = isTrackPrepared;
         engine.scenes.Register(
             "Track3", [](const std::shared_ptr<void>&) {},
-            [gate, prepared](std::atomic<float>& progress) -> std::shared_ptr<void> {
+            [gate](std::atomic<float>& progress) -> std::shared_ptr<void> {
                 while (!gate->load()) {
                     std::this_thread::yield();
                 }
                 progress = 1.0f;
-                prepared->store(true);
                 return nullptr;
             });
     }
@@ -61,15 +59,15 @@ protected:
     Run LoadTrack3(double frameTime, int limit = 2000)
     {
         LoadName::LoadNameing = "Track3";
+        // Headless frames run far faster than a thread starts: a run that counts frames waits for a
+        // released load, as the headless program does, unless the test holds the load on purpose.
+        engine.scenes.isBackgroundLoadAwaited = isTrackReady->load();
         engine.scenes.LoadSceneNow(engine.scenes.IndexOf("loadGame"));
         Run run;
         float previous = -1.0f;
         while (ActiveScene() == "loadGame" && run.frames < limit) {
             engine.Frame(frameTime);
             ++run.frames;
-            if (run.frames == 1 && isTrackReady->load()) {
-                WaitForPrepare(); // the first frame started the load
-            }
             if (ActiveScene() != "loadGame") {
                 break;
             }
@@ -84,19 +82,7 @@ protected:
         return run;
     }
 
-    // Headless frames run far faster than a thread starts: a test that counts frames waits for the
-    // background work itself, so that the count does not depend on the machine.
-    void WaitForPrepare()
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!isTrackPrepared->load() && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        ASSERT_TRUE(isTrackPrepared->load());
-    }
-
     std::shared_ptr<std::atomic<bool>> isTrackReady = std::make_shared<std::atomic<bool>>(true);
-    std::shared_ptr<std::atomic<bool>> isTrackPrepared = std::make_shared<std::atomic<bool>>(false);
     engine::Engine engine;
 };
 
@@ -114,7 +100,6 @@ TEST_F(SceneLoadingTest, BarTakesAboutFourAndAHalfSecondsAtSixtyAndAtThirtyFrame
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        isTrackPrepared->store(false);
         const Run run = LoadTrack3(c.frameTime);
         EXPECT_EQ(ActiveScene(), "Track3");
         EXPECT_EQ(run.frames, c.expectedFrames);
@@ -136,7 +121,7 @@ TEST_F(SceneLoadingTest, TextClimbsToNinetyNineThenEndsAtAHundredWhenTheSceneIsR
     EXPECT_TRUE(engine.log.Contains("加载的Track3"));
 
     isTrackReady->store(true);
-    WaitForPrepare();
+    engine.scenes.isBackgroundLoadAwaited = true;
     engine.Frame(1.0 / 60);
     EXPECT_EQ(ActiveScene(), "Track3") << "takes over once both the bar and the load are done";
 }
