@@ -17,10 +17,12 @@ report = json.load(open(sys.argv[1]))
 timing = open(sys.argv[2]).read()
 wall = re.search(r"Elapsed \(wall clock\) time.*: (?:(\d+):)?(\d+):([\d.]+)", timing)
 wall_seconds = (int(wall.group(1) or 0) * 3600 + int(wall.group(2)) * 60 + float(wall.group(3)))
+cpu = float(re.search(r"User time \(seconds\): ([\d.]+)", timing).group(1)) + float(
+    re.search(r"System time \(seconds\): ([\d.]+)", timing).group(1))
 peak_kb = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", timing).group(1))
 game = report["gameSeconds"]
 print(f"run {sys.argv[3]}: {report['result']} place {report['place']} of {len(report['cars'])}, "
       f"{game:.1f} game s in {wall_seconds:.2f} wall s (loop {report['wallSeconds']:.2f} s): "
-      f"{game / wall_seconds:.0f} game s per wall s, peak memory {peak_kb / 1024:.1f} MB")
+      f"{game / wall_seconds:.0f} game s per wall s ({game / cpu:.0f} per CPU s), peak memory {peak_kb / 1024:.1f} MB")
 PY
 done
