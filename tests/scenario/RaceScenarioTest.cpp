@@ -145,6 +145,18 @@ TEST(RaceScenario, AutopilotFinishesEveryLevelAndEachReportAddsUp)
     RecordProperty("wins", wins);
 }
 
+TEST(RaceScenario, SameSeedGivesTheSameRace)
+{
+    TempFolder first;
+    TempFolder second;
+    RaceRun a = RunLevel(first, 0, 2);
+    RaceRun b = RunLevel(second, 0, 2);
+    ASSERT_TRUE(a.report.is_object());
+    a.report.erase("wallSeconds");
+    b.report.erase("wallSeconds");
+    EXPECT_EQ(a.report, b.report);
+}
+
 TEST(RaceScenario, LevelOffTheLadderIsAClearErrorAndStatusTwo)
 {
     TempFolder folder;
