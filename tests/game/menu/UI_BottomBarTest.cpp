@@ -74,6 +74,22 @@ TEST_F(BottomBarTest, RaceOnLevelSelectionLoadsTheLoadingSceneForTheStoredTrack)
     EXPECT_EQ(HostCalls().size(), callsBefore) << "the race step does not call the host";
 }
 
+TEST_F(BottomBarTest, RaceUnderTheAvatarPopupHidesThePopupAndOpensCarSelection)
+{
+    Tap("Canvas/PANEL_TOP/ButtonAvatar");
+    ASSERT_EQ(Navigation().GetCurrentPanel(), P::PANEL_AVATARSELECTION);
+    Tap(RACE);
+    EXPECT_EQ(Navigation().GetCurrentPanel(), P::PANEL_CARSELECTION);
+    EXPECT_FALSE(Panel(P::PANEL_AVATARSELECTION).ActiveSelf());
+    EXPECT_TRUE(Panel(P::PANEL_MAIN).ActiveSelf()) << "only the current panel is hidden";
+    EXPECT_EQ(HostCallCount("ChaPing"), 1);
+    Tap(BACK);
+    EXPECT_EQ(Navigation().GetCurrentPanel(), P::PANEL_AVATARSELECTION);
+    Tap("Canvas/PANEL_AVATARSELECTION/ButtonClose");
+    EXPECT_EQ(Navigation().GetCurrentPanel(), P::PANEL_MAIN);
+    EXPECT_FALSE(IsShown("PANEL_BOTTOM/ButtonBack")) << "closing onto the main panel puts the bar right";
+}
+
 TEST_F(BottomBarTest, RaceWithNoStoredTrackUsesTrackZero)
 {
     Navigation().OpenPanel(P::PANEL_LEVELSELECTION, false);
