@@ -6,6 +6,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/data/Car.h"
 #include "game/race/RaceManager.h"
 
 #include <algorithm>
@@ -19,16 +20,21 @@ constexpr float MAX_PLANNED_SPEED = 120.0f;  // m/s, above any car's top speed
 constexpr float SPEED_MARGIN = 1.5f;         // m/s over the plan before it brakes
 constexpr float MIN_BRAKING_SPEED = 6.0f;    // m/s; slower than this it never brakes
 constexpr float LOOK_AHEAD_BASE = 6.0f;      // m
-constexpr float LOOK_AHEAD_PER_SPEED = 0.6f; // m per m/s
+constexpr float LOOK_AHEAD_PER_SPEED = 0.7f; // m per m/s
 constexpr float CORNER_CUT = 0.8f;       // share of the road's free half-width taken toward a corner's inside
 constexpr int CORNER_SPAN = 12;          // points ahead that show which way the road turns
 constexpr float CORNER_FULL_TURN = 0.5f; // rad of turn over that span that earns the full cut
 constexpr float EDGE_MARGIN = 2.0f;      // m kept from the road's edge
 // Full lock scrubs speed: it steers only for a clear error and lets go well before it is gone.
-constexpr float STEER_ON = 0.12f;        // rad of aim error that starts a steer
-constexpr float STEER_OFF = 0.05f;       // rad below which a steer is let go
-constexpr float NITRO_CHARGE = 0.3f;     // gauge fill it waits for before a burst
-constexpr float NITRO_STRAIGHT = 120.0f; // m of road ahead that must allow more speed
+constexpr float STEER_ON = 0.12f;           // rad of aim error that starts a steer
+constexpr float STEER_OFF = 0.05f;          // rad below which a steer is let go
+constexpr float PASS_LOOK = 8.0f;           // m ahead where a car ahead matters
+constexpr float PASS_LOOK_PER_SPEED = 0.5f; // m more per m/s
+constexpr float PASS_WIDTH = 2.4f;          // m to either side of its own line
+constexpr float PASS_SHIFT = 3.0f;          // m it moves over to pass
+constexpr float PASS_RATE = 3.0f;           // per s, how fast it moves over
+constexpr float NITRO_CHARGE = 0.3f;        // gauge fill it waits for before a burst
+constexpr float NITRO_STRAIGHT = 120.0f;    // m of road ahead that must allow more speed
 
 // Signed angle from a to b about the vertical, right positive.
 float SignedAngle(const glm::vec3& a, const glm::vec3& b)
@@ -139,13 +145,39 @@ int Autopilot::SteerToward(const glm::vec3& position, const glm::vec3& forward, 
     const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), direction));
     const float room = std::max(line.HalfWidth(index) - EDGE_MARGIN, 0.0f);
     const float shift = std::clamp(turn / CORNER_FULL_TURN, -1.0f, 1.0f) * CORNER_CUT * room;
-    const glm::vec3 aim = line.Point(index) + right * shift;
+    const float pass = std::clamp(shift + PassShift(position, forward, speed), -room, room);
+    const glm::vec3 aim = line.Point(index) + right * pass;
     const float error = SignedAngle(forward, aim - position);
     const float threshold = steer == 0 ? STEER_ON : STEER_OFF;
     if (std::fabs(error) < threshold) {
         return 0;
     }
     return error > 0.0f ? 1 : -1;
+}
+
+// A car close ahead in its path: it moves over to pass on the side away from it, as a
+// driver does rather than running into it.
+float Autopilot::PassShift(const glm::vec3& position, const glm::vec3& forward, float speed)
+{
+    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));
+    const engine::GameObject* own = &race->myCarController->gameObject();
+    float wanted = 0.0f;
+    for (const Car* car : race->raceCars) {
+        const engine::GameObject* other = car ? car->thisCarObject.Get() : nullptr;
+        if (!other || other == own) {
+            continue;
+        }
+        const glm::vec3 d = other->transform().Position() - position;
+        const float ahead = glm::dot(d, forward);
+        const float side = glm::dot(d, right);
+        if (ahead > 0.0f && ahead < PASS_LOOK + speed * PASS_LOOK_PER_SPEED && std::fabs(side) < PASS_WIDTH) {
+            wanted = side > 0.0f ? -PASS_SHIFT : PASS_SHIFT;
+            break;
+        }
+    }
+    const float step = static_cast<float>(engine::Time::DeltaTime());
+    passShift += (wanted - passShift) * std::min(1.0f, step * PASS_RATE);
+    return passShift;
 }
 
 bool Autopilot::IsStraightAhead(float speed) const

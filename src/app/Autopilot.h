@@ -48,7 +48,7 @@ public:
     static constexpr const char* GAUGE_PATH = "RaceUI/IngamePanel/Image_NOS"; // the nitro gauge it watches
 
     static constexpr float LATERAL_GRIP = 20.0f; // m/s² it expects the car to hold in a corner
-    static constexpr float BRAKING = 7.0f;       // m/s² it expects to shed on the brakes
+    static constexpr float BRAKING = 8.0f;       // m/s² it expects to shed on the brakes, drag helping
     static constexpr float STUCK_SPEED = 1.5f;   // m/s; slower than this for STUCK_SECONDS is stuck
     static constexpr float STUCK_SECONDS = 3.0f;
 
@@ -74,6 +74,7 @@ private:
     void BuildSpeedPlan();
     Wish Decide(const glm::vec3& position, const glm::vec3& forward, float speed);
     int SteerToward(const glm::vec3& position, const glm::vec3& forward, float speed);
+    float PassShift(const glm::vec3& position, const glm::vec3& forward, float speed);
     bool IsStraightAhead(float speed) const;
     bool IsNitroReady() const;
     void Follow(const Wish& wish);
@@ -89,6 +90,7 @@ private:
     Touch finger = Touch::NONE;
     Touch pedal = Touch::NONE; // the pedal pressed last; it stays applied while the finger is down
     int steer = 0;
+    float passShift = 0.0f; // m toward its right, moving over to pass a car ahead
     int pathIndex = -1;
     float stuckSeconds = 0.0f;
     int resets = 0;

@@ -14,7 +14,9 @@
 namespace engine {
 
 namespace {
-constexpr float LATERAL_GRIP = 12.0f; // m/s² the driver dares in a corner
+constexpr float LATERAL_GRIP = 10.0f; // m/s² the driver dares in a corner, well inside what the tyres hold
+constexpr float PACE_SPREAD =
+    0.025f; // corner speed share given up per place in the sign-up order, in a cycle of 4
 constexpr float TROUBLE_LIMIT = 3.0f; // s stuck, off the road or upside down before the car is put back
 constexpr float STUCK_SPEED = 1.5f;   // m/s
 constexpr float EDGE_MARGIN = 2.2f;   // m kept from the road's edge
@@ -37,6 +39,7 @@ void AiDriver::Start()
     const int slot = static_cast<int>(found->drivers.size());
     found->drivers.emplace_back(this);
     laneOffset = LANE_SHARES[slot % 7];
+    pace = 1.0f - PACE_SPREAD * static_cast<float>(slot % 4);
 }
 
 void AiDriver::BuildSpeedProfile()
@@ -45,9 +48,10 @@ void AiDriver::BuildSpeedProfile()
     const VehicleController& car = *controller;
     const int count = line.Count();
     speedProfile.assign(count, 0.0f);
+    spacing = std::max(line.Length() / static_cast<float>(count), 0.5f);
     for (int i = 0; i < count; ++i) {
         const float curvature = std::max(line.Curvature(i), 1e-4f);
-        speedProfile[i] = std::min(std::sqrt(LATERAL_GRIP / curvature), car.maxSpeedKmh / 3.6f);
+        speedProfile[i] = std::min(pace * std::sqrt(LATERAL_GRIP / curvature), car.maxSpeedKmh / 3.6f);
     }
     // Brake early enough for every corner: the braking the car can do, with a margin.
     const float mass = body ? body->mass : 1200.0f;
@@ -113,7 +117,6 @@ void AiDriver::Drive(const glm::vec3& position, const glm::vec3& forward, float 
 {
     VehicleController& car = *controller;
     const AiPath& line = *path;
-    const float spacing = std::max(line.Length() / static_cast<float>(line.Count()), 0.5f);
 
     const float step = static_cast<float>(Time::FixedDeltaTime());
     const float wantedShift = OvertakeShift(position, forward, speed);

@@ -44,8 +44,10 @@ private:
     Weak<VehicleController> controller;
     Weak<Rigidbody> body;
     std::vector<float> speedProfile; // m/s the car may carry at each path point
+    float spacing = 1.0f;            // m, mean gap between path points
     int pathIndex = -1;
     float laneOffset = 0.0f; // m from the line, right positive
+    float pace = 1.0f;       // share of its corner speeds this driver takes; differs a little per car
     float laneShift = 0.0f;  // m, current move to pass
     float troubleSeconds = 0.0f;
     float idleSeconds = 0.0f;
