@@ -16,7 +16,8 @@ namespace engine {
 namespace {
 constexpr float LATERAL_GRIP = 10.0f; // m/s² the driver dares in a corner, well inside what the tyres hold
 constexpr float PACE_SPREAD =
-    0.025f; // corner speed share given up per place in the sign-up order, in a cycle of 4
+    0.025f;                    // corner speed share given up per place in the sign-up order, in a cycle of 4
+constexpr int NEAR_WINDOW = 6; // path points searched each way for the nearest one
 constexpr float TROUBLE_LIMIT = 3.0f; // s stuck, off the road or upside down before the car is put back
 constexpr float STUCK_SPEED = 1.5f;   // m/s
 constexpr float EDGE_MARGIN = 2.2f;   // m kept from the road's edge
@@ -87,9 +88,23 @@ void AiDriver::FixedUpdate()
     const glm::vec3 position = t.Position();
     const glm::vec3 forward = t.Forward();
     const float speed = car->SpeedKmh() / 3.6f;
-    pathIndex = path->Nearest(position, pathIndex);
+    pathIndex = NearestPoint(position);
     Drive(position, forward, speed);
     WatchForTrouble(position, t.Up(), speed);
+}
+
+int AiDriver::NearestPoint(const glm::vec3& position) const
+{
+    // A car moves a point or two per step: a narrow search does, unless its best lies on the edge.
+    const AiPath& line = *path;
+    if (pathIndex >= 0) {
+        const int near = line.Nearest(position, pathIndex, NEAR_WINDOW);
+        const int moved = std::abs(line.Wrap(near - pathIndex + line.Count() / 2) - line.Count() / 2);
+        if (moved < NEAR_WINDOW) {
+            return near;
+        }
+    }
+    return line.Nearest(position, pathIndex);
 }
 
 float AiDriver::OvertakeShift(const glm::vec3& position, const glm::vec3& forward, float speed) const

@@ -35,6 +35,7 @@ public:
 private:
     void BuildSpeedProfile();
     float TargetSpeed(int index) const;
+    int NearestPoint(const glm::vec3& position) const;
     float OvertakeShift(const glm::vec3& position, const glm::vec3& forward, float speed) const;
     void Drive(const glm::vec3& position, const glm::vec3& forward, float speed);
     void WatchForTrouble(const glm::vec3& position, const glm::vec3& up, float speed);

@@ -59,6 +59,29 @@ TEST(AiDriver, PutsBackACarThatIsUpsideDown)
     EXPECT_GT(car.GetComponent<engine::VehicleController>()->SpeedKmh(), 20.0f) << "driving again";
 }
 
+TEST(AiDriver, FindsItsPlaceOnThePathAfterAJumpAlongIt)
+{
+    contenttest::TrackRace race(0);
+    race.AddCar(0, 0);
+    for (int i = 0; i < 100; ++i) {
+        race.engine.Frame(engine::TimeState::FIXED_STEP);
+    }
+    engine::GameObject& car = *race.cars[0].object;
+    const int before = race.cars[0].driver->PathIndex();
+    ASSERT_GE(before, 0);
+    for (int jump : {3, 25}) {
+        SCOPED_TRACE("jump of " + std::to_string(jump) + " points");
+        const int target = race.path->Wrap(race.cars[0].driver->PathIndex() + jump);
+        car.GetComponent<engine::Rigidbody>()->Teleport(race.path->Point(target) + glm::vec3(0, 0.6f, 0),
+                                                        car.transform().Rotation());
+        race.engine.Frame(engine::TimeState::FIXED_STEP);
+        const int found = race.cars[0].driver->PathIndex();
+        const int count = race.path->Count();
+        const int off = std::abs(race.path->Wrap(found - target + count / 2) - count / 2);
+        EXPECT_LE(off, 2);
+    }
+}
+
 TEST(AiDriver, WithoutAPathItLogsOneErrorAndLeavesTheCarAlone)
 {
     engine::Engine engine;
