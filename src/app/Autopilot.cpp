@@ -114,18 +114,40 @@ Autopilot::Wish Autopilot::Decide(const glm::vec3& position, const glm::vec3& fo
         wish.pedal = Touch::BRAKE;
     }
     const bool isReleased = race->myCarController->canControl;
-    if (isReleased && std::fabs(speed) < STUCK_SPEED) {
-        stuckSeconds += static_cast<float>(engine::Time::DeltaTime());
-    } else {
-        stuckSeconds = 0.0f;
-    }
-    if (stuckSeconds > STUCK_SECONDS) {
-        stuckSeconds = 0.0f;
-        wish.reset = true;
+    WatchForStuck(speed, isReleased, wish);
+    if (reverseSeconds > 0.0f) {
+        // Backing away from what holds it: the brake at a standstill reverses, and the wheels turned
+        // the other way swing the nose toward the road ahead.
+        reverseSeconds -= static_cast<float>(engine::Time::DeltaTime());
+        wish.pedal = Touch::BRAKE;
+        wish.steer = -wish.steer;
+        return wish;
     }
     wish.nitro = isReleased && wish.pedal == Touch::THROTTLE && wish.steer == 0 && IsStraightAhead(speed) &&
                  IsNitroReady();
     return wish;
+}
+
+// Stuck against something: it backs off first, and uses the reset button only when backing off has
+// not got it going.
+void Autopilot::WatchForStuck(float speed, bool isReleased, Wish& wish)
+{
+    const float step = static_cast<float>(engine::Time::DeltaTime());
+    stuckSeconds = isReleased && std::fabs(speed) < STUCK_SPEED ? stuckSeconds + step : 0.0f;
+    if (speed > GOING_SPEED) {
+        reversals = 0;
+    }
+    if (stuckSeconds <= STUCK_SECONDS || reverseSeconds > 0.0f) {
+        return;
+    }
+    stuckSeconds = 0.0f;
+    if (reversals >= MAX_REVERSALS) {
+        reversals = 0;
+        wish.reset = true;
+        return;
+    }
+    ++reversals;
+    reverseSeconds = REVERSE_SECONDS;
 }
 
 // Aims at a point on the line further ahead the faster the car goes and holds a steering button

@@ -50,7 +50,10 @@ public:
     static constexpr float LATERAL_GRIP = 20.0f; // m/s² it expects the car to hold in a corner
     static constexpr float BRAKING = 8.0f;       // m/s² it expects to shed on the brakes, drag helping
     static constexpr float STUCK_SPEED = 1.5f;   // m/s; slower than this for STUCK_SECONDS is stuck
-    static constexpr float STUCK_SECONDS = 3.0f;
+    static constexpr float STUCK_SECONDS = 1.5f;
+    static constexpr float REVERSE_SECONDS = 1.5f; // it backs off this long when stuck
+    static constexpr int MAX_REVERSALS = 2;        // backing off this often without getting going: reset
+    static constexpr float GOING_SPEED = 8.0f;     // m/s; faster than this it is going again
 
     Autopilot() = default;
     Autopilot(const Autopilot& other) : ComponentOf(other) {}
@@ -73,6 +76,7 @@ private:
     bool FindRace();
     void BuildSpeedPlan();
     Wish Decide(const glm::vec3& position, const glm::vec3& forward, float speed);
+    void WatchForStuck(float speed, bool isReleased, Wish& wish);
     int SteerToward(const glm::vec3& position, const glm::vec3& forward, float speed);
     float PassShift(const glm::vec3& position, const glm::vec3& forward, float speed);
     bool IsStraightAhead(float speed) const;
@@ -93,6 +97,8 @@ private:
     float passShift = 0.0f; // m toward its right, moving over to pass a car ahead
     int pathIndex = -1;
     float stuckSeconds = 0.0f;
+    float reverseSeconds = 0.0f; // left of backing off
+    int reversals = 0;           // back-offs since it last got going
     int resets = 0;
     bool isDone = false;
 };

@@ -1,0 +1,62 @@
+#include "app/Autopilot.h"
+#include "app/RaceRun.h"
+#include "content/Scenes.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/vehicle/AiPath.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/race/RaceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace {
+
+class AutopilotRace : public ::testing::Test
+{
+public:
+    AutopilotRace() : engine(std::make_unique<engine::MemorySettingsStore>())
+    {
+        engine.log.SetEchoErrors(false);
+        content::RegisterGame(engine);
+    }
+    void Seconds(double seconds)
+    {
+        for (int n = 0; n < static_cast<int>(seconds * 60 + 0.5); ++n) {
+            engine.Frame(1.0 / 60);
+        }
+    }
+
+    engine::Engine engine;
+};
+
+// Nose against the barrier, where the reset button only lifts the car (before the first waypoint):
+// it has to back off to get going again.
+TEST_F(AutopilotRace, BacksOffABarrierItIsPressedAgainst)
+{
+    ASSERT_TRUE(app::StartRace(engine, 0));
+    engine::GameObject::Create("Bot").AddComponent<app::Autopilot>();
+    Seconds(4.5);
+    RaceManager* manager = engine::GameObject::Find("RaceManager")->GetComponent<RaceManager>();
+    ASSERT_TRUE(manager && manager->myCarController && manager->myCarController->canControl);
+    const engine::AiPath& path =
+        *engine::GameObject::Find(engine::AiPath::OBJECT_NAME)->GetComponent<engine::AiPath>();
+    engine::GameObject& car = manager->myCarController->gameObject();
+    const int start = path.Nearest(car.transform().Position());
+    const int index = path.Wrap(start + 20);
+    const glm::vec3 direction = path.Direction(index);
+    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), direction));
+    // Facing straight into the right-hand barrier, a little short of it.
+    const glm::vec3 place =
+        path.Point(index) + right * (path.HalfWidth(index) - 1.0f) + glm::vec3(0, 0.5f, 0);
+    car.GetComponent<engine::Rigidbody>()->Teleport(place, glm::quatLookAt(-right, glm::vec3(0, 1, 0)));
+    Seconds(12.0);
+    const int reached = path.Nearest(car.transform().Position());
+    EXPECT_GT(path.Wrap(reached - index), 30) << "it drove on along the road";
+    EXPECT_LT(path.Wrap(reached - index), path.Count() / 2);
+    EXPECT_GT(manager->myCarController->SpeedKmh(), 30.0f);
+}
+
+} // namespace
