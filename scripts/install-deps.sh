@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake make pkg-config
+    g++ cmake make pkg-config clang-format
     libbullet-dev libsdl2-dev libsqlite3-dev
     libfmt-dev nlohmann-json3-dev libcli11-dev libglm-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -11,14 +11,14 @@ namespace content {
 void RegisterGame(engine::Engine& engine);
 
 // Each area of content registers its own part; RegisterGame calls them in this order.
-void RegisterCarContent(engine::Engine& engine);     // "Cars/0".."Cars/9", "Misc/BlueTarget", "Misc/RedTarget"
-void RegisterTrackContent(engine::Engine& engine);   // track data for the race scenes
-void RegisterRaceContent(engine::Engine& engine);    // "Misc/Race"
-void RegisterMenuContent(engine::Engine& engine);    // thumbnails, avatar pictures
-void RegisterSoundContent(engine::Engine& engine);   // the sound clips
-void RegisterStartupScene(engine::Engine& engine);   // scene 0
-void RegisterMenuScene(engine::Engine& engine);      // scene 1 "MainScreen"
-void RegisterLoadingScene(engine::Engine& engine);   // scene 2 "loadGame"
-void RegisterRaceScenes(engine::Engine& engine);     // scenes 3..10 "Track0".."Track7"
+void RegisterCarContent(engine::Engine& engine);   // "Cars/0".."Cars/9", "Misc/BlueTarget", "Misc/RedTarget"
+void RegisterTrackContent(engine::Engine& engine); // track data for the race scenes
+void RegisterRaceContent(engine::Engine& engine);  // "Misc/Race"
+void RegisterMenuContent(engine::Engine& engine);  // thumbnails, avatar pictures
+void RegisterSoundContent(engine::Engine& engine); // the sound clips
+void RegisterStartupScene(engine::Engine& engine); // scene 0
+void RegisterMenuScene(engine::Engine& engine);    // scene 1 "MainScreen"
+void RegisterLoadingScene(engine::Engine& engine); // scene 2 "loadGame"
+void RegisterRaceScenes(engine::Engine& engine);   // scenes 3..10 "Track0".."Track7"
 
 } // namespace content

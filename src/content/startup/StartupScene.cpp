@@ -1,5 +1,5 @@
-#include "content/Scenes.h"
 #include "content/startup/StartupScene.h"
+#include "content/Scenes.h"
 #include "content/sound/ServiceHolders.h"
 
 #include "engine/core/Engine.h"

@@ -6,7 +6,8 @@
 namespace engine {
 
 // A sound in memory: mono samples from -1 to 1.
-struct AudioClip {
+struct AudioClip
+{
     std::string name;
     int sampleRate = 48000;
     std::vector<float> samples;

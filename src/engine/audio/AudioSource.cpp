@@ -20,6 +20,9 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
     Engine::Current().audio.Play(SourceId(), oneShot, volume * volumeScale);
 }
 
-void AudioSource::Stop() { Engine::Current().audio.Stop(SourceId()); }
+void AudioSource::Stop()
+{
+    Engine::Current().audio.Stop(SourceId());
+}
 
 } // namespace engine

@@ -9,7 +9,8 @@
 namespace engine {
 
 // Plays clips on behalf of its object. One-shots overlap; Stop ends all of them.
-class AudioSource : public ComponentOf<AudioSource> {
+class AudioSource : public ComponentOf<AudioSource>
+{
 public:
     AudioSource() = default;
     AudioSource(const AudioSource& other) : ComponentOf(other), clip(other.clip), volume(other.volume) {}

@@ -32,7 +32,10 @@ void AudioSystem::Play(std::uint64_t sourceId, const std::shared_ptr<const Audio
     backend->Play(sourceId, clip, volume);
 }
 
-void AudioSystem::Stop(std::uint64_t sourceId) { backend->Stop(sourceId); }
+void AudioSystem::Stop(std::uint64_t sourceId)
+{
+    backend->Stop(sourceId);
+}
 
 void AudioSystem::SetPaused(bool paused)
 {
@@ -40,7 +43,13 @@ void AudioSystem::SetPaused(bool paused)
     backend->SetPaused(paused);
 }
 
-void AudioListener::SetPause(bool paused) { Engine::Current().audio.SetPaused(paused); }
-bool AudioListener::IsPaused() { return Engine::Current().audio.IsPaused(); }
+void AudioListener::SetPause(bool paused)
+{
+    Engine::Current().audio.SetPaused(paused);
+}
+bool AudioListener::IsPaused()
+{
+    return Engine::Current().audio.IsPaused();
+}
 
 } // namespace engine

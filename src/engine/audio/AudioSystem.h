@@ -11,7 +11,8 @@
 namespace engine {
 
 // Where sound goes: a device, or nowhere.
-class AudioBackend {
+class AudioBackend
+{
 public:
     virtual ~AudioBackend() = default;
     virtual void Play(std::uint64_t sourceId, const std::shared_ptr<const AudioClip>& clip, float volume) = 0;
@@ -20,7 +21,8 @@ public:
 };
 
 // Headless runs and machines without a sound device: every sound is dropped.
-class NullAudioBackend : public AudioBackend {
+class NullAudioBackend : public AudioBackend
+{
 public:
     void Play(std::uint64_t, const std::shared_ptr<const AudioClip>&, float) override {}
     void Stop(std::uint64_t) override {}
@@ -28,9 +30,11 @@ public:
 };
 
 // Clips by name, the global pause, and a record of what was played for tests.
-class AudioSystem {
+class AudioSystem
+{
 public:
-    struct Played {
+    struct Played
+    {
         std::uint64_t sourceId;
         std::string clip;
         float volume;
@@ -59,7 +63,8 @@ private:
 };
 
 // The global pause of all audio.
-struct AudioListener {
+struct AudioListener
+{
     static void SetPause(bool paused);
     static bool IsPaused();
 };

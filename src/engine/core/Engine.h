@@ -25,7 +25,8 @@ class GameObject;
 
 // One running game: clock, log, store, scenes, routines, input, UI, audio and the systems that join
 // the frame. There is one current engine at a time; the game's static entry points reach it.
-class Engine {
+class Engine
+{
 public:
     explicit Engine(std::unique_ptr<SettingsStore> settings = nullptr);
     ~Engine();
@@ -90,7 +91,8 @@ private:
 };
 
 // The game's way to end the program.
-struct Application {
+struct Application
+{
     static void Quit() { Engine::Current().RequestQuit(); }
 };
 

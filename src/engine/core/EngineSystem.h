@@ -3,7 +3,8 @@
 namespace engine {
 
 // A subsystem that joins the frame loop at fixed points: physics steps, drawing.
-class EngineSystem {
+class EngineSystem
+{
 public:
     virtual ~EngineSystem() = default;
     // After every FixedUpdate of a fixed step: advance by dt seconds and deliver its events.

@@ -26,7 +26,10 @@ bool Log::OpenFile(const std::string& path)
     return file.is_open();
 }
 
-bool Log::Contains(const std::string& text) const { return Count(text) > 0; }
+bool Log::Contains(const std::string& text) const
+{
+    return Count(text) > 0;
+}
 
 int Log::Count(const std::string& text) const
 {

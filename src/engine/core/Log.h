@@ -6,16 +6,22 @@
 
 namespace engine {
 
-enum class LogLevel { INFO, ERROR };
+enum class LogLevel
+{
+    INFO,
+    ERROR
+};
 
-struct LogLine {
+struct LogLine
+{
     LogLevel level;
     std::string text;
 };
 
 // The debug log: information and error lines, kept in memory for tests to read and optionally
 // written to a file. Error lines also go to standard error.
-class Log {
+class Log
+{
 public:
     void Write(LogLevel level, std::string text);
     bool OpenFile(const std::string& path);
@@ -33,7 +39,8 @@ private:
 };
 
 // The game's entry points to the log of the running engine.
-struct Debug {
+struct Debug
+{
     static void Log(std::string text);
     static void LogError(std::string text);
 };

@@ -6,7 +6,10 @@ namespace {
 thread_local CloneContext* activeContext = nullptr;
 }
 
-CloneContext::CloneContext() : previous(activeContext) { activeContext = this; }
+CloneContext::CloneContext() : previous(activeContext)
+{
+    activeContext = this;
+}
 
 CloneContext::~CloneContext()
 {
@@ -15,7 +18,10 @@ CloneContext::~CloneContext()
     }
 }
 
-CloneContext* CloneContext::Active() { return activeContext; }
+CloneContext* CloneContext::Active()
+{
+    return activeContext;
+}
 
 void CloneContext::Remap()
 {

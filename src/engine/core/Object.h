@@ -8,7 +8,8 @@ namespace engine {
 
 // Base of everything a weak handle can point at: scene objects and components. The life token dies
 // with the object, so every handle to it reads as none afterwards.
-class Object {
+class Object
+{
 public:
     Object() = default;
     // A copy is a new object with a life of its own.
@@ -26,7 +27,8 @@ class WeakBase;
 
 // While a hierarchy is being copied, every handle copied along with it is noted here; once the copy is
 // complete, handles that point into the original are pointed at the matching copies.
-class CloneContext {
+class CloneContext
+{
 public:
     CloneContext();
     ~CloneContext();
@@ -46,11 +48,13 @@ private:
     CloneContext* previous = nullptr;
 };
 
-class WeakBase {
+class WeakBase
+{
 public:
     WeakBase() = default;
     explicit WeakBase(const Object* target)
-        : target(const_cast<Object*>(target)), token(target ? target->LifeToken() : std::weak_ptr<const void>())
+        : target(const_cast<Object*>(target)),
+          token(target ? target->LifeToken() : std::weak_ptr<const void>())
     {
     }
     WeakBase(const WeakBase& other) : target(other.target), token(other.token) { NoteForClone(); }
@@ -89,7 +93,8 @@ private:
 };
 
 // A reference that can outlive its target: it reads as none once the target is destroyed.
-template <class T> class Weak : public WeakBase {
+template <class T> class Weak : public WeakBase
+{
 public:
     Weak() = default;
     Weak(std::nullptr_t) {}

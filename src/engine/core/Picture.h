@@ -7,7 +7,8 @@
 namespace engine {
 
 // An RGBA picture in memory, 8 bits a channel, rows from the top.
-struct Picture {
+struct Picture
+{
     std::string name;
     int width = 0;
     int height = 0;

@@ -20,7 +20,13 @@ double RandomGenerator::RangeReal(double min, double max)
     return min + (max - min) * unit;
 }
 
-int Random::Range(int min, int maxExclusive) { return Engine::Current().random.Range(min, maxExclusive); }
-double Random::Range(double min, double max) { return Engine::Current().random.RangeReal(min, max); }
+int Random::Range(int min, int maxExclusive)
+{
+    return Engine::Current().random.Range(min, maxExclusive);
+}
+double Random::Range(double min, double max)
+{
+    return Engine::Current().random.RangeReal(min, max);
+}
 
 } // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 
 // The one shared random generator. Seeded from the clock unless the command line seeds it, so a
 // seeded run repeats exactly.
-class RandomGenerator {
+class RandomGenerator
+{
 public:
     void Seed(std::uint64_t seed) { generator.seed(seed); }
     // A uniform integer in [min, maxExclusive); min when the range is empty.
@@ -19,7 +20,8 @@ private:
     std::mt19937_64 generator{std::random_device{}()};
 };
 
-struct Random {
+struct Random
+{
     static int Range(int min, int maxExclusive);
     static double Range(double min, double max);
 };

@@ -38,17 +38,35 @@ std::optional<SettingValue> MemorySettingsStore::Find(const std::string& key) co
 }
 
 namespace {
-SettingsStore& Store() { return *Engine::Current().settings; }
+SettingsStore& Store()
+{
+    return *Engine::Current().settings;
+}
 } // namespace
 
-int Settings::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+int Settings::GetInt(const std::string& key, int defaultValue)
+{
+    return Store().GetInt(key, defaultValue);
+}
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue)
 {
     return Store().GetString(key, defaultValue);
 }
-bool Settings::HasKey(const std::string& key) { return Store().HasKey(key); }
-void Settings::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-void Settings::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
-void Settings::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+bool Settings::HasKey(const std::string& key)
+{
+    return Store().HasKey(key);
+}
+void Settings::SetInt(const std::string& key, int value)
+{
+    Store().SetInt(key, value);
+}
+void Settings::SetString(const std::string& key, const std::string& value)
+{
+    Store().SetString(key, value);
+}
+void Settings::DeleteKey(const std::string& key)
+{
+    Store().DeleteKey(key);
+}
 
 } // namespace engine

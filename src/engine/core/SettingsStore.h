@@ -11,7 +11,8 @@ namespace engine {
 using SettingValue = std::variant<std::int64_t, std::string>;
 
 // A key-value store of integers and texts. A read of a key that holds the other type gives the default.
-class SettingsStore {
+class SettingsStore
+{
 public:
     virtual ~SettingsStore() = default;
 
@@ -29,7 +30,8 @@ public:
 };
 
 // Keeps everything in memory; for tests.
-class MemorySettingsStore : public SettingsStore {
+class MemorySettingsStore : public SettingsStore
+{
 public:
     std::optional<SettingValue> Find(const std::string& key) const override;
     void Put(const std::string& key, const SettingValue& value) override { values[key] = value; }
@@ -42,7 +44,8 @@ private:
 };
 
 // The game's entry points to the running engine's store.
-struct Settings {
+struct Settings
+{
     static int GetInt(const std::string& key, int defaultValue = 0);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static bool HasKey(const std::string& key);

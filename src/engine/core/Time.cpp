@@ -8,7 +8,10 @@
 namespace engine {
 
 namespace {
-TimeState& State() { return Engine::Current().time; }
+TimeState& State()
+{
+    return Engine::Current().time;
+}
 } // namespace
 
 double Time::DeltaTime()
@@ -17,11 +20,26 @@ double Time::DeltaTime()
     return time.inFixedStep ? TimeState::FIXED_STEP : time.deltaTime;
 }
 
-double Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-double Time::GameTime() { return State().inFixedStep ? State().fixedTime : State().gameTime; }
-double Time::UnscaledTime() { return State().unscaledTime; }
-double Time::TimeScale() { return State().timeScale; }
-std::int64_t Time::FrameCount() { return State().frameCount; }
+double Time::UnscaledDeltaTime()
+{
+    return State().unscaledDeltaTime;
+}
+double Time::GameTime()
+{
+    return State().inFixedStep ? State().fixedTime : State().gameTime;
+}
+double Time::UnscaledTime()
+{
+    return State().unscaledTime;
+}
+double Time::TimeScale()
+{
+    return State().timeScale;
+}
+std::int64_t Time::FrameCount()
+{
+    return State().frameCount;
+}
 
 void Time::SetTimeScale(double scale)
 {

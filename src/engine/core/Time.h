@@ -6,7 +6,8 @@ namespace engine {
 
 // Game clock state of one engine. Game time advances by the scaled frame time; the time scale is one
 // global factor that survives scene loads (0 freezes game time, routines and physics).
-struct TimeState {
+struct TimeState
+{
     static constexpr double FIXED_STEP = 0.02;
 
     double timeScale = 1.0;
@@ -22,8 +23,9 @@ struct TimeState {
 };
 
 // The game's view of the running engine's clock.
-struct Time {
-    static double DeltaTime();         // the fixed step inside FixedUpdate
+struct Time
+{
+    static double DeltaTime(); // the fixed step inside FixedUpdate
     static double UnscaledDeltaTime();
     static double GameTime();
     static double UnscaledTime();

@@ -15,6 +15,9 @@ std::string UserDataFolder()
     return ".gridlight";
 }
 
-std::string DefaultStorePath() { return UserDataFolder() + "/settings.db"; }
+std::string DefaultStorePath()
+{
+    return UserDataFolder() + "/settings.db";
+}
 
 } // namespace engine

@@ -20,7 +20,8 @@ class Transform;
 //
 // Components are copied when their object is instantiated: the copy constructor must copy settings,
 // not live state (physics bodies, caches), and weak handles among the fields are pointed at copies.
-class Component : public Object {
+class Component : public Object
+{
 public:
     Component() = default;
     Component(const Component& other);
@@ -47,7 +48,8 @@ public:
     // Starts a routine under a name; it runs at once until its first wait. The object must be active in
     // hierarchy; the component itself may be disabled.
     void StartRoutine(const std::string& name, Routine routine);
-    template <class C, class... P, class... A> void StartRoutine(const std::string& name, Routine (C::*fn)(P...), A&&... args)
+    template <class C, class... P, class... A>
+    void StartRoutine(const std::string& name, Routine (C::*fn)(P...), A&&... args)
     {
         StartRoutine(name, (static_cast<C*>(this)->*fn)(std::forward<A>(args)...));
     }
@@ -74,7 +76,8 @@ private:
 };
 
 // Base for concrete components: supplies the copy used by Instantiate.
-template <class Derived, class Base = Component> class ComponentOf : public Base {
+template <class Derived, class Base = Component> class ComponentOf : public Base
+{
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override
@@ -87,4 +90,7 @@ public:
 
 #include "engine/scene/GameObject.h"
 
-template <class T> T* engine::Component::GetComponent() const { return owner->GetComponent<T>(); }
+template <class T> T* engine::Component::GetComponent() const
+{
+    return owner->GetComponent<T>();
+}

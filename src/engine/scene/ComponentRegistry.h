@@ -10,7 +10,8 @@ class Component;
 
 // Every live component in creation order, for the per-frame passes. Slots of destroyed components are
 // cleared at once and compacted between frames, so a pass can run while components come and go.
-class ComponentRegistry {
+class ComponentRegistry
+{
 public:
     void Register(Component& component);
     void Unregister(Component& component);

@@ -69,8 +69,14 @@ GameObject& Instantiate(const GameObject& original, const glm::vec3& position, c
     return Instantiator::Copy(original, parent, &position, &rotation);
 }
 
-void Destroy(GameObject& object) { Engine::Current().RequestDestroy(object); }
+void Destroy(GameObject& object)
+{
+    Engine::Current().RequestDestroy(object);
+}
 
-void Destroy(Component& component) { Engine::Current().RequestDestroy(component); }
+void Destroy(Component& component)
+{
+    Engine::Current().RequestDestroy(component);
+}
 
 } // namespace engine

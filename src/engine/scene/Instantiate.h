@@ -23,7 +23,8 @@ GameObject& Instantiate(const GameObject& original, const glm::vec3& position, c
 void Destroy(GameObject& object);
 void Destroy(Component& component);
 
-class Instantiator {
+class Instantiator
+{
 public:
     static GameObject& Copy(const GameObject& original, Transform* parent, const glm::vec3* position,
                             const glm::quat* rotation);

@@ -6,7 +6,10 @@
 
 namespace engine {
 
-ResourceStore::~ResourceStore() { Clear(); }
+ResourceStore::~ResourceStore()
+{
+    Clear();
+}
 
 void ResourceStore::RegisterTemplate(const std::string& path, TemplateBuild build)
 {
@@ -67,7 +70,10 @@ void ResourceStore::Clear()
     pictures.clear();
 }
 
-GameObject* Resources::Load(const std::string& path) { return Engine::Current().resources.LoadTemplate(path); }
+GameObject* Resources::Load(const std::string& path)
+{
+    return Engine::Current().resources.LoadTemplate(path);
+}
 
 std::shared_ptr<Picture> Resources::LoadPicture(const std::string& path)
 {

@@ -13,7 +13,8 @@ class GameObject;
 
 // Templates and pictures by path ("Cars/3", "Avatars/0"). Content registers how to make each; it is
 // made on first load and kept. A template is an object hierarchy that no scene runs.
-class ResourceStore {
+class ResourceStore
+{
 public:
     using TemplateBuild = std::function<void(GameObject& root)>;
     using PictureMake = std::function<std::shared_ptr<Picture>()>;
@@ -36,7 +37,8 @@ private:
 };
 
 // The game's entry points to the running engine's resources.
-struct Resources {
+struct Resources
+{
     static GameObject* Load(const std::string& path);
     static std::shared_ptr<Picture> LoadPicture(const std::string& path);
 };

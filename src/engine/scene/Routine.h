@@ -7,19 +7,30 @@
 
 namespace engine {
 
-enum class RoutineWait { NONE, SECONDS, NEXT_FRAME, END_OF_FRAME };
+enum class RoutineWait
+{
+    NONE,
+    SECONDS,
+    NEXT_FRAME,
+    END_OF_FRAME
+};
 
 // A routine: a C++20 coroutine run by the engine on behalf of a component. It resumes after the
 // awaited condition: game seconds (standing still at time scale 0), the next frame, or the end of
 // this frame.
-class Routine {
+class Routine
+{
 public:
-    struct promise_type {
+    struct promise_type
+    {
         RoutineWait wait = RoutineWait::NONE;
-        double wakeTime = 0.0;         // game time to resume at, for SECONDS
-        std::int64_t wakeFrame = 0;    // first frame to resume in, for NEXT_FRAME and END_OF_FRAME
+        double wakeTime = 0.0;      // game time to resume at, for SECONDS
+        std::int64_t wakeFrame = 0; // first frame to resume in, for NEXT_FRAME and END_OF_FRAME
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object()
+        {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -56,7 +67,8 @@ private:
 };
 
 // co_await WaitForSeconds(t): resumes once t seconds of game time have passed.
-struct WaitForSeconds {
+struct WaitForSeconds
+{
     explicit WaitForSeconds(double seconds) : seconds(seconds) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const;
@@ -65,14 +77,16 @@ struct WaitForSeconds {
 };
 
 // co_await NextFrame(): resumes in the routine step of the next frame.
-struct NextFrame {
+struct NextFrame
+{
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const;
     void await_resume() const noexcept {}
 };
 
 // co_await WaitForEndOfFrame(): resumes after this frame has been drawn.
-struct WaitForEndOfFrame {
+struct WaitForEndOfFrame
+{
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const;
     void await_resume() const noexcept {}

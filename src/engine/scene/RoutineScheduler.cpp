@@ -9,7 +9,10 @@ namespace {
 constexpr double TIME_TOLERANCE = 1e-7;
 } // namespace
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler()
+{
+    StopEverything();
+}
 
 void RoutineScheduler::Start(Component& owner, std::string name, Routine routine)
 {
@@ -74,8 +77,9 @@ void RoutineScheduler::ResumeDue(double gameTime, std::int64_t frame)
             continue;
         }
         const auto& promise = entry.handle.promise();
-        const bool isDue = (promise.wait == RoutineWait::SECONDS && gameTime + TIME_TOLERANCE >= promise.wakeTime) ||
-                           (promise.wait == RoutineWait::NEXT_FRAME && frame >= promise.wakeFrame);
+        const bool isDue =
+            (promise.wait == RoutineWait::SECONDS && gameTime + TIME_TOLERANCE >= promise.wakeTime) ||
+            (promise.wait == RoutineWait::NEXT_FRAME && frame >= promise.wakeFrame);
         if (isDue) {
             RunUntilWait(entry);
         }

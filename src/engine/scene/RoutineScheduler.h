@@ -11,7 +11,8 @@ namespace engine {
 class Component;
 
 // Runs the routines of all components. Each routine belongs to one component under one name.
-class RoutineScheduler {
+class RoutineScheduler
+{
 public:
     ~RoutineScheduler();
 
@@ -30,7 +31,8 @@ public:
     int Count(const Component& owner, const std::string& name) const;
 
 private:
-    struct Entry {
+    struct Entry
+    {
         const Component* owner;
         std::string name;
         Routine::Handle handle;

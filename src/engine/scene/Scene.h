@@ -10,7 +10,8 @@ class GameObject;
 
 // One loaded scene: its root objects in creation order. A scene that is not running (while it is
 // being built, or the template store) keeps its objects inactive in hierarchy.
-class Scene {
+class Scene
+{
 public:
     Scene(std::string name, int buildIndex) : name(std::move(name)), buildIndex(buildIndex) {}
     ~Scene();

@@ -12,7 +12,8 @@ class GameObject;
 
 // Position, rotation and scale of a scene object relative to its parent, and the world values derived
 // from them. Axes: +X right, +Y up, +Z forward.
-class Transform {
+class Transform
+{
 public:
     explicit Transform(GameObject& owner) : owner(&owner) {}
 
@@ -38,7 +39,10 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
-    glm::vec3 InverseTransformDirection(const glm::vec3& world) const { return glm::inverse(Rotation()) * world; }
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const
+    {
+        return glm::inverse(Rotation()) * world;
+    }
 
     // Turns the forward axis toward a world point, keeping up as close to worldUp as it can.
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));

@@ -7,7 +7,8 @@ namespace engine {
 
 // The root of a UI: a reference canvas 720 pixels high, as wide as the screen's shape allows (1280 on a
 // 16:9 screen), scaled to the screen by its height. Higher sort orders draw and take the pointer first.
-class Canvas : public ComponentOf<Canvas> {
+class Canvas : public ComponentOf<Canvas>
+{
 public:
     static constexpr float REFERENCE_WIDTH = 1280.0f;
     static constexpr float REFERENCE_HEIGHT = 720.0f;

@@ -9,7 +9,8 @@ namespace engine {
 
 // A pressable control. Click fires when the pointer is released over the button it went down on;
 // press and release fire as the pointer goes down and up, for controls held like pedals.
-class Button : public ComponentOf<Button> {
+class Button : public ComponentOf<Button>
+{
 public:
     using Handler = std::function<void()>;
 
@@ -38,7 +39,8 @@ private:
 };
 
 // A value from minValue to maxValue (0 to 1 by default), such as a progress bar.
-class Slider : public ComponentOf<Slider> {
+class Slider : public ComponentOf<Slider>
+{
 public:
     float minValue = 0.0f;
     float maxValue = 1.0f;

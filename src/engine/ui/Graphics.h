@@ -10,10 +10,16 @@
 
 namespace engine {
 
-enum class FillMethod { HORIZONTAL, VERTICAL, RADIAL };
+enum class FillMethod
+{
+    HORIZONTAL,
+    VERTICAL,
+    RADIAL
+};
 
 // A picture (or a plain colour) filling the object's rectangle, cut to fillAmount along fillMethod.
-class Image : public ComponentOf<Image> {
+class Image : public ComponentOf<Image>
+{
 public:
     std::shared_ptr<Picture> picture;
     glm::vec4 color{1.0f};
@@ -22,9 +28,15 @@ public:
     bool raycastTarget = true; // takes the pointer, so it shields what lies under it
 };
 
-enum class TextAlign { LEFT, CENTER, RIGHT };
+enum class TextAlign
+{
+    LEFT,
+    CENTER,
+    RIGHT
+};
 
-class Text : public ComponentOf<Text> {
+class Text : public ComponentOf<Text>
+{
 public:
     std::string text;
     float fontSize = 28.0f; // reference pixels

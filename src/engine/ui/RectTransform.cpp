@@ -25,16 +25,25 @@ UiRect ParentRect(const GameObject& object)
 glm::vec2 AnchorPoint(const UiRect& r, Anchor anchor)
 {
     switch (anchor) {
-    case Anchor::TOP_LEFT: return {r.x, r.y};
-    case Anchor::TOP: return {r.x + r.width / 2, r.y};
-    case Anchor::TOP_RIGHT: return {r.x + r.width, r.y};
-    case Anchor::LEFT: return {r.x, r.y + r.height / 2};
-    case Anchor::RIGHT: return {r.x + r.width, r.y + r.height / 2};
-    case Anchor::BOTTOM_LEFT: return {r.x, r.y + r.height};
-    case Anchor::BOTTOM: return {r.x + r.width / 2, r.y + r.height};
-    case Anchor::BOTTOM_RIGHT: return {r.x + r.width, r.y + r.height};
+    case Anchor::TOP_LEFT:
+        return {r.x, r.y};
+    case Anchor::TOP:
+        return {r.x + r.width / 2, r.y};
+    case Anchor::TOP_RIGHT:
+        return {r.x + r.width, r.y};
+    case Anchor::LEFT:
+        return {r.x, r.y + r.height / 2};
+    case Anchor::RIGHT:
+        return {r.x + r.width, r.y + r.height / 2};
+    case Anchor::BOTTOM_LEFT:
+        return {r.x, r.y + r.height};
+    case Anchor::BOTTOM:
+        return {r.x + r.width / 2, r.y + r.height};
+    case Anchor::BOTTOM_RIGHT:
+        return {r.x + r.width, r.y + r.height};
     case Anchor::CENTER:
-    case Anchor::STRETCH: break;
+    case Anchor::STRETCH:
+        break;
     }
     return r.Centre();
 }
@@ -45,7 +54,8 @@ UiRect RectTransform::CanvasRect() const
 {
     const UiRect parent = ParentRect(gameObject());
     if (anchor == Anchor::STRETCH) {
-        return {parent.x + offset.x, parent.y + offset.y, parent.width - 2 * offset.x, parent.height - 2 * offset.y};
+        return {parent.x + offset.x, parent.y + offset.y, parent.width - 2 * offset.x,
+                parent.height - 2 * offset.y};
     }
     const glm::vec2 centre = AnchorPoint(parent, anchor) + offset;
     return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};

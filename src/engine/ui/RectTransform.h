@@ -7,7 +7,8 @@
 namespace engine {
 
 // A rectangle on the canvas in reference pixels, x right and y down from the top left.
-struct UiRect {
+struct UiRect
+{
     float x = 0, y = 0, width = 0, height = 0;
     bool Contains(glm::vec2 point) const
     {
@@ -16,11 +17,24 @@ struct UiRect {
     glm::vec2 Centre() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
-enum class Anchor { TOP_LEFT, TOP, TOP_RIGHT, LEFT, CENTER, RIGHT, BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT, STRETCH };
+enum class Anchor
+{
+    TOP_LEFT,
+    TOP,
+    TOP_RIGHT,
+    LEFT,
+    CENTER,
+    RIGHT,
+    BOTTOM_LEFT,
+    BOTTOM,
+    BOTTOM_RIGHT,
+    STRETCH
+};
 
 // Placement of a UI object inside its parent's rectangle: the rectangle's centre sits at offset from
 // the anchor point; STRETCH fills the parent, shrunk by offset on every side.
-class RectTransform : public ComponentOf<RectTransform> {
+class RectTransform : public ComponentOf<RectTransform>
+{
 public:
     Anchor anchor = Anchor::CENTER;
     glm::vec2 offset{0.0f}; // reference pixels, y down

@@ -15,7 +15,8 @@ class Input;
 // Sends the primary pointer to the UI: a press goes to the topmost active target under the pointer
 // (later siblings and higher canvases are on top); if that target is or sits in an interactable
 // button, the button is pressed, and released and clicked when the pointer lifts over it.
-class UiSystem {
+class UiSystem
+{
 public:
     void ProcessPointer(const Input& input);
 

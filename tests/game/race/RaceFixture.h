@@ -24,7 +24,8 @@ namespace racetest {
 constexpr double FRAME = 1.0 / 60.0;
 
 // What the fixture's track provides.
-struct Track {
+struct Track
+{
     int slots = 11;
     int waypoints = 4;
     std::set<std::string> leaveOut; // scene objects the track does not provide
