@@ -78,15 +78,7 @@ protected:
         journal.clear();
         return seen;
     }
-    bool LoggedError(const std::string& text) const
-    {
-        for (const engine::LogLine& line : engine.log.Lines()) {
-            if (line.level == engine::LogLevel::ERROR && line.text.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool LoggedError(const std::string& text) const { return engine.log.ErrorCount(text) > 0; }
 };
 
 } // namespace enginetest

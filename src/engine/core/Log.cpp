@@ -37,6 +37,13 @@ int Log::Count(const std::string& text) const
         std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) { return line.text == text; }));
 }
 
+int Log::ErrorCount(const std::string& fragment) const
+{
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) {
+        return line.level == LogLevel::ERROR && line.text.find(fragment) != std::string::npos;
+    }));
+}
+
 void Debug::Log(std::string text)
 {
     if (Engine::HasCurrent()) {

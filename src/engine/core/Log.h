@@ -30,6 +30,8 @@ public:
     const std::vector<LogLine>& Lines() const { return lines; }
     bool Contains(const std::string& text) const;
     int Count(const std::string& text) const;
+    // Error lines that hold the fragment somewhere (every error line for an empty fragment).
+    int ErrorCount(const std::string& fragment = "") const;
     void Clear() { lines.clear(); }
 
 private:

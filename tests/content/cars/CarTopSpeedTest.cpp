@@ -1,14 +1,6 @@
-#include "../CarRatings.h"
+#include "../../engine/vehicle/VehicleHarness.h"
 
-#include "content/Scenes.h"
-#include "engine/core/Engine.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -24,38 +16,14 @@ struct DriveResult
     float lowestY = 1e9f;
 };
 
-class CarOnFlat : public ::testing::Test
+// The game's cars on the vehicle tests' flat field.
+class CarOnFlat : public vehicletest::VehicleTest
 {
 protected:
-    engine::Engine engine;
-
-    void SetUp() override
-    {
-        content::RegisterCarContent(engine);
-        auto& ground = engine::GameObject::Create("Ground");
-        auto mesh = std::make_shared<engine::MeshData>();
-        for (int row = 0; row <= 300; ++row) {
-            for (float x : {-200.0f, 200.0f}) {
-                mesh->positions.push_back({x, 0.0f, -100.0f + 20.0f * static_cast<float>(row)});
-            }
-        }
-        for (std::uint32_t row = 0; row < 300; ++row) {
-            const std::uint32_t a = row * 2;
-            for (std::uint32_t index : {a, a + 2, a + 1, a + 1, a + 2, a + 3}) {
-                mesh->indices.push_back(index);
-            }
-        }
-        ground.AddComponent<engine::MeshCollider>().mesh = mesh;
-    }
-
     DriveResult Drive(int carId, bool isOpponent, float seconds)
     {
-        engine::GameObject& car =
-            engine::Instantiate(*engine::Resources::Load("Cars/" + std::to_string(carId)),
-                                glm::vec3(0.0f, 0.3f, 0.0f), glm::quat(1, 0, 0, 0));
-        car.SetActive(true);
+        engine::GameObject& car = SpawnCar(carId, isOpponent);
         auto* controller = car.GetComponent<engine::VehicleController>();
-        contenttest::ApplyRatings(*controller, carId, isOpponent);
         controller->canControl = true;
         controller->throttleInput = 1.0f;
         DriveResult run;

@@ -20,6 +20,9 @@ TEST(Log, LinesAreCapturedInOrderAndWrittenToTheFileSink)
     EXPECT_EQ(engine.log.Lines()[1].level, engine::LogLevel::ERROR);
     EXPECT_EQ(engine.log.Count("Race started"), 2);
     EXPECT_FALSE(engine.log.Contains("Race")) << "lines match whole";
+    EXPECT_EQ(engine.log.ErrorCount(), 1) << "information lines are not errors";
+    EXPECT_EQ(engine.log.ErrorCount("car"), 1);
+    EXPECT_EQ(engine.log.ErrorCount("Race"), 0);
     EXPECT_EQ(TempFolder::Read(folder / "game.log"),
               "[info] Race started\n[error] No such car\n[info] Race started\n")
         << "each line is on disk as soon as it is written";

@@ -111,10 +111,7 @@ TEST_F(PhysicsTest, AMeshTriggerIsRefusedWithOneErrorLine)
     auto& mesh = zone.AddComponent<engine::MeshCollider>();
     mesh.isTrigger = true;
     Steps(1);
-    int errors = 0;
-    for (const engine::LogLine& line : engine.log.Lines()) {
-        errors += line.level == engine::LogLevel::ERROR ? 1 : 0;
-    }
+    const int errors = engine.log.ErrorCount();
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(World().TriggerCount(), 0);
 }

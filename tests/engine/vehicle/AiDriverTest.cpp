@@ -92,10 +92,7 @@ TEST(AiDriver, WithoutAPathItLogsOneErrorAndLeavesTheCarAlone)
     for (int i = 0; i < 10; ++i) {
         engine.Frame(engine::TimeState::FIXED_STEP);
     }
-    int errors = 0;
-    for (const engine::LogLine& line : engine.log.Lines()) {
-        errors += line.level == engine::LogLevel::ERROR ? 1 : 0;
-    }
+    const int errors = engine.log.ErrorCount();
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(car.GetComponent<engine::VehicleController>()->throttleInput, 0.0f);
 }

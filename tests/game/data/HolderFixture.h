@@ -28,23 +28,8 @@ protected:
         MakeProfile();
     }
 
-    int ErrorCount() const
-    {
-        int count = 0;
-        for (const engine::LogLine& line : engine.log.Lines()) {
-            count += line.level == engine::LogLevel::ERROR ? 1 : 0;
-        }
-        return count;
-    }
-    bool HasErrorContaining(const std::string& text) const
-    {
-        for (const engine::LogLine& line : engine.log.Lines()) {
-            if (line.level == engine::LogLevel::ERROR && line.text.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    int ErrorCount() const { return engine.log.ErrorCount(); }
+    bool HasErrorContaining(const std::string& text) const { return engine.log.ErrorCount(text) > 0; }
 
     engine::MemorySettingsStore* store; // owned by the engine
     engine::Engine engine;

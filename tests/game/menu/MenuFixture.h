@@ -91,14 +91,7 @@ protected:
         }
         return count;
     }
-    int ErrorCount() const
-    {
-        int count = 0;
-        for (const engine::LogLine& line : engine.log.Lines()) {
-            count += line.level == engine::LogLevel::ERROR ? 1 : 0;
-        }
-        return count;
-    }
+    int ErrorCount() const { return engine.log.ErrorCount(); }
     std::string ActiveScene() const
     {
         const engine::Scene* scene = engine.scenes.ActiveScene();

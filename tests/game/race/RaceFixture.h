@@ -102,24 +102,8 @@ protected:
         return glm::mix(corners[side % 4], corners[(side + 1) % 4], t);
     }
 
-    bool LoggedError(const std::string& text) const
-    {
-        for (const engine::LogLine& line : engine.log.Lines()) {
-            if (line.level == engine::LogLevel::ERROR && line.text.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    int ErrorCount() const
-    {
-
-        int count = 0;
-        for (const engine::LogLine& line : engine.log.Lines()) {
-            count += line.level == engine::LogLevel::ERROR ? 1 : 0;
-        }
-        return count;
-    }
+    bool LoggedError(const std::string& text) const { return engine.log.ErrorCount(text) > 0; }
+    int ErrorCount() const { return engine.log.ErrorCount(); }
 
 private:
     static const std::vector<std::unique_ptr<Level>>& LevelsOfCatalogue()

@@ -140,15 +140,7 @@ public:
         }
         return count;
     }
-    bool HasError(const std::string& text) const
-    {
-        for (const engine::LogLine& line : engine.log.Lines()) {
-            if (line.level == engine::LogLevel::ERROR && line.text.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool HasError(const std::string& text) const { return engine.log.ErrorCount(text) > 0; }
 
     engine::MemorySettingsStore* store; // owned by the engine
     engine::Engine engine;

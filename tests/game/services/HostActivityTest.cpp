@@ -41,14 +41,7 @@ protected:
             engine.Frame(1.0 / 60);
         }
     }
-    int ErrorsContaining(const std::string& text) const
-    {
-        int count = 0;
-        for (const engine::LogLine& line : engine.log.Lines()) {
-            count += line.level == engine::LogLevel::ERROR && line.text.find(text) != std::string::npos;
-        }
-        return count;
-    }
+    int ErrorsContaining(const std::string& text) const { return engine.log.ErrorCount(text); }
 
     engine::Engine engine;
     double realSeconds = 100.0;
