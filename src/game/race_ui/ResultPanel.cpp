@@ -7,8 +7,60 @@
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/race/RaceManager.h"
+#include "game/race_ui/RaceLeave.h"
 #include "game/race_ui/RaceUI.h"
 #include "game/services/SocialManager.h"
+
+namespace {
+
+void SetText(engine::Text* text, const std::string& value)
+{
+    if (text) {
+        text->text = value;
+    }
+}
+
+} // namespace
+
+void ResultPanel::OnEnable()
+{
+    raceUI = FindRaceUI();
+    UpdateDetails();
+    if (buttonLeaderboard) {
+        buttonLeaderboard->SetActive(false);
+    }
+}
+
+void ResultPanel::UpdateDetails()
+{
+    if (!raceUI) {
+        return;
+    }
+    const Level* level = RaceLevel(*raceUI);
+    if (!level) {
+        return;
+    }
+    const RaceManager& manager = *raceUI->raceManager;
+    SetText(textLevelTitle.Get(), level->title);
+    SetText(textReward.Get(), RewardText(*level));
+    SetText(textPosition.Get(), PositionText(manager));
+    SetText(textTime.Get(), raceUI->textTimer ? raceUI->textTimer->text : "");
+    if (engine::Image* image = imageTrack.Get()) {
+        image->picture =
+            engine::Resources::LoadPicture("TrackThumbnails/" + std::to_string(level->trackNumber));
+    }
+    Settle(*level, manager);
+}
+
+void ResultPanel::Home()
+{
+    RaceLeave::ToScene(Manager(), RaceLeave::HOME_SCENE);
+}
+
+RaceManager* ResultPanel::Manager() const
+{
+    return raceUI ? raceUI->raceManager.Get() : RaceLeave::FindRaceManager();
+}
 
 RaceUI* ResultPanel::FindRaceUI()
 {
@@ -34,25 +86,6 @@ const Level* ResultPanel::RaceLevel(const RaceUI& raceUI)
         return nullptr;
     }
     return levels[manager->levelID].get();
-}
-
-void ResultPanel::SetText(engine::Text* text, const std::string& value)
-{
-    if (text) {
-        text->text = value;
-    }
-}
-
-void ResultPanel::ShowTrack(engine::Image* image, int trackNumber)
-{
-    if (image) {
-        image->picture = engine::Resources::LoadPicture("TrackThumbnails/" + std::to_string(trackNumber));
-    }
-}
-
-std::string ResultPanel::HudTime(const RaceUI& raceUI)
-{
-    return raceUI.textTimer ? raceUI.textTimer->text : "";
 }
 
 void ResultPanel::Pay(int coins)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <string>
 
 class Level;
+class RaceManager;
 class RaceUI;
 
 namespace engine {
@@ -10,18 +13,40 @@ class Image;
 class Text;
 } // namespace engine
 
-// What the won and lost panels share: the race's level, the texts they copy, the social buttons.
-struct ResultPanel
+// What the won and lost panels share. Each time a panel opens it finds the HUD on "RaceUI", shows the
+// race's level title, reward, place and time and the track picture, then settles the result (pays,
+// unlocks); the leaderboard button is hidden as it opens.
+class ResultPanel : public engine::Component
 {
+public:
+    engine::Weak<RaceUI> raceUI; // refilled each time the panel opens
+    engine::Weak<engine::Image> imageTrack;
+    engine::Weak<engine::Text> textLevelTitle;
+    engine::Weak<engine::Text> textReward;
+    engine::Weak<engine::Text> textPosition;
+    engine::Weak<engine::Text> textTime;
+    engine::Weak<engine::GameObject> buttonLeaderboard; // hidden whenever the panel opens
+
+    void OnEnable() override;
+
+    void UpdateDetails();
+    void Home();
+    void ShowLeaderboard();
+
     // The HUD on the object "RaceUI", or nullptr with an error line.
     static RaceUI* FindRaceUI();
     // The catalogue's level at the race's level index, or nullptr with an error line.
     static const Level* RaceLevel(const RaceUI& raceUI);
-    static void SetText(engine::Text* text, const std::string& value);
-    static void ShowTrack(engine::Image* image, int trackNumber);
-    static std::string HudTime(const RaceUI& raceUI);
     // Adds coins to the profile and stores them.
     static void Pay(int coins);
-    static void ShowLeaderboard();
+
+protected:
+    virtual std::string RewardText(const Level& level) const = 0;
+    virtual std::string PositionText(const RaceManager& manager) const = 0;
+    // Pays and unlocks what the result earns; runs once each time the panel opens.
+    virtual void Settle(const Level& level, const RaceManager& manager) = 0;
+
+    // The race controller to leave through: the HUD's, else the scene's.
+    RaceManager* Manager() const;
     static void ShareLink();
 };
