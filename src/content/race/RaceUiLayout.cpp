@@ -201,7 +201,7 @@ GameObject& AddPausePanel(GameObject& root)
 }
 
 // The result texts and picture that both end panels show, in the same places.
-template <class P> void AddResultDetails(GameObject& box, P& result, const std::string& header)
+void AddResultDetails(GameObject& box, ResultPanel& result, const std::string& header)
 {
     AddText(box, "Text_Header", header, Anchor::TOP, vec2(0.0f, 50.0f), vec2(600.0f, 70.0f), 56.0f, GOLD);
     result.textLevelTitle =
