@@ -10,6 +10,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdlib>
+
 namespace content {
 
 namespace {
@@ -92,7 +94,10 @@ void BuildAiPath(const PreparedTrack& track)
 
 std::string TrackFilePath(int trackNumber)
 {
-    return std::string(GRIDLIGHT_ASSETS_DIR) + "/tracks/track" + std::to_string(trackNumber) + ".json";
+    // An installed game points GRIDLIGHT_ASSETS at its data; a build runs from the source tree's.
+    const char* installed = std::getenv("GRIDLIGHT_ASSETS");
+    const std::string assets = installed && *installed ? installed : GRIDLIGHT_ASSETS_DIR;
+    return assets + "/tracks/track" + std::to_string(trackNumber) + ".json";
 }
 
 std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)
