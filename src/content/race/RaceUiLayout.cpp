@@ -200,9 +200,11 @@ GameObject& AddPausePanel(GameObject& root)
     return panel;
 }
 
-// The result texts and picture that both end panels show, in the same places.
-void AddResultDetails(GameObject& box, ResultPanel& result, const std::string& header)
+// The box that both end panels show, with the result texts and picture in the same places.
+GameObject& AddResultBox(GameObject& panel, ResultPanel& result, const std::string& header)
 {
+    GameObject& box = Element(panel, "Box", Anchor::CENTER, vec2(0.0f), vec2(900.0f, 560.0f));
+    AddImage(box, PANEL, true);
     AddText(box, "Text_Header", header, Anchor::TOP, vec2(0.0f, 50.0f), vec2(600.0f, 70.0f), 56.0f, GOLD);
     result.textLevelTitle =
         &AddText(box, "Text_LevelTitle", "", Anchor::TOP, vec2(0.0f, 115.0f), vec2(600.0f, 50.0f), 34.0f);
@@ -221,15 +223,14 @@ void AddResultDetails(GameObject& box, ResultPanel& result, const std::string& h
     result.textReward = values[0];
     result.textPosition = values[1];
     result.textTime = values[2];
+    return box;
 }
 
 GameObject& AddWonPanel(GameObject& root)
 {
     GameObject& panel = AddPanel(root, "WonPanel");
     UI_WinPanel& won = panel.AddComponent<UI_WinPanel>();
-    GameObject& box = Element(panel, "Box", Anchor::CENTER, vec2(0.0f), vec2(900.0f, 560.0f));
-    AddImage(box, PANEL, true);
-    AddResultDetails(box, won, "胜利!");
+    GameObject& box = AddResultBox(panel, won, "胜利!");
     const std::string path = "RaceUI/WonPanel";
     const vec2 size(190.0f, 80.0f);
     AddButton(box, "Button_Home", "主页", Anchor::BOTTOM, vec2(-315.0f, -70.0f), size)
@@ -251,9 +252,7 @@ GameObject& AddLostPanel(GameObject& root)
 {
     GameObject& panel = AddPanel(root, "LostPanel");
     UI_LosePanel& lost = panel.AddComponent<UI_LosePanel>();
-    GameObject& box = Element(panel, "Box", Anchor::CENTER, vec2(0.0f), vec2(900.0f, 560.0f));
-    AddImage(box, PANEL, true);
-    AddResultDetails(box, lost, "失败");
+    GameObject& box = AddResultBox(panel, lost, "失败");
     const std::string path = "RaceUI/LostPanel";
     const vec2 size(220.0f, 80.0f);
     AddButton(box, "Button_Home", "主页", Anchor::BOTTOM, vec2(-250.0f, -70.0f), size)
