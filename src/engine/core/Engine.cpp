@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -28,6 +30,7 @@ Engine::~Engine()
     resources.Clear();
     routines.StopEverything();
     systemsByType.clear();
+    joining.clear();
     systems.clear();
     // Engines may end in any order: take this one out of the chain of engines made before.
     if (outer == this) {
@@ -75,6 +78,40 @@ void Engine::Sleep(Component& component)
     }
 }
 
+EngineSystem& Engine::Register(std::type_index type, SystemSlot slot, std::unique_ptr<EngineSystem> system)
+{
+    EngineSystem& ref = *system;
+    if (systemsByType.count(type) > 0) {
+        Debug::LogError("A system of this type is already running; the new one is not added");
+        return *systemsByType[type];
+    }
+    systemsByType[type] = &ref;
+    isDrawn = isDrawn || ref.DrawsFrames();
+    joining.push_back({slot, std::move(system)});
+    return ref;
+}
+
+void Engine::JoinNewSystems()
+{
+    if (joining.empty()) {
+        return;
+    }
+    for (SystemEntry& entry : joining) {
+        auto place = std::upper_bound(systems.begin(), systems.end(), entry.slot,
+                                      [](SystemSlot slot, const SystemEntry& e) { return slot < e.slot; });
+        systems.insert(place, std::move(entry));
+    }
+    joining.clear();
+}
+
+template <class F> void Engine::ForEachSystem(F&& call)
+{
+    JoinNewSystems();
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        call(*systems[i].system);
+    }
+}
+
 template <class F> void Engine::ForEachRunning(F&& call)
 {
     const std::size_t count = registry.Size();
@@ -101,10 +138,8 @@ void Engine::Frame(double dt)
     ForEachRunning([](Component& c) { c.Update(); });
     routines.ResumeDue(time.gameTime, time.frameCount);
     ForEachRunning([](Component& c) { c.LateUpdate(); });
-    // By index: a system may be made for the first time inside another's step.
-    for (std::size_t i = 0; i < systems.size(); ++i) {
-        systems[i]->Draw();
-    }
+    ForEachSystem([](EngineSystem& s) { s.LateFrame(); });
+    ForEachSystem([](EngineSystem& s) { s.Draw(); });
     routines.ResumeEndOfFrame(time.frameCount);
     ProcessDestroys();
     scenes.ProcessPending();
@@ -119,9 +154,7 @@ void Engine::RunFixedSteps()
         time.fixedTime += TimeState::FIXED_STEP;
         time.inFixedStep = true;
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
-        for (std::size_t i = 0; i < systems.size(); ++i) {
-            systems[i]->FixedStep(TimeState::FIXED_STEP);
-        }
+        ForEachSystem([](EngineSystem& s) { s.FixedStep(TimeState::FIXED_STEP); });
         time.inFixedStep = false;
         time.physicsSteps += 1;
     }

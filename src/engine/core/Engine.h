@@ -37,7 +37,8 @@ public:
     static bool HasCurrent();
 
     // One frame of dt seconds, in the fixed order: input, fixed steps, pointer events, Start, Update,
-    // routines, LateUpdate, draw, end-of-frame routines, destructions, a requested scene load.
+    // routines, LateUpdate, the systems' late work (host callbacks), draw, end-of-frame routines,
+    // destructions, a requested scene load.
     void Frame(double dt);
 
     void RequestDestroy(GameObject& object);
@@ -49,9 +50,14 @@ public:
     void RequestQuit() { isQuitRequested = true; }
     bool IsQuitRequested() const { return isQuitRequested; }
 
-    // A system of type T, made on first use.
+    // Adds a system made by the program (one that needs a window, a context or a device). It takes
+    // the place of its type's slot in the frame, from the next phase on.
+    template <class T> T& AddSystem(std::unique_ptr<T> system);
+    // The system of type T; a device-free system (physics, services) is made here on first use.
     template <class T> T& System();
     template <class T> T* FindSystem() const;
+    // Whether a system draws the frames: false in headless runs, where drawing-only work can be skipped.
+    bool IsDrawn() const { return isDrawn; }
 
     // Component lifecycle steps, used when objects change activation.
     void Wake(Component& component);
@@ -68,8 +74,20 @@ public:
     AudioSystem audio;
 
 private:
-    std::vector<std::unique_ptr<EngineSystem>> systems;
+    struct SystemEntry
+    {
+        SystemSlot slot;
+        std::unique_ptr<EngineSystem> system;
+    };
+    EngineSystem& Register(std::type_index type, SystemSlot slot, std::unique_ptr<EngineSystem> system);
+    // Systems made during a phase join the sorted list at the start of the next one.
+    void JoinNewSystems();
+    template <class F> void ForEachSystem(F&& call);
+
+    std::vector<SystemEntry> systems; // sorted by slot, then by when they were made
+    std::vector<SystemEntry> joining;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType;
+    bool isDrawn = false;
 
 public:
     UiSystem ui;
@@ -96,16 +114,17 @@ struct Application
     static void Quit() { Engine::Current().RequestQuit(); }
 };
 
+template <class T> T& Engine::AddSystem(std::unique_ptr<T> system)
+{
+    return static_cast<T&>(Register(typeid(T), T::SLOT, std::move(system)));
+}
+
 template <class T> T& Engine::System()
 {
     if (T* found = FindSystem<T>()) {
         return *found;
     }
-    auto system = std::make_unique<T>();
-    T& ref = *system;
-    systemsByType[typeid(T)] = system.get();
-    systems.push_back(std::move(system));
-    return ref;
+    return AddSystem(std::make_unique<T>());
 }
 
 template <class T> T* Engine::FindSystem() const

@@ -46,6 +46,8 @@ struct RaycastHit
 class PhysicsWorld : public EngineSystem
 {
 public:
+    static constexpr SystemSlot SLOT = SystemSlot::PHYSICS;
+
     PhysicsWorld();
     ~PhysicsWorld() override;
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Graphics.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
-#include "game/services/HostActivity.h"
 #include "game/services/SFXManager.h"
 
 #include <fmt/format.h>
@@ -17,13 +16,6 @@ RaceUI::RaceUI(const RaceUI& other)
       imageNOS(other.imageNOS), buttonNOS(other.buttonNOS), Left_btn(other.Left_btn),
       Right_btn(other.Right_btn), cameras(other.cameras), startLights(other.startLights), lights(other.lights)
 {
-}
-
-void RaceUI::Awake()
-{
-    // The race finish opens a panel from inside a physics step, which must not be where the host
-    // bridge is first made: make it now.
-    HostActivity::Current();
 }
 
 void RaceUI::Start()

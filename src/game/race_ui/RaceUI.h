@@ -57,7 +57,6 @@ public:
     int i = 0;                                            // next light to switch on
     float nosValue = 0.0f; // nitro charge, 0 upward; it keeps rising past 1 while idle
 
-    void Awake() override;
     void Start() override;
 
     // The four routines, started by these names.

@@ -18,7 +18,7 @@ void HostActivityBridge::Post(HostMessage message)
     inbox.push_back(std::move(message));
 }
 
-void HostActivityBridge::Draw()
+void HostActivityBridge::LateFrame()
 {
     host->Update();
     DeliverPending();

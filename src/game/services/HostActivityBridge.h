@@ -14,6 +14,8 @@
 class HostActivityBridge : public engine::EngineSystem
 {
 public:
+    static constexpr engine::SystemSlot SLOT = engine::SystemSlot::SERVICES;
+
     HostActivityBridge();
 
     void SetHost(std::unique_ptr<HostActivity> newHost);
@@ -24,7 +26,7 @@ public:
     // Delivers every queued callback now; each one that finds no receiver is one error line.
     void DeliverPending();
 
-    void Draw() override;
+    void LateFrame() override;
 
 private:
     void Deliver(const HostMessage& message);

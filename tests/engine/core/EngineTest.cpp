@@ -3,8 +3,59 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
+
+using Calls = std::vector<std::string>;
+
+// A system that notes each phase it runs in; its slot is a template argument so one test can make
+// several kinds.
+template <engine::SystemSlot S> class NotingSystem : public engine::EngineSystem
+{
+public:
+    static constexpr engine::SystemSlot SLOT = S;
+    NotingSystem(Calls* calls, std::string name, bool draws = false) : calls(calls), name(name), draws(draws)
+    {
+    }
+    void FixedStep(double) override { calls->push_back(name + ".FixedStep"); }
+    void LateFrame() override { calls->push_back(name + ".LateFrame"); }
+    void Draw() override { calls->push_back(name + ".Draw"); }
+    bool DrawsFrames() const override { return draws; }
+
+    Calls* calls;
+    std::string name;
+    bool draws;
+};
+using Renderer = NotingSystem<engine::SystemSlot::RENDER>;
+using Physics = NotingSystem<engine::SystemSlot::PHYSICS>;
+
+TEST(EngineSystems, RunInTheirSlotsOrderWhateverOrderTheyWereMadeIn)
+{
+    Calls calls;
+    engine::Engine engine;
+    EXPECT_FALSE(engine.IsDrawn()) << "no system draws in a headless engine";
+    engine.AddSystem(std::make_unique<Renderer>(&calls, "render", true));
+    EXPECT_TRUE(engine.IsDrawn());
+    engine.AddSystem(std::make_unique<Physics>(&calls, "physics"));
+    engine.time.fixedAccumulator = engine::TimeState::FIXED_STEP; // one step is due in the next frame
+    engine.Frame(0.0);
+    const Calls expected = {"physics.FixedStep", "render.FixedStep", "physics.LateFrame",
+                            "render.LateFrame",  "physics.Draw",     "render.Draw"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST(EngineSystems, ASecondSystemOfATypeIsRefusedWithAnErrorLine)
+{
+    Calls calls;
+    engine::Engine engine;
+    engine.log.SetEchoErrors(false);
+    Physics& first = engine.AddSystem(std::make_unique<Physics>(&calls, "first"));
+    Physics& second = engine.AddSystem(std::make_unique<Physics>(&calls, "second"));
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(engine.log.ErrorCount(), 1);
+}
 
 TEST(Engine, TheNewestLiveEngineIsCurrentWhateverOrderTheyEnd)
 {
