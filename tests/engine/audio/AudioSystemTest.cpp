@@ -13,7 +13,7 @@ class RecordingBackend : public engine::AudioBackend
 {
 public:
     explicit RecordingBackend(Journal& journal) : journal(journal) {}
-    void Play(std::uint64_t, const std::shared_ptr<const engine::AudioClip>& clip, float) override
+    void Play(std::uint64_t, const std::shared_ptr<const engine::AudioClip>& clip, const engine::VoiceMix&) override
     {
         journal.push_back("play " + clip->name);
     }
