@@ -47,21 +47,21 @@ EngineVoice VoiceOf(EngineKind kind)
                 0.35f,
                 0.6f,
                 {{{250.0f, 120.0f, 0.8f}, {900.0f, 300.0f, 0.6f}, {2200.0f, 800.0f, 0.35f}}},
-                0.25f,
+                0.4f,
                 3000.0f};
     case EngineKind::SIX: // smooth and even
         return {{1.0f, 0.97f, 1.02f, 0.95f, 1.03f, 0.98f},
                 0.4f,
                 0.7f,
                 {{{300.0f, 150.0f, 0.8f}, {750.0f, 250.0f, 0.5f}, {1800.0f, 700.0f, 0.25f}}},
-                0.18f,
+                0.3f,
                 2800.0f};
     case EngineKind::EIGHT: // deep, with the lope of uneven firing between the banks
         return {{1.0f, 0.72f, 1.1f, 0.8f, 0.95f, 0.7f, 1.05f, 0.85f},
                 0.45f,
                 1.0f,
                 {{{380.0f, 200.0f, 0.7f}, {1000.0f, 350.0f, 0.35f}, {2400.0f, 900.0f, 0.15f}}},
-                0.15f,
+                0.25f,
                 2500.0f};
     }
     return VoiceOf(EngineKind::FOUR);
@@ -125,7 +125,7 @@ std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind)
         float pulse = 0.0f;
         if (into < pulseLength) {
             const float strength =
-                voice.cylinderStrength[firing % cylinders] * (1.0f + 0.08f * unevenness[firing]);
+                voice.cylinderStrength[firing % cylinders] * (1.0f + 0.14f * unevenness[firing]);
             pulse = strength * (0.5f - 0.5f * std::cos(2.0f * PI * static_cast<float>(into) / pulseLength));
         }
         float sample = voice.bodyWeight * body.Next(pulse);

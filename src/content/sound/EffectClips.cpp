@@ -85,7 +85,7 @@ std::shared_ptr<engine::AudioClip> MakeNosClip()
         const float body = 2.2f * whoosh.Next(white) + 1.6f * roar.Next(white) + 0.12f * std::sin(roarPhase);
         clip->samples[n] = 0.6f * hiss + swell * std::min(1.0f, t / 0.02f) * body;
     }
-    Normalize(*clip, 0.5f);
+    Normalize(*clip, 0.33f);
     FadeEnds(*clip, 0.001f, 0.05f);
     return clip;
 }
@@ -111,12 +111,12 @@ std::shared_ptr<engine::AudioClip> MakeClickClip()
 
 std::shared_ptr<engine::AudioClip> MakeLightClip()
 {
-    return MakeBeep("light", 784.0f, 0.14f, 0.05f, 0.3f);
+    return MakeBeep("light", 784.0f, 0.14f, 0.05f, 0.17f);
 }
 
 std::shared_ptr<engine::AudioClip> MakeGoClip()
 {
-    return MakeBeep("go", 1568.0f, 0.38f, 0.15f, 0.32f);
+    return MakeBeep("go", 1568.0f, 0.38f, 0.15f, 0.18f);
 }
 
 // Won: C, E, G and the high C struck one after another, the last left to ring.
@@ -134,7 +134,7 @@ std::shared_ptr<engine::AudioClip> MakeWonClip()
         sum += 0.4f * Bell(t - 0.33f, 261.63f, 0.5f);
         clip->samples[n] = sum;
     }
-    Normalize(*clip, 0.38f);
+    Normalize(*clip, 0.3f);
     FadeEnds(*clip, 0.0f, 0.2f);
     return clip;
 }
@@ -154,7 +154,7 @@ std::shared_ptr<engine::AudioClip> MakeLostClip()
         }
         clip->samples[n] = sum;
     }
-    Normalize(*clip, 0.34f);
+    Normalize(*clip, 0.2f);
     FadeEnds(*clip, 0.0f, 0.25f);
     return clip;
 }

@@ -54,11 +54,13 @@ float EngineNote::TargetShare(const EngineNoteInput& input, const GearSet& gears
     }
     const int index = gears.GearFor(speed);
     outGear = speed < 1.0f && throttle <= 0.0f ? 0 : index + 1;
-    float target = gears.RpmFraction(index, speed);
-    if (index == 0) {
-        target = std::max(target, throttle * LAUNCH_SHARE);
+    const float target = gears.RpmFraction(index, speed);
+    if (index > 0) {
+        return target;
     }
-    return target;
+    // The clutch slips in first gear: the revs start from the launch share and climb from there.
+    const float launch = throttle * LAUNCH_SHARE;
+    return launch + (1.0f - launch) * target;
 }
 
 void EngineNote::Update(const EngineNoteInput& input, const GearSet& gears, const TorqueCurve& torque,

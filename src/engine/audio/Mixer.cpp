@@ -243,9 +243,10 @@ void Mixer::Limit(float* out, int frameCount)
             envelope = std::max(peak, envelope * limiterRelease);
         }
         if (envelope > CEILING) {
+            // The clamp only catches the last bit of rounding.
             const float gain = CEILING / envelope;
-            out[2 * i] *= gain;
-            out[2 * i + 1] *= gain;
+            out[2 * i] = std::clamp(out[2 * i] * gain, -CEILING, CEILING);
+            out[2 * i + 1] = std::clamp(out[2 * i + 1] * gain, -CEILING, CEILING);
         }
     }
 }
