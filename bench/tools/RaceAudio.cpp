@@ -31,9 +31,9 @@ void TracePlayer(std::ofstream& trace, double time)
     const auto* controller = car ? car->GetComponent<engine::VehicleController>() : nullptr;
     if (sound && controller) {
         const engine::EngineNote& note = sound->Note();
-        trace << time << ',' << controller->SpeedKmh() << ',' << controller->throttleInput << ',' << note.Gear()
-              << ',' << note.Rpm() << ',' << note.FiringHz() << ',' << note.Load() << ',' << sound->SkidAmount()
-              << '\n';
+        trace << time << ',' << controller->SpeedKmh() << ',' << controller->throttleInput << ','
+              << note.Gear() << ',' << note.Rpm() << ',' << note.FiringHz() << ',' << note.Load() << ','
+              << sound->SkidAmount() << '\n';
     }
 }
 
