@@ -29,7 +29,7 @@ public:
 
     std::shared_ptr<const AudioClip> engineClip; // a loop of the engine made at engineClipHz
     float engineClipHz = 100.0f;                 // firing pulses per second in the clip
-    float engineVolume = 0.4f;                   // 0..1 at full load near the redline
+    float engineVolume = 0.5f;                   // 0..1 at full load near the redline
     EngineNoteSettings engineSettings;
     std::shared_ptr<const AudioClip> skidClip; // a loop of squealing rubber
     float skidVolume = 0.3f;                   // 0..1 at a full slide

@@ -41,24 +41,21 @@ inline std::size_t FirstLoudFrame(const Stereo& mix, std::size_t fromFrame, floa
     return mix.size() / 2;
 }
 
-// The period, in frames, at which the mono sum of count frames from fromFrame best repeats itself,
-// searched between shortest and longest; the normalized correlation there goes to outCorrelation.
-inline double RepeatPeriod(const Stereo& mix, std::size_t fromFrame, std::size_t count, int shortest,
-                           int longest, double* outCorrelation = nullptr)
+// How well the mono sum of count frames from fromFrame matches itself moved by each lag up to longest,
+// as normalized correlations (index = lag).
+inline std::vector<double> SelfMatch(const Stereo& mix, std::size_t fromFrame, std::size_t count, int longest)
 {
     std::vector<double> mono(count);
     double mean = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
         mono[i] = 0.5 * (mix[2 * (fromFrame + i)] + mix[2 * (fromFrame + i) + 1]);
-        mean += mono[i] / count;
+        mean += mono[i] / static_cast<double>(count);
     }
     for (double& value : mono) {
         value -= mean;
     }
-    double best = -2.0;
-    int bestLag = shortest;
     std::vector<double> scores(static_cast<std::size_t>(longest + 2), 0.0);
-    for (int lag = std::max(1, shortest - 1); lag <= longest + 1 && lag < static_cast<int>(count); ++lag) {
+    for (int lag = 1; lag <= longest + 1 && lag < static_cast<int>(count); ++lag) {
         double product = 0.0;
         double energyA = 0.0;
         double energyB = 0.0;
@@ -68,18 +65,36 @@ inline double RepeatPeriod(const Stereo& mix, std::size_t fromFrame, std::size_t
             energyB += mono[i + lag] * mono[i + lag];
         }
         scores[lag] = product / std::sqrt(energyA * energyB + 1e-30);
-        if (lag >= shortest && lag <= longest && scores[lag] > best) {
-            best = scores[lag];
+    }
+    return scores;
+}
+
+// The period, in frames, at which the sound best repeats between shortest and longest, placed between
+// whole frames by a parabola through the peak; the correlation there goes to outCorrelation. Where
+// several multiples of the period fit equally, the shortest one within 2 % of the best is taken.
+inline double RepeatPeriod(const Stereo& mix, std::size_t fromFrame, std::size_t count, int shortest,
+                           int longest, double* outCorrelation = nullptr)
+{
+    shortest = std::max(shortest, 2);
+    const std::vector<double> scores = SelfMatch(mix, fromFrame, count, longest);
+    double best = -2.0;
+    for (int lag = shortest; lag <= longest; ++lag) {
+        best = std::max(best, scores[lag]);
+    }
+    int bestLag = shortest;
+    for (int lag = shortest; lag <= longest; ++lag) {
+        const bool isPeak = scores[lag] >= scores[lag - 1] && scores[lag] >= scores[lag + 1];
+        if (isPeak && scores[lag] >= best - 0.02) {
             bestLag = lag;
+            break;
         }
     }
     if (outCorrelation) {
-        *outCorrelation = best;
+        *outCorrelation = scores[bestLag];
     }
-    // A parabola through the peak and its neighbours places it between whole frames.
     const double left = scores[bestLag - 1];
     const double right = scores[bestLag + 1];
-    const double curve = left - 2.0 * best + right;
+    const double curve = left - 2.0 * scores[bestLag] + right;
     return curve < 0.0 ? bestLag + 0.5 * (left - right) / curve : bestLag;
 }
 
