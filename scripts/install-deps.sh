@@ -7,6 +7,7 @@ packages=(
     libbullet-dev libsdl2-dev libsqlite3-dev
     libfmt-dev nlohmann-json3-dev libcli11-dev libglm-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    sox
 )
 
 missing=()
