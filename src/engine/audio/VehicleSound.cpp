@@ -67,7 +67,7 @@ void VehicleSound::FixedUpdate()
         return;
     }
     const glm::vec3 velocity = body->Velocity();
-    impactWait -= static_cast<float>(TimeState::FIXED_STEP);
+    impactWait = std::max(0.0f, impactWait - static_cast<float>(TimeState::FIXED_STEP));
     if (hasLastVelocity && impactClip && impactWait <= 0.0f) {
         // A step's worth of gravity is free fall, not a hit.
         const float change =
