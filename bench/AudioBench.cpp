@@ -63,10 +63,9 @@ void BM_RaceSoundFrame(benchmark::State& state)
         benchmark::DoNotOptimize(out.data());
         ++frame;
     }
-    // Seconds of sound per iteration, as a rate inverted: CPU seconds per second of sound, in percent.
-    state.counters["core_pct"] =
-        benchmark::Counter(static_cast<double>(FRAMES_PER_GAME_FRAME) / RATE / 100.0,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double sound = static_cast<double>(frame) * FRAMES_PER_GAME_FRAME / RATE;
+    state.counters["core_pct"] = 100.0 * spent / sound;
     state.counters["voices"] = mixer.ActiveVoices();
 }
 BENCHMARK(BM_RaceSoundFrame)->Arg(11)->Arg(32);

@@ -146,17 +146,15 @@ std::shared_ptr<engine::AudioClip> MakeSkidClip()
     const int length = static_cast<int>(clip->samples.size());
     const std::vector<float> noise = NoiseTable(length, 0x5C1Du);
     Resonator band(2500.0f, 1500.0f);
-    double phase = 0.0;
+    double turns = 0.0;
     FillLoop(*clip, [&](int n) {
         // Every wobble turns a whole number of times per loop, so the loop closes.
-        const float t = static_cast<float>(n) / SAMPLE_RATE;
-        const float wobble = 0.03f * std::sin(2.0f * PI * 3.0f * t) +
-                             0.015f * std::sin(2.0f * PI * 11.0f * t + 1.0f) +
-                             0.01f * std::sin(2.0f * PI * 23.0f * t + 2.0f);
-        phase += 2.0 * PI * 1000.0 * (1.0 + wobble) / SAMPLE_RATE;
-        const auto p = static_cast<float>(phase);
-        const float tone = std::sin(p) + 0.35f * std::sin(2.0f * p) + 0.15f * std::sin(3.0f * p);
-        const float chatter = 0.7f + 0.3f * (0.5f + 0.5f * std::sin(2.0f * PI * 7.0f * t));
+        const double t = static_cast<double>(n) / SAMPLE_RATE;
+        const float wobble =
+            0.03f * Sine(3.0 * t) + 0.015f * Sine(11.0 * t + 0.16) + 0.01f * Sine(23.0 * t + 0.32);
+        turns += 1000.0 * (1.0 + wobble) / SAMPLE_RATE;
+        const float tone = Sine(turns) + 0.35f * Sine(2.0 * turns) + 0.15f * Sine(3.0 * turns);
+        const float chatter = 0.7f + 0.3f * (0.5f + 0.5f * Sine(7.0 * t));
         return chatter * tone + 0.6f * band.Next(noise[n]);
     });
     Normalize(*clip, 0.8f);

@@ -21,12 +21,12 @@ std::shared_ptr<engine::AudioClip> MakeBeep(const char* name, float frequencyHz,
                                             float releaseSeconds, float peak)
 {
     auto clip = MakeClip(name, holdSeconds + releaseSeconds);
-    const float w = 2.0f * PI * frequencyHz;
     for (std::size_t n = 0; n < clip->samples.size(); ++n) {
         const float t = Seconds(static_cast<int>(n));
+        const double turns = static_cast<double>(n) * frequencyHz / SAMPLE_RATE;
         const float attack = std::min(1.0f, t / 0.004f);
         const float release = t < holdSeconds ? 1.0f : std::exp(-(t - holdSeconds) / (releaseSeconds * 0.3f));
-        const float tone = std::sin(w * t) + 0.25f * std::sin(2.0f * w * t) + 0.12f * std::sin(3.0f * w * t);
+        const float tone = Sine(turns) + 0.25f * Sine(2.0 * turns) + 0.12f * Sine(3.0 * turns);
         clip->samples[n] = attack * release * tone;
     }
     Normalize(*clip, peak);
@@ -34,27 +34,50 @@ std::shared_ptr<engine::AudioClip> MakeBeep(const char* name, float frequencyHz,
     return clip;
 }
 
-// A soft bell: the second harmonic modulates the note, strongly at the strike, then less as it rings.
-float Bell(float t, float frequencyHz, float decaySeconds)
+// Adds a note struck at startSeconds that rings down with decaySeconds. Its envelope and its
+// brightness fall by a fixed factor every sample, and the voice (timbre) gives its shape.
+template <class Timbre>
+void AddNote(engine::AudioClip& clip, float startSeconds, float frequencyHz, float attackSeconds,
+             float decaySeconds, Timbre&& timbre)
 {
-    if (t < 0.0f) {
-        return 0.0f;
+    const auto count = static_cast<int>(clip.samples.size());
+    const int first = static_cast<int>(startSeconds * SAMPLE_RATE);
+    const int attack = std::max(1, static_cast<int>(attackSeconds * SAMPLE_RATE));
+    const float fall = std::exp(-1.0f / (decaySeconds * SAMPLE_RATE));
+    float level = 1.0f;
+    for (int n = first; n < count && level > 1e-4f; ++n) {
+        const int age = n - first;
+        const float rise = std::min(1.0f, static_cast<float>(age) / static_cast<float>(attack));
+        clip.samples[n] += rise * level * timbre(static_cast<double>(age) * frequencyHz / SAMPLE_RATE, age);
+        if (age >= attack) {
+            level *= fall;
+        }
     }
-    const float index = 1.4f * std::exp(-t / 0.12f);
-    const float w = 2.0f * PI * frequencyHz * t;
-    return Strike(t, 0.004f, decaySeconds) * std::sin(w + index * std::sin(2.0f * w));
 }
 
-// A hollow, woody note (odd harmonics), sagging by sagCents over its ring.
-float Reed(float t, float frequencyHz, float decaySeconds, float sagCents)
+// A soft bell: the second harmonic modulates the note, strongly at the strike, then less as it rings.
+void AddBell(engine::AudioClip& clip, float startSeconds, float frequencyHz, float decaySeconds, float gain)
 {
-    if (t < 0.0f) {
-        return 0.0f;
-    }
-    const float sag = std::pow(2.0f, -sagCents / 1200.0f * std::min(1.0f, t / 0.8f));
-    const float w = 2.0f * PI * frequencyHz * sag * t;
-    return Strike(t, 0.02f, decaySeconds) *
-           (std::sin(w) + 0.3f * std::sin(3.0f * w) + 0.1f * std::sin(5.0f * w));
+    const float brightnessFall = std::exp(-1.0f / (0.12f * SAMPLE_RATE));
+    float index = 1.4f / (2.0f * PI);
+    AddNote(clip, startSeconds, frequencyHz, 0.004f, decaySeconds, [&](double turns, int) {
+        const float value = gain * Sine(turns + index * Sine(2.0 * turns));
+        index *= brightnessFall;
+        return value;
+    });
+}
+
+// A hollow, woody note (odd harmonics), sagging by sagCents over its first 0.8 s.
+void AddReed(engine::AudioClip& clip, float startSeconds, float frequencyHz, float decaySeconds,
+             float sagCents)
+{
+    double turns = 0.0;
+    AddNote(clip, startSeconds, frequencyHz, 0.02f, decaySeconds, [&](double, int age) {
+        const float t = static_cast<float>(age) / SAMPLE_RATE;
+        const float sag = sagCents > 0.0f ? std::exp2(-sagCents / 1200.0f * std::min(1.0f, t / 0.8f)) : 1.0f;
+        turns += frequencyHz * sag / SAMPLE_RATE;
+        return Sine(turns) + 0.3f * Sine(3.0 * turns) + 0.1f * Sine(5.0 * turns);
+    });
 }
 
 } // namespace
@@ -124,16 +147,11 @@ std::shared_ptr<engine::AudioClip> MakeWonClip()
 {
     auto clip = MakeClip("won", 1.5f);
     const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
-    for (std::size_t n = 0; n < clip->samples.size(); ++n) {
-        const float t = Seconds(static_cast<int>(n));
-        float sum = 0.0f;
-        for (int k = 0; k < 4; ++k) {
-            sum += Bell(t - 0.11f * static_cast<float>(k), notes[k], k == 3 ? 0.45f : 0.25f);
-        }
-        // The root an octave down holds the chord together.
-        sum += 0.4f * Bell(t - 0.33f, 261.63f, 0.5f);
-        clip->samples[n] = sum;
+    for (int k = 0; k < 4; ++k) {
+        AddBell(*clip, 0.11f * static_cast<float>(k), notes[k], k == 3 ? 0.45f : 0.25f, 1.0f);
     }
+    // The root an octave down holds the chord together.
+    AddBell(*clip, 0.33f, 261.63f, 0.5f, 0.4f);
     Normalize(*clip, 0.3f);
     FadeEnds(*clip, 0.0f, 0.2f);
     return clip;
@@ -143,17 +161,9 @@ std::shared_ptr<engine::AudioClip> MakeWonClip()
 std::shared_ptr<engine::AudioClip> MakeLostClip()
 {
     auto clip = MakeClip("lost", 1.6f);
-    const float notes[] = {392.0f, 311.13f, 261.63f};
-    for (std::size_t n = 0; n < clip->samples.size(); ++n) {
-        const float t = Seconds(static_cast<int>(n));
-        float sum = 0.0f;
-        for (int k = 0; k < 3; ++k) {
-            const bool isLast = k == 2;
-            sum += Reed(t - 0.22f * static_cast<float>(k), notes[k], isLast ? 0.45f : 0.2f,
-                        isLast ? 40.0f : 0.0f);
-        }
-        clip->samples[n] = sum;
-    }
+    AddReed(*clip, 0.0f, 392.0f, 0.2f, 0.0f);
+    AddReed(*clip, 0.22f, 311.13f, 0.2f, 0.0f);
+    AddReed(*clip, 0.44f, 261.63f, 0.45f, 40.0f);
     Normalize(*clip, 0.2f);
     FadeEnds(*clip, 0.0f, 0.25f);
     return clip;

@@ -1,6 +1,7 @@
 #include "content/sound/SoundSynth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace content::synth {
@@ -62,6 +63,18 @@ float Strike(float t, float attackSeconds, float decaySeconds)
     }
     const float attack = attackSeconds > 0.0f ? std::min(1.0f, t / attackSeconds) : 1.0f;
     return attack * std::exp(-std::max(0.0f, t - attackSeconds) / decaySeconds);
+}
+
+const std::array<float, SINE_TABLE_SIZE + 1>& SineTable()
+{
+    static const std::array<float, SINE_TABLE_SIZE + 1> table = [] {
+        std::array<float, SINE_TABLE_SIZE + 1> values{};
+        for (int i = 0; i <= SINE_TABLE_SIZE; ++i) {
+            values[i] = static_cast<float>(std::sin(2.0 * 3.14159265358979323846 * i / SINE_TABLE_SIZE));
+        }
+        return values;
+    }();
+    return table;
 }
 
 } // namespace content::synth

@@ -35,6 +35,8 @@ public:
     {
     }
     virtual void EndLoop(std::uint64_t /*loopId*/) {}
+    // False for a backend that drops everything: sounds nobody hears need not be kept up to date.
+    virtual bool IsHeard() const { return true; }
 };
 
 // Headless runs and machines without a sound device: every sound is dropped.
@@ -44,6 +46,7 @@ public:
     void Play(std::uint64_t, const std::shared_ptr<const AudioClip>&, const VoiceMix&) override {}
     void Stop(std::uint64_t) override {}
     void SetPaused(bool) override {}
+    bool IsHeard() const override { return false; }
 };
 
 } // namespace engine

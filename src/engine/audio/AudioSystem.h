@@ -47,6 +47,8 @@ public:
     AudioSystem() : backend(std::make_unique<NullAudioBackend>()) {}
     // Takes the backend; none puts back the silent one. The pause carries over.
     void SetBackend(std::unique_ptr<AudioBackend> newBackend);
+    // Whether anything hears the sound (a device or a recording): headless runs have nothing.
+    bool IsHeard() const { return backend->IsHeard(); }
 
     void RegisterClip(std::shared_ptr<const AudioClip> clip);
     std::shared_ptr<const AudioClip> FindClip(const std::string& name) const;

@@ -40,6 +40,22 @@ float VehicleSound::Spread(float scale) const
     return (Fraction(static_cast<float>(engineLoop) * GOLDEN) - 0.5f) * scale;
 }
 
+VehicleController* VehicleSound::Car()
+{
+    if (!car) {
+        car = GetComponent<VehicleController>();
+    }
+    return car.Get();
+}
+
+Rigidbody* VehicleSound::Body()
+{
+    if (!body) {
+        body = GetComponent<Rigidbody>();
+    }
+    return body.Get();
+}
+
 void VehicleSound::OnEnable()
 {
     AudioSystem& audio = Engine::Current().audio;
@@ -62,11 +78,11 @@ void VehicleSound::OnDisable()
 
 void VehicleSound::FixedUpdate()
 {
-    const Rigidbody* body = GetComponent<Rigidbody>();
-    if (!body) {
+    const Rigidbody* rigidbody = Body();
+    if (!rigidbody) {
         return;
     }
-    const glm::vec3 velocity = body->Velocity();
+    const glm::vec3 velocity = rigidbody->Velocity();
     impactWait = std::max(0.0f, impactWait - static_cast<float>(TimeState::FIXED_STEP));
     if (hasLastVelocity && impactClip && impactWait <= 0.0f) {
         // A step's worth of gravity is free fall, not a hit.
@@ -86,6 +102,9 @@ void VehicleSound::FixedUpdate()
 
 void VehicleSound::LateUpdate()
 {
+    if (!Engine::Current().audio.IsHeard()) {
+        return;
+    }
     const TimeState& time = Engine::Current().time;
     // While game time stands still the car rests: its engine idles and its tyres fall quiet.
     const bool isResting = time.timeScale <= 0.0;
@@ -96,19 +115,19 @@ void VehicleSound::LateUpdate()
 
 void VehicleSound::UpdateEngine(float dt, bool isResting)
 {
-    const VehicleController* car = GetComponent<VehicleController>();
-    if (!car || !engineClip) {
+    const VehicleController* controller = Car();
+    if (!controller || !engineClip) {
         return;
     }
     EngineNoteInput input;
-    input.speedKmh = isResting ? 0.0f : car->SpeedKmh();
-    input.throttle = isResting ? 0.0f : car->throttleInput;
-    input.isDriven = !isResting && car->canControl && car->WheelsOnGround() >= 2;
+    input.speedKmh = isResting ? 0.0f : controller->SpeedKmh();
+    input.throttle = isResting ? 0.0f : controller->throttleInput;
+    input.isDriven = !isResting && controller->canControl && controller->WheelsOnGround() >= 2;
     EngineNoteSettings settings = engineSettings;
     settings.idleRpm *= 1.0f + Spread(0.06f);
-    note.Update(input, car->gears, car->torqueCurve, settings, dt);
+    note.Update(input, controller->gears, controller->torqueCurve, settings, dt);
 
-    const Rigidbody* body = GetComponent<Rigidbody>();
+    const Rigidbody* rigidbody = Body();
     LoopSound loop;
     loop.clip = engineClip;
     loop.pitch = engineClipHz > 0.0f ? note.FiringHz() / engineClipHz : 1.0f;
@@ -117,25 +136,26 @@ void VehicleSound::UpdateEngine(float dt, bool isResting)
     loop.startOffset = Fraction(static_cast<float>(engineLoop) * GOLDEN);
     loop.isSpatial = true;
     loop.position = transform().Position();
-    loop.velocity = body ? body->Velocity() : glm::vec3(0.0f);
+    loop.velocity = rigidbody ? rigidbody->Velocity() : glm::vec3(0.0f);
     Engine::Current().audio.SetLoop(engineLoop, loop);
 }
 
 void VehicleSound::UpdateSkid(float dt, bool isResting)
 {
-    const VehicleController* car = GetComponent<VehicleController>();
-    const Rigidbody* body = GetComponent<Rigidbody>();
-    if (!car || !body || !skidClip) {
+    const VehicleController* controller = Car();
+    const Rigidbody* rigidbody = Body();
+    if (!controller || !rigidbody || !skidClip) {
         return;
     }
     float wanted = 0.0f;
-    const glm::vec3 velocity = body->Velocity();
-    if (!isResting && car->WheelsOnGround() >= 2) {
+    const glm::vec3 velocity = rigidbody->Velocity();
+    if (!isResting && controller->WheelsOnGround() >= 2) {
         const float sideways = std::abs(glm::dot(velocity, transform().Right()));
         wanted = std::clamp((sideways - SKID_START) / (SKID_FULL - SKID_START), 0.0f, 1.0f);
         // A locked rear axle at speed squeals as well.
-        const float speedKmh = std::abs(car->SpeedKmh());
-        const float handbrake = car->canControl ? std::clamp(car->handbrakeInput, 0.0f, 1.0f) : 0.0f;
+        const float speedKmh = std::abs(controller->SpeedKmh());
+        const float handbrake =
+            controller->canControl ? std::clamp(controller->handbrakeInput, 0.0f, 1.0f) : 0.0f;
         wanted = std::max(wanted, handbrake * std::clamp((speedKmh - 15.0f) / 40.0f, 0.0f, 1.0f));
     }
     skid = Approach(skid, wanted, wanted > skid ? SKID_RISE_SECONDS : SKID_FALL_SECONDS, dt);

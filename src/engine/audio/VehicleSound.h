@@ -11,10 +11,13 @@
 
 namespace engine {
 
+class Rigidbody;
+class VehicleController;
+
 // The sound of a car: its engine note following revs, gear and throttle; tyre squeal when the car
 // slides; a thump when it hits something hard. It expects a VehicleController and a Rigidbody on its
 // own object. Every sound is placed at the car, so the listener hears others quieter far off and to
-// the side they are on.
+// the side they are on. With nothing to hear it (headless) only the thumps are played, for the record.
 class VehicleSound : public ComponentOf<VehicleSound>
 {
 public:
@@ -50,6 +53,11 @@ private:
     // A small, fixed spread per car so equal engines on the grid do not sound as one.
     float Spread(float scale) const;
 
+    VehicleController* Car();
+    Rigidbody* Body();
+
+    Weak<VehicleController> car;
+    Weak<Rigidbody> body;
     EngineNote note;
     std::uint64_t engineLoop = 0;
     std::uint64_t skidLoop = 0;

@@ -15,6 +15,18 @@ namespace {
 
 using audiotest::DiskAudio;
 
+// A device that takes everything and plays nothing: the cars keep their sound up to date for it.
+class QuietDevice : public engine::AudioBackend
+{
+public:
+    void Play(std::uint64_t, const std::shared_ptr<const engine::AudioClip>&,
+              const engine::VoiceMix&) override
+    {
+    }
+    void Stop(std::uint64_t) override {}
+    void SetPaused(bool) override {}
+};
+
 class VehicleSoundTest : public vehicletest::VehicleTest
 {
 protected:
@@ -133,6 +145,7 @@ TEST_F(VehicleSoundTest, AFullGridAtFullThrottleWithEveryEffectOnTopNeverClips)
 
 TEST_F(VehicleSoundTest, ASlideSquealsAndAHardHitThumps)
 {
+    engine.audio.SetBackend(std::make_unique<QuietDevice>());
     engine::GameObject& car = SpawnCar(3);
     Seconds(0.5);
     ASSERT_EQ(Sound(car).SkidAmount(), 0.0f) << "standing: no squeal";
@@ -152,6 +165,17 @@ TEST_F(VehicleSoundTest, ASlideSquealsAndAHardHitThumps)
     ASSERT_GT(engine.audio.PlayCount(), before) << "the car hit the wall";
     EXPECT_EQ(engine.audio.History().back().clip, "impact");
     EXPECT_GT(engine.audio.History().back().volume, 0.4f) << "90 km/h into a wall is a hard hit";
+}
+
+TEST_F(VehicleSoundTest, WithNothingToHearThemCarsKeepNoLoopsUntilADeviceListens)
+{
+    engine::GameObject& car = SpawnCar(3);
+    Floor(car);
+    Seconds(1.0);
+    EXPECT_EQ(engine.audio.LoopCount(), 0u);
+    engine.audio.SetBackend(std::make_unique<QuietDevice>());
+    Steps(1);
+    EXPECT_EQ(engine.audio.LoopCount(), 1u) << "the engine note, as soon as a device listens";
 }
 
 } // namespace
