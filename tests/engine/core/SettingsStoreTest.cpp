@@ -81,20 +81,25 @@ TEST_F(SettingsStoreTest, ReadsAreTypedOnEveryBackEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         fs::remove(file);
+        engine.log.Clear();
         std::unique_ptr<engine::SettingsStore> stores[] = {std::make_unique<engine::MemorySettingsStore>(),
                                                            Open()};
         for (auto& store : stores) {
             c.write(*store);
-            EXPECT_EQ(store->GetInt("k", -1), c.intRead);
-            EXPECT_EQ(store->GetString("k", "none"), c.text);
-            EXPECT_EQ(store->HasKey("k"), c.hasKey);
+            for (int read = 0; read < 2; ++read) {
+                EXPECT_EQ(store->GetInt("k", -1), c.intRead);
+                EXPECT_EQ(store->GetString("k", "none"), c.text);
+                EXPECT_EQ(store->HasKey("k"), c.hasKey);
+            }
         }
         stores[1].reset();
         const auto reopened = Open();
         EXPECT_EQ(reopened->GetInt("k", -1), c.intRead) << "the same after a reopen";
         EXPECT_EQ(reopened->GetString("k", "none"), c.text);
+        // Every stored value is of one kind: the read as the other kind is named once by each store.
+        EXPECT_EQ(engine.log.ErrorCount(": key k holds "), c.hasKey ? 3 : 0);
+        EXPECT_EQ(engine.log.Lines().size(), c.hasKey ? 3u : 0u);
     }
-    EXPECT_TRUE(engine.log.Lines().empty());
 }
 
 TEST_F(SettingsStoreTest, EveryWriteSurvivesAKilledProcess)
