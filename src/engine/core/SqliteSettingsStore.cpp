@@ -76,6 +76,23 @@ std::string SetAside(const std::string& file)
     return target;
 }
 
+// A URI naming the file for a read that assumes nobody changes it.
+std::string ImmutableUri(const std::string& file)
+{
+    std::string uri = "file:";
+    for (const char c : file) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* HEX = "0123456789ABCDEF";
+            uri += '%';
+            uri += HEX[static_cast<unsigned char>(c) >> 4];
+            uri += HEX[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 // The whole text of a column, zero bytes included.
 std::string ColumnText(sqlite3_stmt* statement, int column)
 {
@@ -206,7 +223,12 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::OpenForReading(const s
     }
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore());
     store->path = path;
-    if (!store->OpenDatabase(path, SQLITE_OPEN_READONLY, error) || !store->LoadAll(error)) {
+    // Without a write-ahead log the file holds every commit, and an immutable read creates no journal
+    // files beside it; with one, a plain read-only connection reads the log as well.
+    const bool isClosedCleanly = !Exists(path + "-wal");
+    const std::string name = isClosedCleanly ? ImmutableUri(path) : path;
+    const int flags = SQLITE_OPEN_READONLY | (isClosedCleanly ? SQLITE_OPEN_URI : 0);
+    if (!store->OpenDatabase(name, flags, error) || !store->LoadAll(error)) {
         outError = path + " is not a sound settings store (" + error + ")";
         return nullptr;
     }
