@@ -357,7 +357,8 @@ TEST_F(SettingsStoreTest, ValuesOfOtherKindsAreKeptAndNamedWhenRead)
         {"real", "key real holds the real number 2.5, not an integer; it reads as -1"},
         {"blob", "key blob holds a blob of 2 bytes, not an integer; it reads as -1"},
         {"null", "key null holds NULL, not an integer; it reads as -1"},
-        {"big", "key big holds the integer 1099511627776, not an integer in the game's range; it reads as -1"},
+        {"big",
+         "key big holds the integer 1099511627776, not an integer in the game's range; it reads as -1"},
         {"text", "key text holds the text \"abc\", not an integer; it reads as -1"},
     };
     for (const Case& c : cases) {
