@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -25,9 +26,16 @@ struct BadTrack : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+// A value as an error line shows it; lists and objects only by kind, since they can nest without end.
 std::string Shown(const json& value)
 {
-    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (value.is_array()) {
+        return "a list of " + std::to_string(value.size());
+    }
+    if (value.is_object()) {
+        return "an object";
+    }
+    const std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     return text.size() > 40 ? text.substr(0, 40) + "..." : text;
 }
 
@@ -80,9 +88,12 @@ glm::vec3 Colour(const json& colours, const char* key, const glm::vec3& fallback
     }
     glm::vec3 colour;
     for (int i = 0; i < 3; ++i) {
-        colour[i] = static_cast<float>(NumberIn(c[i], field, -1e6, 1e6));
+        if (!c[i].is_number() || !std::isfinite(c[i].get<double>())) {
+            throw BadTrack(field + " must be a number, not " + Shown(c[i]));
+        }
+        colour[i] = static_cast<float>(std::clamp(c[i].get<double>(), 0.0, 1.0));
     }
-    return glm::clamp(colour, 0.0f, 1.0f);
+    return colour;
 }
 
 void ReadColours(const json& root, TrackData& data)
