@@ -97,7 +97,7 @@ private:
     mutable std::set<std::string> reported; // keys whose wrong kind has had its error line
 };
 
-// Keeps everything in memory; for tests and for a run whose store file cannot be used.
+// Keeps everything in memory; for tests.
 class MemorySettingsStore : public SettingsStore
 {
 protected:

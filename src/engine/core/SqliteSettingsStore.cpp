@@ -258,6 +258,10 @@ SqliteSettingsStore::~SqliteSettingsStore()
 
 void SqliteSettingsStore::Close()
 {
+    for (sqlite3_stmt*& statement : statements) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
     if (db) {
         sqlite3_close(db);
         db = nullptr;
@@ -347,48 +351,74 @@ bool SqliteSettingsStore::LoadAll(std::string& outError)
     return true;
 }
 
+bool SqliteSettingsStore::Step(Query query, std::string& outError)
+{
+    sqlite3_stmt* statement = Prepared(query);
+    const int status = statement ? sqlite3_step(statement) : SQLITE_ERROR;
+    if (statement) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    if (status != SQLITE_DONE) {
+        outError = SqliteError(db);
+        return false;
+    }
+    return true;
+}
+
+sqlite3_stmt* SqliteSettingsStore::Prepared(Query query)
+{
+    static const char* const SQL[QUERY_COUNT] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK", UPSERT, REMOVE};
+    sqlite3_stmt*& statement = statements[static_cast<int>(query)];
+    if (!statement) {
+        sqlite3_prepare_v2(db, SQL[static_cast<int>(query)], -1, &statement, nullptr);
+    }
+    return statement;
+}
+
 bool SqliteSettingsStore::Save(const std::vector<Change>& changes, std::string& outError)
 {
-    if (!Execute("BEGIN IMMEDIATE", outError)) {
+    if (!Step(Query::BEGIN, outError)) {
         return false;
     }
     for (const Change& change : changes) {
         if (!WriteRow(change, outError)) {
-            std::string ignored;
-            Execute("ROLLBACK", ignored);
+            RollBackTransaction();
             return false;
         }
         if (rowWritten) {
             rowWritten();
         }
     }
-    if (!Execute("COMMIT", outError)) {
-        if (!sqlite3_get_autocommit(db)) {
-            std::string ignored;
-            Execute("ROLLBACK", ignored);
-        }
+    if (!Step(Query::COMMIT, outError)) {
+        RollBackTransaction();
         return false;
     }
     return true;
 }
 
+void SqliteSettingsStore::RollBackTransaction()
+{
+    if (!sqlite3_get_autocommit(db)) {
+        std::string ignored;
+        Step(Query::ROLLBACK, ignored);
+    }
+}
+
 bool SqliteSettingsStore::WriteRow(const Change& change, std::string& outError)
 {
-    Statement statement(db, change.value ? UPSERT : REMOVE);
-    if (!statement.get()) {
+    const Query query = change.value ? Query::UPSERT : Query::REMOVE;
+    sqlite3_stmt* statement = Prepared(query);
+    if (!statement) {
         outError = SqliteError(db);
         return false;
     }
     const std::string& key = change.key;
-    sqlite3_bind_text(statement.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (change.value) {
-        BindValue(statement.get(), 2, *change.value);
+        BindValue(statement, 2, *change.value);
     }
-    if (sqlite3_step(statement.get()) != SQLITE_DONE) {
-        outError = SqliteError(db);
-        return false;
-    }
-    return true;
+    return Step(query, outError);
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -49,9 +50,25 @@ private:
     bool PrepareWrites(std::string& outError);
     bool Execute(const char* sql, std::string& outError);
     bool WriteRow(const Change& change, std::string& outError);
+    void RollBackTransaction();
     void Close();
 
+    // The statements a commit runs, prepared once.
+    enum class Query
+    {
+        BEGIN,
+        COMMIT,
+        ROLLBACK,
+        UPSERT,
+        REMOVE
+    };
+    static constexpr int QUERY_COUNT = 5;
+    sqlite3_stmt* Prepared(Query query);
+    // Runs a prepared statement to its end and makes it ready for the next use.
+    bool Step(Query query, std::string& outError);
+
     sqlite3* db = nullptr;
+    sqlite3_stmt* statements[QUERY_COUNT] = {};
     std::string path;
     std::string setAsidePath;
     bool isKeptOnDisk = true;
