@@ -89,6 +89,8 @@ void GAME::OnEnable()
 
 void GAME::RetrieveUserData()
 {
+    // One commit for all it stores. Should that fail, the store holds what it held, which is what the
+    // profile was just read from.
     engine::SettingsBatch batch;
     const ReadResult read = ReadUser();
     if (read.isCarListNew) {
@@ -99,7 +101,6 @@ void GAME::RetrieveUserData()
     }
     engine::Settings::SetInt(ProfileKeys::LevelUnlocked(0), 1);
     UpdateSound(user.isSoundEnabled);
-    // A failed commit leaves the store as it was: the profile just read is what it still reads as.
 }
 
 GAME::ReadResult GAME::ReadUser()
