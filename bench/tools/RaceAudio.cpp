@@ -59,8 +59,8 @@ int main(int argc, char** argv)
     if (!recorder.IsWriting()) {
         return 1;
     }
-    app::RaceSceneHook race(true);
-    if (!app::StartRace(engine, level)) {
+    app::RaceSceneHook race(engine, true);
+    if (app::StartRace(engine, level) != app::RaceStart::STARTED) {
         return 2;
     }
     race.AfterFrame(engine);
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
         if (finishedAt < 0.0 && race.IsRaceFinished()) {
             finishedAt = engine.time.unscaledTime;
         }
-        if (finishedAt >= 0.0 && engine.time.unscaledTime >= finishedAt + tail) {
+        if (race.HasRaceFailed() || (finishedAt >= 0.0 && engine.time.unscaledTime >= finishedAt + tail)) {
             break;
         }
     }
