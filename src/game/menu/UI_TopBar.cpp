@@ -4,7 +4,7 @@
 #include "engine/core/NumberFormat.h"
 #include "game/data/GAME.h"
 #include "game/data/ProfileKeys.h"
-#include "game/services/HostActivity.h"
+#include "game/services/HostActivityBridge.h"
 
 #include <algorithm>
 #include <climits>
@@ -51,7 +51,7 @@ void UI_TopBar::UpdateUserDetails()
 void UI_TopBar::Request(const std::string& logLine, const std::string& method)
 {
     engine::Debug::Log(logLine);
-    HostActivity::Call(method);
+    HostActivityBridge::Call(method);
 }
 
 void UI_TopBar::Init()
