@@ -11,7 +11,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-
 namespace content {
 
 namespace {

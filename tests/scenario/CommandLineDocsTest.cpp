@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+// The options are written down three times: the program's --help, the README's command line and
+// the manual page. A flag added to one and not the others fails here.
+std::set<std::string> Flags(const std::string& text)
+{
+    static const std::regex FLAG("--[a-z][a-z-]*");
+    std::set<std::string> flags;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), FLAG); it != std::sregex_iterator(); ++it) {
+        flags.insert(it->str());
+    }
+    return flags;
+}
+
+std::string ReadSource(const std::string& path)
+{
+    std::ifstream file(std::string(GRIDLIGHT_SOURCE_DIR) + "/" + path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// From the line that starts with heading up to the next line that starts with next.
+std::string Between(const std::string& text, const std::string& heading, const std::string& next)
+{
+    const std::size_t start = text.find("\n" + heading);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t end = text.find("\n" + next, start + heading.size() + 1);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+std::string HelpText()
+{
+    std::string text;
+    if (FILE* help = popen("'" GRIDLIGHT_BINARY "' --help", "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, help)) > 0;) {
+            text.append(buffer, n);
+        }
+        pclose(help);
+    }
+    return text;
+}
+
+TEST(CommandLineDocs, HelpReadmeAndManualPageNameTheSameFlags)
+{
+    const std::set<std::string> help = Flags(HelpText());
+    ASSERT_TRUE(help.count("--headless")) << "no --help output";
+    const std::set<std::string> readme = Flags(Between(ReadSource("README.md"), "## Command line", "## "));
+    std::string manual = Between(ReadSource("platform/linux/gridlight.6.in"), ".SH OPTIONS", ".SH ");
+    manual = std::regex_replace(manual, std::regex(R"(\\-)"), "-");
+    EXPECT_EQ(readme, help) << "README.md's command line";
+    EXPECT_EQ(Flags(manual), help) << "the manual page's options";
+}
+
+} // namespace
