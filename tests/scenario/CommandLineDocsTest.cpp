@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -11,14 +10,36 @@ namespace {
 
 // The options are written down three times: the program's --help, the README's command line and
 // the manual page. A flag added to one and not the others fails here.
+bool IsFlagLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || c == '-';
+}
+
+// Every "--name" in the text, name being lower-case letters and dashes.
 std::set<std::string> Flags(const std::string& text)
 {
-    static const std::regex FLAG("--[a-z][a-z-]*");
     std::set<std::string> flags;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), FLAG); it != std::sregex_iterator(); ++it) {
-        flags.insert(it->str());
+    std::size_t at = 0;
+    while ((at = text.find("--", at)) != std::string::npos) {
+        std::size_t end = at + 2;
+        while (end < text.size() && IsFlagLetter(text[end])) {
+            ++end;
+        }
+        if (end > at + 2 && text[at + 2] != '-') {
+            flags.insert(text.substr(at, end - at));
+        }
+        at = end;
     }
     return flags;
+}
+
+// roff writes a plain dash as "\-".
+std::string PlainDashes(std::string text)
+{
+    for (std::size_t at = text.find("\\-"); at != std::string::npos; at = text.find("\\-", at)) {
+        text.erase(at, 1);
+    }
+    return text;
 }
 
 std::string ReadSource(const std::string& path)
@@ -56,8 +77,8 @@ TEST(CommandLineDocs, HelpReadmeAndManualPageNameTheSameFlags)
     const std::set<std::string> help = Flags(HelpText());
     ASSERT_TRUE(help.count("--headless")) << "no --help output";
     const std::set<std::string> readme = Flags(Between(ReadSource("README.md"), "## Command line", "## "));
-    std::string manual = Between(ReadSource("platform/linux/gridlight.6.in"), ".SH OPTIONS", ".SH ");
-    manual = std::regex_replace(manual, std::regex(R"(\\-)"), "-");
+    const std::string manual =
+        PlainDashes(Between(ReadSource("platform/linux/gridlight.6.in"), ".SH OPTIONS", ".SH "));
     EXPECT_EQ(readme, help) << "README.md's command line";
     EXPECT_EQ(Flags(manual), help) << "the manual page's options";
 }
