@@ -64,8 +64,18 @@ protected:
         engine.Frame(FRAME);
     }
 
+    // No answer of this test may reach the next one's listener.
+    void TearDown() override
+    {
+        if (standIn) {
+            EXPECT_TRUE(standIn->AwaitAnswers(5000));
+        }
+    }
     void StartStandIn(long answerDelayMillis)
     {
+        if (standIn) {
+            EXPECT_TRUE(standIn->AwaitAnswers(5000));
+        }
         standIn.reset();
         standIn.emplace(env, answerDelayMillis);
     }
