@@ -9,9 +9,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The Gridlight developers <developers@gridlight.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D car-racing game against computer-driven opponents")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "Race up to ten computer-driven opponents on eight tracks, climb a ladder of fifty levels, win\n"
-       "coins and buy faster cars and driver avatars. The game also runs headless with a bot at the\n"
-       "wheel, for tests and benchmarks.")
+       "Race up to ten computer-driven opponents on eight tracks, climb a ladder\n"
+       "of fifty levels, win coins and buy faster cars and driver avatars. The\n"
+       "game also runs headless with a bot at the wheel, for tests and benchmarks.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_OUTPUT_FILE_PREFIX package)
