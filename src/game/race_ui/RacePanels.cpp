@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceLeave.h"
-#include "game/services/HostActivity.h"
+#include "game/services/HostActivityBridge.h"
 
 void RaceUI::ShowPausePanel()
 {
@@ -12,7 +12,7 @@ void RaceUI::ShowPausePanel()
     }
     engine::Time::SetTimeScale(0.0);
     engine::Debug::Log("暂停插屏");
-    HostActivity::Call("OnPanelCha");
+    HostActivityBridge::Call("OnPanelCha");
 }
 
 void RaceUI::HidePausePanel()
@@ -37,7 +37,7 @@ void RaceUI::ShowWonPanel()
         lostPanel->SetActive(false);
     }
     PlayCue(WON_SOUND);
-    if (!HostActivity::Call("OnPanelCha")) {
+    if (!HostActivityBridge::Call("OnPanelCha")) {
         return;
     }
     engine::Debug::Log("ShowWOnAd");
@@ -53,7 +53,7 @@ void RaceUI::ShowLostPanel()
         lostPanel->SetActive(true);
     }
     PlayCue(LOST_SOUND);
-    if (!HostActivity::Call("OnPanelCha")) {
+    if (!HostActivityBridge::Call("OnPanelCha")) {
         return;
     }
     engine::Debug::Log("ShowLostAd");
