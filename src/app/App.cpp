@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -47,108 +48,137 @@ int DumpStore(const std::string& path)
     return EXIT_OK;
 }
 
-void RunHeadless(engine::Engine& engine, const Options& options, RaceSceneHook& raceHook, Script* script)
+double SteadySeconds()
 {
-    engine.scenes.isBackgroundLoadAwaited = true; // same input, same frames, however fast the machine
-    const double limit = options.maxSeconds.value_or(0.0);
-    while (!engine.IsQuitRequested() && (!options.maxSeconds || engine.time.unscaledTime + 1e-9 < limit)) {
-        if (script) {
-            script->BeforeFrame(engine);
-        }
-        engine.Frame(HEADLESS_FRAME);
-        raceHook.AfterFrame(engine);
-        if (raceHook.HasRaceFailed()) {
-            break; // nothing will ever drive it or end it
-        }
-        if (options.until == "finish" && raceHook.IsRaceFinished()) {
-            break;
-        }
-    }
-}
-
-// Writes the report and closes the log; the run's exit status.
-int Finish(engine::Engine& engine, const Options& options, RaceSceneHook& raceHook, const Script* script,
-           double wallSeconds)
-{
-    nlohmann::json report = EngineReport(engine, wallSeconds);
-    report.update(raceHook.ReportFields());
-    if (script) {
-        report["script"] = {
-            {"steps", script->Steps().size()}, {"done", script->StepsDone()}, {"error", script->Error()}};
-    }
-    int status = EXIT_OK;
-    if (raceHook.HasRaceFailed()) {
-        std::cerr << "gridlight: the race cannot start; the run ends\n";
-        status = EXIT_FAILED;
-    }
-    std::string why;
-    if (!options.reportPath.empty() && !WriteJson(report, options.reportPath, why)) {
-        std::cerr << "gridlight: cannot write the report to " << options.reportPath << " (" << why << ")\n";
-        status = EXIT_FAILED;
-    }
-    if (!engine.log.CloseFile(why)) {
-        std::cerr << "gridlight: cannot write the log file " << options.logPath << " (" << why << ")\n";
-        status = EXIT_FAILED;
-    }
-    return status;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
 
-int Run(int argc, char** argv)
+GameSession::GameSession() = default;
+GameSession::~GameSession() = default;
+
+std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outStatus)
 {
     std::optional<int> exitStatus;
-    const Options options = ParseOptions(argc, argv, exitStatus);
+    std::unique_ptr<GameSession> session(new GameSession());
+    session->options = std::make_unique<Options>(ParseOptions(argc, argv, exitStatus));
+    const Options& options = *session->options;
     if (exitStatus) {
-        return *exitStatus;
+        outStatus = *exitStatus;
+        return nullptr;
     }
     const std::string storePath = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
 
     if (options.dumpStore) {
-        return DumpStore(storePath);
+        outStatus = DumpStore(storePath);
+        return nullptr;
     }
     if (!options.headless && !options.maxSeconds) {
         std::cout << "gridlight: the game window comes in a later version; run with --headless "
                      "--max-seconds T to run the game without one.\n";
-        return EXIT_OK;
+        outStatus = EXIT_OK;
+        return nullptr;
     }
 
-    const auto wallStart = std::chrono::steady_clock::now();
-    engine::Engine engine;
+    session->wallStart = SteadySeconds();
+    session->engine = std::make_unique<engine::Engine>();
+    engine::Engine& engine = *session->engine;
     if (!options.logPath.empty() && !engine.log.OpenFile(options.logPath)) {
         std::cerr << "gridlight: cannot write the log file " << options.logPath << '\n';
-        return EXIT_BAD_COMMAND;
+        outStatus = EXIT_BAD_COMMAND;
+        return nullptr;
     }
     // Opened once the log is ready, so a damaged store's error line reaches the log file too.
     engine.settings = engine::SqliteSettingsStore::Open(storePath);
     if (options.seed) {
         engine.random.Seed(*options.seed);
     }
-    std::optional<Script> script;
     if (!options.scriptPath.empty()) {
         std::string problem;
-        script = Script::Load(options.scriptPath, problem);
+        std::optional<Script> script = Script::Load(options.scriptPath, problem);
         if (!script) {
             std::cerr << "gridlight: " << problem << '\n';
-            return EXIT_BAD_COMMAND;
+            outStatus = EXIT_BAD_COMMAND;
+            return nullptr;
         }
+        session->script = std::make_unique<Script>(std::move(*script));
     }
     content::RegisterGame(engine);
-    RaceSceneHook raceHook(engine, options.autopilot);
+    session->raceHook = std::make_unique<RaceSceneHook>(engine, options.autopilot);
     if (options.raceLevel) {
         const RaceStart start = StartRace(engine, *options.raceLevel);
         if (start != RaceStart::STARTED) {
-            return start == RaceStart::NO_SUCH_LEVEL ? EXIT_BAD_COMMAND : EXIT_FAILED;
+            outStatus = start == RaceStart::NO_SUCH_LEVEL ? EXIT_BAD_COMMAND : EXIT_FAILED;
+            return nullptr;
         }
     } else {
         engine.scenes.LoadSceneNow(0);
     }
-    raceHook.AfterFrame(engine);
-    RunHeadless(engine, options, raceHook, script ? &*script : nullptr);
+    session->raceHook->AfterFrame(engine);
+    // A headless run gives the same frames for the same input however fast the machine is.
+    engine.scenes.isBackgroundLoadAwaited = options.headless;
+    outStatus = EXIT_OK;
+    return session;
+}
 
-    const double wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return Finish(engine, options, raceHook, script ? &*script : nullptr, wallSeconds);
+bool GameSession::IsOver() const
+{
+    const std::optional<double>& limit = options->maxSeconds;
+    return isOver || engine->IsQuitRequested() || (limit && engine->time.unscaledTime + 1e-9 >= *limit);
+}
+
+bool GameSession::HeadlessFrame()
+{
+    if (IsOver()) {
+        return false;
+    }
+    if (script) {
+        script->BeforeFrame(*engine);
+    }
+    engine->Frame(HEADLESS_FRAME);
+    raceHook->AfterFrame(*engine);
+    // A race that cannot start is never driven or ended: the run ends with it.
+    isOver = raceHook->HasRaceFailed() || (options->until == "finish" && raceHook->IsRaceFinished());
+    return !IsOver();
+}
+
+int GameSession::Finish()
+{
+    nlohmann::json report = EngineReport(*engine, SteadySeconds() - wallStart);
+    report.update(raceHook->ReportFields());
+    if (script) {
+        report["script"] = {
+            {"steps", script->Steps().size()}, {"done", script->StepsDone()}, {"error", script->Error()}};
+    }
+    int status = EXIT_OK;
+    if (raceHook->HasRaceFailed()) {
+        std::cerr << "gridlight: the race cannot start; the run ends\n";
+        status = EXIT_FAILED;
+    }
+    std::string why;
+    const std::string& reportPath = options->reportPath;
+    if (!reportPath.empty() && !WriteJson(report, reportPath, why)) {
+        std::cerr << "gridlight: cannot write the report to " << reportPath << " (" << why << ")\n";
+        status = EXIT_FAILED;
+    }
+    if (!engine->log.CloseFile(why)) {
+        std::cerr << "gridlight: cannot write the log file " << options->logPath << " (" << why << ")\n";
+        status = EXIT_FAILED;
+    }
+    return status;
+}
+
+int Run(int argc, char** argv)
+{
+    int status = EXIT_OK;
+    const std::unique_ptr<GameSession> session = GameSession::Start(argc, argv, status);
+    if (!session) {
+        return status;
+    }
+    while (session->HeadlessFrame()) {
+    }
+    return session->Finish();
 }
 
 } // namespace app

@@ -66,6 +66,14 @@ public:
     // the end of the frame instead of letting frames run on, so the frame it takes over in does not
     // depend on how fast the machine prepares it.
     bool isBackgroundLoadAwaited = false;
+    // A background preparation runs on a thread of its own. Without one (a browser build made without
+    // threads) it runs on the main thread at the end of the frame that asked for it, once that frame
+    // was drawn.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    bool hasPrepareThread = false;
+#else
+    bool hasPrepareThread = true;
+#endif
 
     // End-of-frame step: carries out a requested load when its time has come.
     void ProcessPending();
