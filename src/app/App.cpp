@@ -58,7 +58,8 @@ double SteadySeconds()
 GameSession::GameSession() = default;
 GameSession::~GameSession() = default;
 
-std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outStatus)
+std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outStatus,
+                                                const SessionSetup& setup)
 {
     std::optional<int> exitStatus;
     std::unique_ptr<GameSession> session(new GameSession());
@@ -91,6 +92,9 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
     }
     // Opened once the log is ready, so a damaged store's error line reaches the log file too.
     engine.settings = engine::SqliteSettingsStore::Open(storePath);
+    if (setup.storeOpened) {
+        setup.storeOpened(*engine.settings);
+    }
     if (options.seed) {
         engine.random.Seed(*options.seed);
     }

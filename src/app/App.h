@@ -1,17 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <optional>
 
 namespace engine {
 class Engine;
-}
+class SettingsStore;
+} // namespace engine
 
 namespace app {
 
 class RaceSceneHook;
 class Script;
 struct Options;
+
+// What a back end adds to a session as it starts.
+struct SessionSetup
+{
+    // Called once the settings store is open, before the first scene loads.
+    std::function<void(engine::SettingsStore&)> storeOpened;
+};
 
 // One run of the program from its command line to its report, shared by every back end: a blocking
 // loop on the desktop, a frame callback in the browser.
@@ -20,7 +28,8 @@ class GameSession
 public:
     // Sets the run up to its first frame. Nullptr, with outStatus, when the run is over before it
     // (--help, --dump-store, a bad flag, a race that cannot start).
-    static std::unique_ptr<GameSession> Start(int argc, char** argv, int& outStatus);
+    static std::unique_ptr<GameSession> Start(int argc, char** argv, int& outStatus,
+                                              const SessionSetup& setup = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
