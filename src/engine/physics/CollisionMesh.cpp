@@ -28,6 +28,7 @@ CollisionMesh::CollisionMesh(const MeshData& mesh)
     shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true, true);
     edgeInfo = std::make_unique<btTriangleInfoMap>();
     btGenerateInternalEdgeInfo(shape.get(), edgeInfo.get());
+    grid = TriangleGrid(vertices, indices);
 }
 
 CollisionMesh::~CollisionMesh() = default;

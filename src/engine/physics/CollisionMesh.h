@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/MeshData.h"
+#include "engine/physics/TriangleGrid.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +13,8 @@ struct btTriangleInfoMap;
 namespace engine {
 
 // A triangle-mesh collision shape with its bounding-volume tree and internal-edge info, which stops a
-// sliding body from being launched at triangle seams. Safe to build on a background thread.
+// sliding body from being launched at triangle seams, and a grid of its triangles that answers wheel
+// rays and nearness queries. Safe to build on a background thread.
 class CollisionMesh
 {
 public:
@@ -22,6 +24,7 @@ public:
     CollisionMesh& operator=(const CollisionMesh&) = delete;
 
     btBvhTriangleMeshShape& Shape() { return *shape; }
+    const TriangleGrid& Grid() const { return grid; }
 
 private:
     std::vector<float> vertices;
@@ -29,6 +32,7 @@ private:
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
     std::unique_ptr<btTriangleInfoMap> edgeInfo;
+    TriangleGrid grid;
 };
 
 } // namespace engine

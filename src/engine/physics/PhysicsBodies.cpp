@@ -133,9 +133,14 @@ void PhysicsWorld::BuildStatic(Collider& collider)
     entry.object->setCollisionShape(entry.shape.get());
     entry.object->setWorldTransform(PoseOf(collider.transform()) * Offset(ColliderCenter(collider)));
     int flags = entry.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
-    if (dynamic_cast<MeshCollider*>(&collider)) {
+    if (auto* mesh = dynamic_cast<MeshCollider*>(&collider)) {
         flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+        entry.mesh = mesh->collisionMesh;
+        // Read by NearMeshDispatcher; the grid lives as long as the entry holds the mesh.
+        entry.object->setUserPointer(const_cast<TriangleGrid*>(&entry.mesh->Grid()));
     }
+    const btTransform& pose = entry.object->getWorldTransform();
+    entry.isAtOrigin = pose.getOrigin().isZero() && pose.getBasis() == btMatrix3x3::getIdentity();
     entry.object->setCollisionFlags(flags);
     entry.object->setFriction(0.8f);
     state->world.addCollisionObject(entry.object.get(), GROUP_STATIC, GROUP_BODY);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/CollisionMesh.h"
+#include "engine/physics/NearMeshDispatcher.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TriggerSweep.h"
 
@@ -17,6 +19,8 @@ struct StaticEntry
     Collider* collider = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
+    std::shared_ptr<const CollisionMesh> mesh; // a mesh collider's triangles, for rays and nearness
+    bool isAtOrigin = true;                    // placed unmoved and unturned: rays need no change of frame
 };
 
 struct TriggerEntry
@@ -25,11 +29,21 @@ struct TriggerEntry
     OrientedBox box;
 };
 
+// Bullet's pools of contact manifolds and collision algorithms, sized for a full field of cars; Bullet
+// allocates beyond them when a scene needs more. Its defaults (4096 each) cost megabytes at start-up.
+inline btDefaultCollisionConstructionInfo PoolSizes()
+{
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 // Bullet's world and what the physics keeps per step. Members are declared in construction order.
 struct PhysicsWorldState
 {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    btDefaultCollisionConfiguration config{PoolSizes()};
+    NearMeshDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
