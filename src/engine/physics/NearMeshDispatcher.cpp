@@ -20,7 +20,8 @@ bool IsNear(const TriangleGrid& grid, const btCollisionObject& mesh, const btCol
     btVector3 low, high;
     btTransformAabb(proxy.m_aabbMin, proxy.m_aabbMax, NearMeshDispatcher::NEAR_MARGIN,
                     mesh.getWorldTransform().inverse(), low, high);
-    return grid.AnyTriangleNear(glm::vec3(low.x(), low.y(), low.z()), glm::vec3(high.x(), high.y(), high.z()));
+    return grid.AnyTriangleNear(glm::vec3(low.x(), low.y(), low.z()),
+                                glm::vec3(high.x(), high.y(), high.z()));
 }
 
 } // namespace
@@ -37,7 +38,8 @@ void NearMeshDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatc
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const TriangleGrid* gridA = GridOf(a);
     const TriangleGrid* gridB = GridOf(b);
-    const bool isFar = (gridA && !gridB && !IsNear(*gridA, a, b)) || (gridB && !gridA && !IsNear(*gridB, b, a));
+    const bool isFar =
+        (gridA && !gridB && !IsNear(*gridA, a, b)) || (gridB && !gridA && !IsNear(*gridB, b, a));
     if (isFar) {
         static_cast<NearMeshDispatcher&>(dispatcher).ForgetContacts(pair);
         return;

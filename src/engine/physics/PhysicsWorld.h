@@ -45,8 +45,8 @@ struct RaycastHit
 // Where a ray met the static world.
 struct StaticHit
 {
-    float fraction = 1.0f;               // share of the way from the ray's start (0) to its end (1)
-    glm::vec3 normal{0.0f, 1.0f, 0.0f};  // unit, turned toward the ray's start
+    float fraction = 1.0f;              // share of the way from the ray's start (0) to its end (1)
+    glm::vec3 normal{0.0f, 1.0f, 0.0f}; // unit, turned toward the ray's start
     const btCollisionObject* object = nullptr;
 };
 

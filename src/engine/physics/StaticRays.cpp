@@ -2,6 +2,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldState.h"
 
+#include <LinearMath/btAabbUtil2.h>
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,30 @@ bool CastAtMesh(const StaticEntry& entry, const glm::vec3& from, const glm::vec3
     return true;
 }
 
+// A ray against any other static shape, through Bullet; first against its bounds as Bullet's broad phase
+// does, since Bullet's ray test of a box may report a hit beside it.
+bool CastAtShape(const StaticEntry& entry, const btVector3& from, const btVector3& to, TriangleHit& inOutHit)
+{
+    const btBroadphaseProxy& proxy = *entry.object->getBroadphaseHandle();
+    btScalar along = 1.0f;
+    btVector3 side;
+    if (!btRayAabb(from, to, proxy.m_aabbMin, proxy.m_aabbMax, along, side)) {
+        return false;
+    }
+    btCollisionWorld::ClosestRayResultCallback callback(from, to);
+    callback.m_closestHitFraction = inOutHit.fraction;
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), entry.object.get(),
+                                    entry.shape.get(), entry.object->getWorldTransform(), callback);
+    if (!callback.hasHit()) {
+        return false;
+    }
+    inOutHit.fraction = static_cast<float>(callback.m_closestHitFraction);
+    inOutHit.normal = ToGlm(callback.m_hitNormalWorld);
+    inOutHit.triangle = -1;
+    return true;
+}
+
 } // namespace
 
 bool PhysicsWorld::CastStaticRay(const glm::vec3& from, const glm::vec3& to, StaticHit& outHit) const
@@ -31,20 +57,9 @@ bool PhysicsWorld::CastStaticRay(const glm::vec3& from, const glm::vec3& to, Sta
     TriangleHit nearest;
     const btCollisionObject* hitObject = nullptr;
     for (const StaticEntry& entry : state->statics) {
-        if (entry.mesh) {
-            if (CastAtMesh(entry, from, to, nearest)) {
-                hitObject = entry.object.get();
-            }
-            continue;
-        }
-        btCollisionWorld::ClosestRayResultCallback callback(btFrom, btTo);
-        callback.m_closestHitFraction = nearest.fraction;
-        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), btFrom),
-                                        btTransform(btQuaternion::getIdentity(), btTo), entry.object.get(),
-                                        entry.shape.get(), entry.object->getWorldTransform(), callback);
-        if (callback.hasHit()) {
-            nearest.fraction = static_cast<float>(callback.m_closestHitFraction);
-            nearest.normal = ToGlm(callback.m_hitNormalWorld);
+        const bool isHit =
+            entry.mesh ? CastAtMesh(entry, from, to, nearest) : CastAtShape(entry, btFrom, btTo, nearest);
+        if (isHit) {
             hitObject = entry.object.get();
         }
     }

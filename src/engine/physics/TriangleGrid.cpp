@@ -230,8 +230,8 @@ bool TriangleGrid::AnyTriangleNear(const glm::vec3& low, const glm::vec3& high) 
             const std::size_t cell = static_cast<std::size_t>(z) * columns + x;
             for (std::uint32_t i = cellStart[cell]; i < cellStart[cell + 1]; ++i) {
                 const Box& box = boxes[cellTriangles[i]];
-                if (box.low.x <= high.x && box.high.x >= low.x && box.low.y <= high.y && box.high.y >= low.y &&
-                    box.low.z <= high.z && box.high.z >= low.z) {
+                if (box.low.x <= high.x && box.high.x >= low.x && box.low.y <= high.y &&
+                    box.high.y >= low.y && box.low.z <= high.z && box.high.z >= low.z) {
                     return true;
                 }
             }

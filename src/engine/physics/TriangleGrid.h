@@ -62,8 +62,8 @@ private:
     glm::vec2 origin{0.0f}; // x, z of the grid's low corner
     float cellSize = 1.0f;  // m
     float inverseCell = 1.0f;
-    int columns = 0; // along x
-    int rows = 0;    // along z
+    int columns = 0;                      // along x
+    int rows = 0;                         // along z
     std::vector<std::uint32_t> cellStart; // per cell (row-major), where its triangles begin; one extra
     std::vector<std::uint32_t> cellTriangles;
 };
