@@ -56,63 +56,61 @@ float Dot(const glm::vec3& a, const glm::vec3& b)
 } // namespace
 
 TriangleGrid::TriangleGrid(std::span<const float> vertices, std::span<const int> indices)
-    : vertices(vertices), indices(indices)
 {
-    const int count = static_cast<int>(indices.size() / 3);
-    boxes.reserve(static_cast<std::size_t>(count));
-    Box bounds{glm::vec3(0.0f), glm::vec3(0.0f)};
-    for (int t = 0; t < count; ++t) {
-        const glm::vec3 a = Corner(t, 0), b = Corner(t, 1), c = Corner(t, 2);
-        const float slack = EdgeSlack(a, b, c);
-        Box box{glm::min(a, glm::min(b, c)) - slack, glm::max(a, glm::max(b, c)) + slack};
-        bounds = t == 0 ? box : Box{glm::min(bounds.low, box.low), glm::max(bounds.high, box.high)};
-        boxes.push_back(box);
+    const auto corner = [&](std::size_t i) {
+        const std::size_t v = static_cast<std::size_t>(indices[i]) * 3;
+        return glm::vec3(vertices[v], vertices[v + 1], vertices[v + 2]);
+    };
+    triangles.reserve(indices.size() / 3);
+    glm::vec3 low(0.0f), high(0.0f);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Triangle t{{corner(i), corner(i + 1), corner(i + 2)}, glm::vec3(0.0f), glm::vec3(0.0f)};
+        const float slack = EdgeSlack(t.corners[0], t.corners[1], t.corners[2]);
+        t.low = glm::min(t.corners[0], glm::min(t.corners[1], t.corners[2])) - slack;
+        t.high = glm::max(t.corners[0], glm::max(t.corners[1], t.corners[2])) + slack;
+        low = triangles.empty() ? t.low : glm::min(low, t.low);
+        high = triangles.empty() ? t.high : glm::max(high, t.high);
+        triangles.push_back(t);
     }
-    if (count == 0) {
+    if (triangles.empty()) {
         return;
     }
-    ChooseCells(bounds);
+    ChooseCells(low, high);
     Fill();
 }
 
-glm::vec3 TriangleGrid::Corner(int triangle, int k) const
-{
-    const std::size_t v = static_cast<std::size_t>(indices[static_cast<std::size_t>(triangle) * 3 + k]) * 3;
-    return {vertices[v], vertices[v + 1], vertices[v + 2]};
-}
-
-void TriangleGrid::ChooseCells(const Box& bounds)
+void TriangleGrid::ChooseCells(const glm::vec3& low, const glm::vec3& high)
 {
     // About one triangle's footprint a cell: a ray then meets a handful of candidates.
     std::vector<float> sizes;
-    sizes.reserve(boxes.size());
-    for (const Box& box : boxes) {
-        sizes.push_back(std::max(box.high.x - box.low.x, box.high.z - box.low.z));
+    sizes.reserve(triangles.size());
+    for (const Triangle& t : triangles) {
+        sizes.push_back(std::max(t.high.x - t.low.x, t.high.z - t.low.z));
     }
     std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(sizes.size() / 2), sizes.end());
     cellSize = std::clamp(sizes[sizes.size() / 2], MIN_CELL, MAX_CELL);
-    const glm::vec2 low(bounds.low.x, bounds.low.z);
-    const glm::vec2 span = glm::vec2(bounds.high.x, bounds.high.z) - low;
+    const glm::vec2 span(high.x - low.x, high.z - low.z);
     for (;;) {
-        columns = static_cast<int>(std::floor(span.x / cellSize)) + 1;
-        rows = static_cast<int>(std::floor(span.y / cellSize)) + 1;
+        columns = static_cast<int>(span.x / cellSize) + 1;
+        rows = static_cast<int>(span.y / cellSize) + 1;
         if (static_cast<long long>(columns) * rows <= MAX_CELLS) {
             break;
         }
         cellSize *= 2.0f;
     }
     inverseCell = 1.0f / cellSize;
-    origin = low;
+    origin = glm::vec2(low.x, low.z);
 }
 
 int TriangleGrid::CellIndex(float offset, int count) const
 {
-    // Clamped before the conversion, so far-off or non-finite coordinates stay in range.
-    const float cell = std::floor(offset * inverseCell);
-    if (!(cell >= -1.0f)) {
+    // Clamped before the conversion, so far-off or non-finite coordinates stay in range; below the grid
+    // is -1, beyond it count.
+    const float cell = offset * inverseCell;
+    if (!(cell >= 0.0f)) {
         return -1;
     }
-    return cell > static_cast<float>(count) ? count : static_cast<int>(cell);
+    return cell < static_cast<float>(count) ? static_cast<int>(cell) : count;
 }
 
 TriangleGrid::CellSpan TriangleGrid::CellsOver(float lowX, float lowZ, float highX, float highZ) const
@@ -143,11 +141,12 @@ void TriangleGrid::Fill()
             next.assign(cellStart.begin(), cellStart.end() - 1);
         }
         for (int t = 0; t < TriangleCount(); ++t) {
-            const Box& box = boxes[static_cast<std::size_t>(t)];
-            const glm::vec3 a = Corner(t, 0), b = Corner(t, 1), c = Corner(t, 2);
-            const glm::vec2 footprint[3] = {{a.x, a.z}, {b.x, b.z}, {c.x, c.z}};
-            const float slack = EdgeSlack(a, b, c);
-            const CellSpan cells = CellsOver(box.low.x, box.low.z, box.high.x, box.high.z);
+            const Triangle& triangle = triangles[static_cast<std::size_t>(t)];
+            const glm::vec3(&c)[3] = triangle.corners;
+            const glm::vec2 footprint[3] = {{c[0].x, c[0].z}, {c[1].x, c[1].z}, {c[2].x, c[2].z}};
+            const float slack = EdgeSlack(c[0], c[1], c[2]);
+            const CellSpan cells =
+                CellsOver(triangle.low.x, triangle.low.z, triangle.high.x, triangle.high.z);
             for (int z = cells.z0; z <= cells.z1; ++z) {
                 for (int x = cells.x0; x <= cells.x1; ++x) {
                     const glm::vec2 low = origin + glm::vec2(x, z) * cellSize - slack;
@@ -166,10 +165,11 @@ void TriangleGrid::Fill()
     }
 }
 
-bool TriangleGrid::HitTriangle(int triangle, const glm::vec3& from, const glm::vec3& to,
+bool TriangleGrid::HitTriangle(int index, const glm::vec3& from, const glm::vec3& to,
                                TriangleHit& inOutHit) const
 {
-    const glm::vec3 v0 = Corner(triangle, 0), v1 = Corner(triangle, 1), v2 = Corner(triangle, 2);
+    const glm::vec3(&c)[3] = triangles[static_cast<std::size_t>(index)].corners;
+    const glm::vec3 &v0 = c[0], &v1 = c[1], &v2 = c[2];
     glm::vec3 normal = Cross(v1 - v0, v2 - v0);
     const float plane = Dot(v0, normal);
     const float distA = Dot(normal, from) - plane;
@@ -191,7 +191,7 @@ bool TriangleGrid::HitTriangle(int triangle, const glm::vec3& from, const glm::v
     normal /= std::sqrt(Dot(normal, normal));
     inOutHit.fraction = fraction;
     inOutHit.normal = distA <= 0.0f ? -normal : normal;
-    inOutHit.triangle = triangle;
+    inOutHit.triangle = index;
     return true;
 }
 
@@ -208,8 +208,9 @@ bool TriangleGrid::Raycast(const glm::vec3& from, const glm::vec3& to, TriangleH
         for (int x = cells.x0; x <= cells.x1; ++x) {
             const std::size_t cell = static_cast<std::size_t>(z) * columns + x;
             for (std::uint32_t i = cellStart[cell]; i < cellStart[cell + 1]; ++i) {
-                const Box& box = boxes[cellTriangles[i]];
-                if (box.high.y < low.y || box.low.y > high.y) {
+                const Triangle& t = triangles[cellTriangles[i]];
+                if (t.high.x < low.x || t.low.x > high.x || t.high.y < low.y || t.low.y > high.y ||
+                    t.high.z < low.z || t.low.z > high.z) {
                     continue;
                 }
                 isHit = HitTriangle(static_cast<int>(cellTriangles[i]), from, to, inOutHit) || isHit;
@@ -229,9 +230,9 @@ bool TriangleGrid::AnyTriangleNear(const glm::vec3& low, const glm::vec3& high) 
         for (int x = cells.x0; x <= cells.x1; ++x) {
             const std::size_t cell = static_cast<std::size_t>(z) * columns + x;
             for (std::uint32_t i = cellStart[cell]; i < cellStart[cell + 1]; ++i) {
-                const Box& box = boxes[cellTriangles[i]];
-                if (box.low.x <= high.x && box.high.x >= low.x && box.low.y <= high.y &&
-                    box.high.y >= low.y && box.low.z <= high.z && box.high.z >= low.z) {
+                const Triangle& t = triangles[cellTriangles[i]];
+                if (t.low.x <= high.x && t.high.x >= low.x && t.low.y <= high.y && t.high.y >= low.y &&
+                    t.low.z <= high.z && t.high.z >= low.z) {
                     return true;
                 }
             }

@@ -21,7 +21,6 @@ struct TriangleHit
 // made once when the mesh is built (on any thread). Short rays, such as wheel rays, and box queries
 // visit a few cells instead of walking a tree. A ray hits what Bullet's ray test against the same mesh
 // hits: the same plane crossing, the same tolerance at the edges, the normal toward the ray's start.
-// The vertex and index arrays are the owner's and must outlive the grid.
 class TriangleGrid
 {
 public:
@@ -36,11 +35,14 @@ public:
     bool AnyTriangleNear(const glm::vec3& low, const glm::vec3& high) const;
 
     float CellSize() const { return cellSize; }
-    int TriangleCount() const { return static_cast<int>(boxes.size()); }
+    int TriangleCount() const { return static_cast<int>(triangles.size()); }
 
 private:
-    struct Box
+    // A triangle's corners and its bounding box widened by the edge tolerance, kept together so that a
+    // ray's candidates are read from one place.
+    struct Triangle
     {
+        glm::vec3 corners[3];
         glm::vec3 low;
         glm::vec3 high;
     };
@@ -49,18 +51,15 @@ private:
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1; // inclusive; empty when x1 < x0
     };
 
-    glm::vec3 Corner(int triangle, int k) const;
     int CellIndex(float offset, int count) const;
     CellSpan CellsOver(float lowX, float lowZ, float highX, float highZ) const;
-    void ChooseCells(const Box& bounds);
+    void ChooseCells(const glm::vec3& low, const glm::vec3& high);
     void Fill();
-    bool HitTriangle(int triangle, const glm::vec3& from, const glm::vec3& to, TriangleHit& inOutHit) const;
+    bool HitTriangle(int index, const glm::vec3& from, const glm::vec3& to, TriangleHit& inOutHit) const;
 
-    std::span<const float> vertices;
-    std::span<const int> indices;
-    std::vector<Box> boxes; // per triangle, in the mesh's space
-    glm::vec2 origin{0.0f}; // x, z of the grid's low corner
-    float cellSize = 1.0f;  // m
+    std::vector<Triangle> triangles; // in the mesh's space
+    glm::vec2 origin{0.0f};          // x, z of the grid's low corner
+    float cellSize = 1.0f;           // m
     float inverseCell = 1.0f;
     int columns = 0;                      // along x
     int rows = 0;                         // along z
