@@ -149,8 +149,9 @@ void VehicleController::FixedUpdate()
 
 void VehicleController::LateUpdate()
 {
-    // The drawn wheels follow the suspension, the steering and the roll of the physics wheels.
-    if (!state || !state->vehicle) {
+    // The drawn wheels follow the suspension, the steering and the roll of the physics wheels; with
+    // nothing drawing the frames there is nothing to show.
+    if (!state || !state->vehicle || !Engine::Current().IsDrawn()) {
         return;
     }
     for (int i = 0; i < state->vehicle->getNumWheels() && i < WHEEL_COUNT; ++i) {
