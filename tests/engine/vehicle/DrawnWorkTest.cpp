@@ -1,18 +1,10 @@
 #include "../../content/tracks/TrackRaceHarness.h"
+#include "../FrameDrawer.h"
 
-#include "engine/core/EngineSystem.h"
 #include "engine/vehicle/ChaseCamera.h"
 #include "engine/vehicle/VehicleController.h"
 
 namespace {
-
-// Stands in for a renderer: it draws nothing, but the engine counts it as drawing the frames.
-class FrameDrawer : public engine::EngineSystem
-{
-public:
-    static constexpr engine::SystemSlot SLOT = engine::SystemSlot::RENDER;
-    bool DrawsFrames() const override { return true; }
-};
 
 struct RaceRecord
 {
@@ -27,7 +19,7 @@ RaceRecord Race(bool isDrawn)
 {
     contenttest::TrackRace race(1);
     if (isDrawn) {
-        race.engine.AddSystem(std::make_unique<FrameDrawer>());
+        race.engine.AddSystem(std::make_unique<enginetest::FrameDrawer>());
     }
     for (int slot = 0; slot < 4; ++slot) {
         race.AddCar(slot * 2, slot);
