@@ -3,6 +3,7 @@
 #include "engine/physics/MeshData.h"
 #include "engine/physics/TriangleGrid.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ class CollisionMesh
 {
 public:
     explicit CollisionMesh(const MeshData& mesh);
+    // Of count triangles from first on only (clamped to the mesh): a piece that has no edge in common with
+    // the rest, since internal edges are only known within one collision mesh.
+    CollisionMesh(const MeshData& mesh, std::size_t first, std::size_t count);
     ~CollisionMesh();
     CollisionMesh(const CollisionMesh&) = delete;
     CollisionMesh& operator=(const CollisionMesh&) = delete;
