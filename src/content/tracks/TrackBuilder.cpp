@@ -1,5 +1,6 @@
 #include "content/tracks/TrackBuilder.h"
 
+#include "engine/core/Alongside.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionMesh.h"
@@ -11,9 +12,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdlib>
-#include <future>
 #include <initializer_list>
-#include <system_error>
 
 namespace content {
 
@@ -46,16 +45,6 @@ engine::GameObject& AddSurface(engine::GameObject& parent, const char* name,
         collider.collisionMesh = piece;
     }
     return object;
-}
-
-// Runs a job on a thread of its own, or later on the caller's when no thread can be had.
-template <class Job> auto Alongside(Job job)
-{
-    try {
-        return std::async(std::launch::async, job);
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, job);
-    }
 }
 
 void BuildWaypoints(const PreparedTrack& track)
@@ -125,10 +114,11 @@ std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)
     const TrackMeshes& meshes = prepared->meshes;
     const std::size_t half = meshes.barriers->TriangleCount() / 2;
     using Piece = std::shared_ptr<engine::CollisionMesh>;
-    auto road = Alongside([&meshes] { return std::make_shared<engine::CollisionMesh>(*meshes.road); });
-    auto left = Alongside(
+    auto road =
+        engine::RunAlongside([&meshes] { return std::make_shared<engine::CollisionMesh>(*meshes.road); });
+    auto left = engine::RunAlongside(
         [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, 0, half); });
-    auto right = Alongside(
+    auto right = engine::RunAlongside(
         [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, half, half); });
     prepared->groundCollision = std::make_shared<engine::CollisionMesh>(*meshes.ground);
     prepared->roadCollision = Piece(road.get());

@@ -1,11 +1,72 @@
 #include "engine/physics/CollisionMesh.h"
 
+#include "engine/core/Alongside.h"
+
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+// Bullet's internal-edge pass asks its mesh shape for the triangles around each triangle in turn, and
+// learns from those that share an edge with it. This shape answers from the grid instead of walking a
+// tree, each triangle once, and only those with two corners in the box asked about (no other can share
+// an edge); it has no tree of its own and is only ever handed to that pass.
+// How many of a triangle's corners lie in the box low..high, widened well past the distance within which
+// Bullet takes two corners for one.
+int CornersWithin(const glm::vec3 (&corners)[3], const btVector3& low, const btVector3& high)
+{
+    constexpr float WIDEN = 1e-3f; // m
+    int count = 0;
+    for (const glm::vec3& c : corners) {
+        count += c.x >= low.x() - WIDEN && c.x <= high.x() + WIDEN && c.y >= low.y() - WIDEN &&
+                         c.y <= high.y() + WIDEN && c.z >= low.z() - WIDEN && c.z <= high.z() + WIDEN
+                     ? 1
+                     : 0;
+    }
+    return count;
+}
+
+class GridNeighbourShape : public btBvhTriangleMeshShape
+{
+public:
+    GridNeighbourShape(btStridingMeshInterface* mesh, const TriangleGrid& grid)
+        : btBvhTriangleMeshShape(mesh, true, false), grid(grid),
+          askedFor(static_cast<std::size_t>(grid.TriangleCount()), 0)
+    {
+    }
+
+    void processAllTriangles(btTriangleCallback* callback, const btVector3& low,
+                             const btVector3& high) const override
+    {
+        ++question;
+        grid.VisitNear(glm::vec3(low.x(), low.y(), low.z()), glm::vec3(high.x(), high.y(), high.z()),
+                       [&](int index) {
+                           std::uint32_t& asked = askedFor[static_cast<std::size_t>(index)];
+                           if (asked == question) {
+                               return;
+                           }
+                           asked = question;
+                           const glm::vec3(&c)[3] = grid.Corners(index);
+                           if (CornersWithin(c, low, high) < 2) {
+                               return; // shares no edge with the triangle asked about
+                           }
+                           btVector3 corners[3] = {
+                               {c[0].x, c[0].y, c[0].z}, {c[1].x, c[1].y, c[1].z}, {c[2].x, c[2].y, c[2].z}};
+                           callback->processTriangle(corners, 0, index);
+                       });
+    }
+
+private:
+    const TriangleGrid& grid;
+    mutable std::vector<std::uint32_t> askedFor; // the question that last reported each triangle
+    mutable std::uint32_t question = 0;
+};
+
+} // namespace
 
 CollisionMesh::CollisionMesh(const MeshData& mesh) : CollisionMesh(mesh, 0, mesh.TriangleCount()) {}
 
@@ -42,10 +103,15 @@ CollisionMesh::CollisionMesh(const MeshData& mesh, std::size_t first, std::size_
     part.m_vertexType = PHY_FLOAT;
     array = std::make_unique<btTriangleIndexVertexArray>();
     array->addIndexedMesh(part, PHY_INTEGER);
-    shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true, true);
-    edgeInfo = std::make_unique<btTriangleInfoMap>();
-    btGenerateInternalEdgeInfo(shape.get(), edgeInfo.get());
+    // The tree is built on a second thread while this one makes the grid and, from it, the internal edges.
+    auto tree =
+        RunAlongside([this] { return std::make_unique<btBvhTriangleMeshShape>(array.get(), true, true); });
     grid = TriangleGrid(vertices, indices);
+    edgeInfo = std::make_unique<btTriangleInfoMap>();
+    GridNeighbourShape neighbours(array.get(), grid);
+    btGenerateInternalEdgeInfo(&neighbours, edgeInfo.get());
+    shape = tree.get();
+    shape->setTriangleInfoMap(edgeInfo.get());
 }
 
 CollisionMesh::~CollisionMesh() = default;

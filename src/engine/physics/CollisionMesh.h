@@ -29,6 +29,7 @@ public:
 
     btBvhTriangleMeshShape& Shape() { return *shape; }
     const TriangleGrid& Grid() const { return grid; }
+    const btTriangleInfoMap& EdgeInfo() const { return *edgeInfo; }
 
 private:
     std::vector<float> vertices;

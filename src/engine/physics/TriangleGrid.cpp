@@ -128,40 +128,39 @@ TriangleGrid::CellSpan TriangleGrid::CellsOver(float lowX, float lowZ, float hig
 
 void TriangleGrid::Fill()
 {
-    // Two passes over the cells each triangle's footprint touches: count, then place.
-    const std::size_t cellCount = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
-    cellStart.assign(cellCount + 1, 0);
-    for (int pass = 0; pass < 2; ++pass) {
-        std::vector<std::uint32_t> next;
-        if (pass == 1) {
-            for (std::size_t i = 0; i < cellCount; ++i) {
-                cellStart[i + 1] += cellStart[i];
-            }
-            cellTriangles.resize(cellStart[cellCount]);
-            next.assign(cellStart.begin(), cellStart.end() - 1);
-        }
-        for (int t = 0; t < TriangleCount(); ++t) {
-            const Triangle& triangle = triangles[static_cast<std::size_t>(t)];
-            const glm::vec3(&c)[3] = triangle.corners;
-            const glm::vec2 footprint[3] = {{c[0].x, c[0].z}, {c[1].x, c[1].z}, {c[2].x, c[2].z}};
-            const float slack = EdgeSlack(c[0], c[1], c[2]);
-            const CellSpan cells =
-                CellsOver(triangle.low.x, triangle.low.z, triangle.high.x, triangle.high.z);
-            for (int z = cells.z0; z <= cells.z1; ++z) {
-                for (int x = cells.x0; x <= cells.x1; ++x) {
-                    const glm::vec2 low = origin + glm::vec2(x, z) * cellSize - slack;
-                    if (!FootprintTouches(footprint, low, low + (cellSize + 2.0f * slack))) {
-                        continue;
-                    }
-                    const std::size_t cell = static_cast<std::size_t>(z) * columns + x;
-                    if (pass == 0) {
-                        cellStart[cell + 1] += 1;
-                    } else {
-                        cellTriangles[next[cell]++] = static_cast<std::uint32_t>(t);
-                    }
+    // Each triangle goes into every cell its footprint touches: (cell, triangle) pairs, then sorted
+    // into the cells by counting.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> placed;
+    placed.reserve(triangles.size() * 4);
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        const Triangle& triangle = triangles[t];
+        const glm::vec3(&c)[3] = triangle.corners;
+        const glm::vec2 footprint[3] = {{c[0].x, c[0].z}, {c[1].x, c[1].z}, {c[2].x, c[2].z}};
+        const float slack = EdgeSlack(c[0], c[1], c[2]);
+        const CellSpan cells = CellsOver(triangle.low.x, triangle.low.z, triangle.high.x, triangle.high.z);
+        for (int z = cells.z0; z <= cells.z1; ++z) {
+            for (int x = cells.x0; x <= cells.x1; ++x) {
+                const glm::vec2 low = origin + glm::vec2(x, z) * cellSize - slack;
+                if ((cells.x0 == cells.x1 && cells.z0 == cells.z1) ||
+                    FootprintTouches(footprint, low, low + (cellSize + 2.0f * slack))) {
+                    placed.emplace_back(static_cast<std::uint32_t>(z * columns + x),
+                                        static_cast<std::uint32_t>(t));
                 }
             }
         }
+    }
+    const std::size_t cellCount = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    cellStart.assign(cellCount + 1, 0);
+    for (const auto& [cell, t] : placed) {
+        cellStart[cell + 1] += 1;
+    }
+    for (std::size_t i = 0; i < cellCount; ++i) {
+        cellStart[i + 1] += cellStart[i];
+    }
+    cellTriangles.resize(placed.size());
+    std::vector<std::uint32_t> next(cellStart.begin(), cellStart.end() - 1);
+    for (const auto& [cell, t] : placed) {
+        cellTriangles[next[cell]++] = t;
     }
 }
 
@@ -222,23 +221,9 @@ bool TriangleGrid::Raycast(const glm::vec3& from, const glm::vec3& to, TriangleH
 
 bool TriangleGrid::AnyTriangleNear(const glm::vec3& low, const glm::vec3& high) const
 {
-    if (cellStart.empty()) {
-        return false;
-    }
-    const CellSpan cells = CellsOver(low.x, low.z, high.x, high.z);
-    for (int z = cells.z0; z <= cells.z1; ++z) {
-        for (int x = cells.x0; x <= cells.x1; ++x) {
-            const std::size_t cell = static_cast<std::size_t>(z) * columns + x;
-            for (std::uint32_t i = cellStart[cell]; i < cellStart[cell + 1]; ++i) {
-                const Triangle& t = triangles[cellTriangles[i]];
-                if (t.low.x <= high.x && t.high.x >= low.x && t.low.y <= high.y && t.high.y >= low.y &&
-                    t.low.z <= high.z && t.high.z >= low.z) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
+    bool isNear = false;
+    VisitNear(low, high, [&isNear](int) { isNear = true; });
+    return isNear;
 }
 
 } // namespace engine

@@ -33,6 +33,13 @@ public:
     bool Raycast(const glm::vec3& from, const glm::vec3& to, TriangleHit& inOutHit) const;
     // Whether the bounding box of any triangle overlaps the box low..high.
     bool AnyTriangleNear(const glm::vec3& low, const glm::vec3& high) const;
+    // Calls visit(index) for each triangle whose bounding box overlaps low..high; a triangle that spans
+    // several cells is visited once for each.
+    template <class Visit> void VisitNear(const glm::vec3& low, const glm::vec3& high, Visit&& visit) const;
+    const glm::vec3 (&Corners(int index) const)[3]
+    {
+        return triangles[static_cast<std::size_t>(index)].corners;
+    }
 
     float CellSize() const { return cellSize; }
     int TriangleCount() const { return static_cast<int>(triangles.size()); }
@@ -66,5 +73,26 @@ private:
     std::vector<std::uint32_t> cellStart; // per cell (row-major), where its triangles begin; one extra
     std::vector<std::uint32_t> cellTriangles;
 };
+
+template <class Visit>
+void TriangleGrid::VisitNear(const glm::vec3& low, const glm::vec3& high, Visit&& visit) const
+{
+    if (cellStart.empty()) {
+        return;
+    }
+    const CellSpan cells = CellsOver(low.x, low.z, high.x, high.z);
+    for (int z = cells.z0; z <= cells.z1; ++z) {
+        for (int x = cells.x0; x <= cells.x1; ++x) {
+            const std::size_t cell = static_cast<std::size_t>(z) * static_cast<std::size_t>(columns) + x;
+            for (std::uint32_t i = cellStart[cell]; i < cellStart[cell + 1]; ++i) {
+                const Triangle& t = triangles[cellTriangles[i]];
+                if (t.low.x <= high.x && t.high.x >= low.x && t.low.y <= high.y && t.high.y >= low.y &&
+                    t.low.z <= high.z && t.high.z >= low.z) {
+                    visit(static_cast<int>(cellTriangles[i]));
+                }
+            }
+        }
+    }
+}
 
 } // namespace engine
