@@ -19,9 +19,26 @@
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 namespace {
+
+// Every allocation the program makes, through new and through Bullet's allocator.
+std::atomic<long long> allocations{0};
+
+void* CountedBulletAlloc(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+
+void CountedBulletFree(void* memory)
+{
+    std::free(memory);
+}
 
 // Opponent settings of a mid-ladder car.
 void Configure(engine::VehicleController& controller, float topSpeedRating)
@@ -63,10 +80,13 @@ void BM_PhysicsStep(benchmark::State& state)
     for (int i = 0; i < 150; ++i) { // 3 s to get everyone rolling
         engine.Frame(engine::TimeState::FIXED_STEP);
     }
+    const long long allocationsBefore = allocations.load();
     for (auto _ : state) {
         engine.Frame(engine::TimeState::FIXED_STEP);
     }
     state.counters["cars"] = static_cast<double>(state.range(0));
+    state.counters["allocs/step"] =
+        static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhysicsStep)->Arg(1)->Arg(11)->Arg(50)->Arg(80)->Unit(benchmark::kMicrosecond);
 
@@ -109,4 +129,33 @@ void BM_WheelRay(benchmark::State& state)
 }
 BENCHMARK(BM_WheelRay)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
+} // namespace
+
+// Counting allocations program-wide: the step should make none once the cars are rolling. (GCC takes
+// the malloc and free behind these for a mismatch.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace {
+const bool isBulletCounted = [] {
+    btAlignedAllocSetCustom(CountedBulletAlloc, CountedBulletFree);
+    return true;
+}();
 } // namespace

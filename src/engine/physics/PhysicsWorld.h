@@ -100,7 +100,7 @@ private:
     void StopTunnelling(const std::vector<btVector3>& before);
     void WriteTransforms();
     void DeliverTriggerEvents(const std::vector<TriggerEvent>& events);
-    static void SendTriggerEnter(GameObject& object, Collider& other);
+    void SendTriggerEnter(GameObject& object, Collider& other);
 
     std::unique_ptr<PhysicsWorldState> state;
 };

@@ -65,6 +65,8 @@ struct PhysicsWorldState
     std::vector<OverlapKey> overlapsNow;
     std::vector<TriggerEvent> events;
     std::vector<btVector3> centresBefore;
+    std::vector<Weak<Component>> receivers; // of one trigger event
+    bool isSending = false;
 
     // Sweeps every moving collider from its place after the previous step to its place now against
     // every trigger; a pair that touches and did not overlap before is an enter event.

@@ -131,7 +131,13 @@ void PhysicsWorld::DeliverTriggerEvents(const std::vector<TriggerEvent>& events)
 
 void PhysicsWorld::SendTriggerEnter(GameObject& object, Collider& other)
 {
-    std::vector<Weak<Component>> receivers;
+    // The receivers are noted first, as a receiver may add or remove components. The list is kept from
+    // event to event; a handler that brings about another delivery gets a list of its own.
+    std::vector<Weak<Component>> ownList;
+    std::vector<Weak<Component>>& receivers = state->isSending ? ownList : state->receivers;
+    const bool wasSending = state->isSending;
+    state->isSending = true;
+    receivers.clear();
     for (const auto& component : object.Components()) {
         receivers.emplace_back(component.get());
     }
@@ -142,6 +148,7 @@ void PhysicsWorld::SendTriggerEnter(GameObject& object, Collider& other)
             component->OnTriggerEnter(other);
         }
     }
+    state->isSending = wasSending;
 }
 
 } // namespace engine
