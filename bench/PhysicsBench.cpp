@@ -129,6 +129,16 @@ void BM_WheelRay(benchmark::State& state)
 }
 BENCHMARK(BM_WheelRay)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
+// Making a track from its file, as a race's loading does: meshes, collision shapes, grids. Wall time,
+// as the collision shapes are built side by side.
+void BM_PrepareTrack(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(content::PrepareTrack(static_cast<int>(state.range(0))));
+    }
+}
+BENCHMARK(BM_PrepareTrack)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 // Counting allocations program-wide: the step should make none once the cars are rolling. (GCC takes
