@@ -106,4 +106,62 @@ TEST(TriangleGrid, AnswersOnlyForItsTrianglesAndShrugsOffBadRays)
     EXPECT_FALSE(engine::TriangleGrid({}, {}).AnyTriangleNear({-1, -1, -1}, {1, 1, 1})) << "an empty grid";
 }
 
+// Two walls 40 m apart as one static mesh: a box between them lies inside the mesh's bounds.
+std::shared_ptr<engine::MeshData> TwoWalls()
+{
+    auto mesh = std::make_shared<engine::MeshData>();
+    for (float x : {-20.0f, 20.0f}) {
+        const auto base = static_cast<std::uint32_t>(mesh->positions.size());
+        mesh->positions.insert(mesh->positions.end(), {{x, -1, -50}, {x, 5, -50}, {x, 5, 50}, {x, -1, 50}});
+        for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) {
+            mesh->indices.push_back(base + index);
+        }
+    }
+    return mesh;
+}
+
+// Contact points between the body and the static mesh, and whether Bullet's narrow phase has taken up
+// the pair at all.
+std::pair<int, bool> ContactsWithMesh(engine::PhysicsWorld& world, const btCollisionObject* body)
+{
+    btDispatcher& dispatcher = *world.World().getDispatcher();
+    int points = 0;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getBody0() == body || manifold.getBody1() == body) {
+            points += manifold.getNumContacts();
+        }
+    }
+    bool isTakenUp = false;
+    btBroadphasePairArray& pairs = world.World().getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        isTakenUp = isTakenUp || (pairs[i].m_algorithm && (pairs[i].m_pProxy0->m_clientObject == body ||
+                                                           pairs[i].m_pProxy1->m_clientObject == body));
+    }
+    return {points, isTakenUp};
+}
+
+TEST_F(PhysicsTest, ABodyAmongAStaticMeshsTrianglesButNearNoneSkipsItsNarrowPhase)
+{
+    World().SetGravity(glm::vec3(0.0f));
+    Make("Walls").AddComponent<engine::MeshCollider>().mesh = TwoWalls();
+    engine::GameObject& ball = Make("Ball", {0, 2, 0});
+    Box(ball, {1, 1, 1});
+    auto& body = Body(ball);
+    Steps(2);
+    const btCollisionObject* bullet = body.Body();
+    EXPECT_EQ(ContactsWithMesh(World(), bullet), std::make_pair(0, false)) << "far from both walls";
+
+    for (int i = 0; i < 400; ++i) { // over to the right wall and pressed against it
+        body.SetVelocity({3, 0, 0});
+        Steps(1);
+    }
+    EXPECT_LT(ball.transform().Position().x, 20.0f) << "the wall holds it";
+    EXPECT_GT(ContactsWithMesh(World(), bullet).first, 0) << "pressed against the wall";
+
+    body.Teleport({0, 2, 0}, glm::quat(1, 0, 0, 0));
+    Steps(2);
+    EXPECT_EQ(ContactsWithMesh(World(), bullet).first, 0) << "the wall's contacts are gone once far away";
+}
+
 } // namespace
