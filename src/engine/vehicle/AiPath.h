@@ -45,8 +45,8 @@ public:
     // Drivers on this path in the order they signed up, for keeping clear of each other.
     std::vector<Weak<AiDriver>> drivers;
 
-    // The active drivers in order along the line, by the path point each stands at (ties in sign-up
-    // order); sorted again at most once a physics step. A driver looks for a car to pass among its
+    // The active drivers in order along the line, by the path point each stands at (ties as the step
+    // before); sorted again at most once a physics step. A driver looks for a car to pass among its
     // neighbours in this order only, so its cost does not grow with the field.
     const std::vector<AiDriver*>& DriversInLineOrder();
 
