@@ -11,10 +11,6 @@ namespace engine {
 
 namespace {
 
-// Bullet's internal-edge pass asks its mesh shape for the triangles around each triangle in turn, and
-// learns from those that share an edge with it. This shape answers from the grid instead of walking a
-// tree, each triangle once, and only those with two corners in the box asked about (no other can share
-// an edge); it has no tree of its own and is only ever handed to that pass.
 // How many of a triangle's corners lie in the box low..high, widened well past the distance within which
 // Bullet takes two corners for one.
 int CornersWithin(const glm::vec3 (&corners)[3], const btVector3& low, const btVector3& high)
@@ -30,6 +26,10 @@ int CornersWithin(const glm::vec3 (&corners)[3], const btVector3& low, const btV
     return count;
 }
 
+// Bullet's internal-edge pass asks its mesh shape for the triangles around each triangle in turn, and
+// learns from those that share an edge with it. This shape answers from the grid instead of walking a
+// tree, each triangle once, and only those with two corners in the box asked about (no other can share
+// an edge); it has no tree of its own and is only ever handed to that pass.
 class GridNeighbourShape : public btBvhTriangleMeshShape
 {
 public:
