@@ -1,6 +1,8 @@
 // Joined to the front of gridlight.js. The player's profile folder lives in the page's lasting
 // storage (IndexedDB): it is read in before the program starts and written back after each commit
 // the store keeps and whenever the page is hidden. Under Node it is a folder in memory.
+Module.profileState = {isSaving: false, isAskedAgain: false, saves: 0};
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
     var folder = '/profile';
@@ -14,39 +16,38 @@ Module.preRun.push(function () {
         if (error) {
             console.error('gridlight: cannot read the saved profile: ' + error);
         }
-        Module.profileSaves = 0;
         removeRunDependency('profile');
     });
 });
 
 // One copy at a time; a copy asked for while one runs follows it, so the last commit always lands.
-Module.saveProfile = (function () {
-    var isSaving = false;
-    var isAskedAgain = false;
-    function save() {
-        if (typeof indexedDB === 'undefined') {
-            return;
-        }
-        if (isSaving) {
-            isAskedAgain = true;
-            return;
-        }
-        isSaving = true;
-        FS.syncfs(false, function (error) {
-            isSaving = false;
-            if (error) {
-                console.error('gridlight: cannot save the profile: ' + error);
-            } else {
-                Module.profileSaves = (Module.profileSaves || 0) + 1;
-            }
-            if (isAskedAgain) {
-                isAskedAgain = false;
-                save();
-            }
-        });
+Module.saveProfile = function () {
+    var state = Module.profileState;
+    if (typeof indexedDB === 'undefined') {
+        return;
     }
-    return save;
-})();
+    if (state.isSaving) {
+        state.isAskedAgain = true;
+        return;
+    }
+    state.isSaving = true;
+    FS.syncfs(false, function (error) {
+        if (error) {
+            // A file the store made and removed again while the copy ran; the next copy takes the rest.
+            console.error('gridlight: cannot save the profile (' + (error.errno || error) + '); trying again');
+            state.failures = (state.failures || 0) + 1;
+            state.isAskedAgain = state.failures < 5;
+        } else {
+            state.failures = 0;
+            state.saves += 1;
+        }
+        state.isSaving = false;
+        if (state.isAskedAgain) {
+            state.isAskedAgain = false;
+            Module.saveProfile();
+        }
+    });
+};
 
 if (typeof document !== 'undefined') {
     document.addEventListener('visibilitychange', function () {

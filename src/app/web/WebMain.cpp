@@ -7,7 +7,6 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,13 +31,14 @@ std::vector<std::string> Arguments(int argc, char** argv)
     return arguments;
 }
 
-// Ends the run: its report, then the runtime's exit, which tells the page the status.
+// Ends the run: its report, then the runtime's exit (which main left kept alive for the frame
+// callback), which tells the page the status.
 void End(app::GameSession* session)
 {
     emscripten_cancel_main_loop();
     const int status = session->Finish();
     delete session;
-    std::exit(status);
+    emscripten_force_exit(status);
 }
 
 void HeadlessFrames(void* argument)

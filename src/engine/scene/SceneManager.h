@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Alongside.h"
 #include "engine/scene/Scene.h"
 
 #include <atomic>
@@ -69,11 +70,7 @@ public:
     // A background preparation runs on a thread of its own. Without one (a browser build made without
     // threads) it runs on the main thread at the end of the frame that asked for it, once that frame
     // was drawn.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    bool hasPrepareThread = false;
-#else
-    bool hasPrepareThread = true;
-#endif
+    bool hasPrepareThread = HAS_THREADS;
 
     // End-of-frame step: carries out a requested load when its time has come.
     void ProcessPending();
