@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/Backends.h"
+#include "app/GlWindow.h"
 #include "app/Options.h"
 #include "app/RaceRun.h"
 #include "app/Report.h"
@@ -13,28 +15,6 @@
 #include <iostream>
 
 namespace app {
-
-namespace {
-
-constexpr double HEADLESS_FRAME = 1.0 / 60.0;
-
-void RunHeadless(engine::Engine& engine, const Options& options, RaceSceneHook& raceHook, Script* script)
-{
-    engine.scenes.isBackgroundLoadAwaited = true; // same input, same frames, however fast the machine
-    const double limit = options.maxSeconds.value_or(0.0);
-    while (!engine.IsQuitRequested() && (!options.maxSeconds || engine.time.unscaledTime + 1e-9 < limit)) {
-        if (script) {
-            script->BeforeFrame(engine);
-        }
-        engine.Frame(HEADLESS_FRAME);
-        raceHook.AfterFrame(engine);
-        if (options.until == "finish" && raceHook.IsRaceFinished()) {
-            break;
-        }
-    }
-}
-
-} // namespace
 
 int Run(int argc, char** argv)
 {
@@ -50,13 +30,15 @@ int Run(int argc, char** argv)
         WriteJson(StoreDump(*store), "-");
         return 0;
     }
-    if (!options.headless && !options.maxSeconds) {
-        std::cout << "gridlight: the game window comes in a later version; run with --headless "
-                     "--max-seconds T to run the game without one.\n";
-        return 0;
-    }
-
     const auto wallStart = std::chrono::steady_clock::now();
+    // A drawn run's surface is made first, so it outlives the engine and the renderer's GL objects.
+    std::unique_ptr<GlWindow> surface;
+    if (!options.headless) {
+        surface = OpenSurface(options);
+        if (!surface) {
+            return 1;
+        }
+    }
     engine::Engine engine;
     if (!options.logPath.empty() && !engine.log.OpenFile(options.logPath)) {
         std::cerr << "gridlight: cannot write the log file " << options.logPath << '\n';
@@ -86,12 +68,27 @@ int Run(int argc, char** argv)
         engine.scenes.LoadSceneNow(0);
     }
     raceHook.AfterFrame(engine);
-    RunHeadless(engine, options, raceHook, script ? &*script : nullptr);
+    GameRun run{engine, options, raceHook, script ? &*script : nullptr};
+    int status = 0;
+    nlohmann::json drawing;
+    if (options.headless) {
+        RunHeadless(run);
+    } else if (options.offscreen) {
+        drawing = RunOffscreen(run, *surface, status);
+    } else {
+        drawing = RunWindow(run, *surface, status);
+    }
+    if (drawing.is_null() && status != 0) {
+        return status;
+    }
 
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     nlohmann::json report = EngineReport(engine, wallSeconds);
     report.update(raceHook.ReportFields());
+    if (!drawing.is_null()) {
+        report["drawing"] = drawing;
+    }
     if (script) {
         report["script"] = {
             {"steps", script->Steps().size()}, {"done", script->StepsDone()}, {"error", script->Error()}};
@@ -100,7 +97,7 @@ int Run(int argc, char** argv)
         std::cerr << "gridlight: cannot write the report to " << options.reportPath << '\n';
         return 1;
     }
-    return 0;
+    return status;
 }
 
 } // namespace app

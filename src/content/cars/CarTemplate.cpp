@@ -2,7 +2,7 @@
 
 #include "content/cars/MeshShapes.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/ChassisLean.h"

@@ -2,6 +2,7 @@
 #include "content/race/RaceUiLayout.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/ChaseCamera.h"
 #include "game/race/RaceLoader.h"
@@ -18,7 +19,9 @@ void BuildRaceTemplate(engine::GameObject& root)
     engine::GameObject::Create("RaceManager", &root.transform()).AddComponent<RaceManager>();
     BuildRaceUi(root);
     engine::GameObject& camera = engine::GameObject::Create("RCCCamera", &root.transform());
-    camera.AddComponent<engine::ChaseCamera>();
+    // The race's camera distances are those of smaller cars than ours.
+    camera.AddComponent<engine::ChaseCamera>().scale = 2.2f;
+    camera.AddComponent<engine::Camera>();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/vehicle/ChaseCamera.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/PoseHistory.h"
 
 #include <cmath>
 
@@ -8,12 +9,14 @@ namespace engine {
 
 namespace {
 
-glm::vec3 RestingPlace(const Transform& target, float distance, float height)
+// The target as it is drawn (between physics steps in a drawn run), so the view never judders
+// against the car it follows.
+glm::vec3 RestingPlace(const Pose& target, float distance, float height)
 {
-    glm::vec3 back = target.Forward();
+    glm::vec3 back = target.rotation * glm::vec3(0, 0, 1);
     back.y = 0.0f;
     back = glm::length(back) > 1e-4f ? glm::normalize(back) : glm::vec3(0, 0, 1);
-    return target.Position() - back * distance + glm::vec3(0.0f, height, 0.0f);
+    return target.position - back * distance + glm::vec3(0.0f, height, 0.0f);
 }
 
 } // namespace
@@ -25,11 +28,12 @@ void ChaseCamera::LateUpdate()
         return;
     }
     const float dt = static_cast<float>(Time::UnscaledDeltaTime());
-    const glm::vec3 desired = RestingPlace(followed->transform(), distance, height);
+    const Pose pose = PoseHistory::Of(*followed);
+    const glm::vec3 desired = RestingPlace(pose, distance * scale, height * scale);
     const float follow = 1.0f - std::exp(-positionSmoothing * dt);
     const glm::vec3 position = transform().Position() + (desired - transform().Position()) * follow;
     transform().SetPosition(position);
-    const glm::vec3 focus = followed->transform().Position() + glm::vec3(0.0f, height * 0.5f, 0.0f);
+    const glm::vec3 focus = pose.position + glm::vec3(0.0f, height * scale * 0.5f, 0.0f);
     if (glm::length(focus - position) > 1e-3f) {
         const glm::quat current = transform().Rotation();
         transform().LookAt(focus);
@@ -41,8 +45,9 @@ void ChaseCamera::LateUpdate()
 void ChaseCamera::Snap()
 {
     if (GameObject* followed = target.Get()) {
-        transform().SetPosition(RestingPlace(followed->transform(), distance, height));
-        transform().LookAt(followed->transform().Position() + glm::vec3(0.0f, height * 0.5f, 0.0f));
+        const Pose pose = PoseHistory::Of(*followed);
+        transform().SetPosition(RestingPlace(pose, distance * scale, height * scale));
+        transform().LookAt(pose.position + glm::vec3(0.0f, height * scale * 0.5f, 0.0f));
     }
 }
 

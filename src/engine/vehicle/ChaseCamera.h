@@ -11,8 +11,9 @@ class ChaseCamera : public ComponentOf<ChaseCamera>
 {
 public:
     Weak<GameObject> target;
-    float distance = 6.0f;          // m behind the target
-    float height = 2.0f;            // m above the target
+    float distance = 6.0f;          // m behind the target, times scale
+    float height = 2.0f;            // m above the target, times scale
+    float scale = 1.0f;             // fits the game's distances and heights to the size of its cars
     float positionSmoothing = 8.0f; // 1/s, higher follows tighter
     float rotationSmoothing = 10.0f;
 

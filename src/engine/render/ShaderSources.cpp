@@ -1,0 +1,265 @@
+#include "engine/render/Shaders.h"
+
+namespace engine::shaders {
+
+// The lit world. Defines: TEXTURED (sample the material's texture), SHADOWED (the sun's shadow map),
+// UNLIT (colour as it is).
+const char* const WORLD_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aTexCoord;
+layout(location = 4) in float aGlow;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vTexCoord;
+out float vGlow;
+#ifdef SHADOWED
+out vec3 vShadow;
+#endif
+void main()
+{
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(uModel) * aNormal;
+    vColor = aColor;
+    vTexCoord = aTexCoord;
+    vGlow = aGlow;
+#ifdef SHADOWED
+    // Pushed out along the normal a little, so lit faces do not shadow themselves.
+    vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0)).xyz;
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const WORLD_FRAGMENT = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vTexCoord;
+in float vGlow;
+#ifdef SHADOWED
+in vec3 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+#endif
+#ifdef TEXTURED
+uniform sampler2D uTexture;
+#endif
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uGlowScale;
+uniform float uGloss;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform float uAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFog; // start, 1 / (end - start); 0 for no fog
+uniform vec3 uCameraPosition;
+layout(location = 0) out vec4 outColor;
+void main()
+{
+    vec4 base = vColor * uColor;
+#ifdef TEXTURED
+    base *= texture(uTexture, vTexCoord);
+#endif
+    vec3 color = base.rgb;
+#ifndef UNLIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) {
+        n = -n;
+    }
+    float sun = max(dot(n, uSunDirection), 0.0);
+#ifdef SHADOWED
+    float lit = 1.0;
+    if (all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
+        lit = texture(uShadowMap, vShadow);
+        // Fade out toward the edge of the shadowed square.
+        vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
+        lit = mix(lit, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
+    }
+    sun *= 1.0 - uShadowStrength * (1.0 - lit);
+#endif
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
+    color = base.rgb * (ambient + uSunColor * sun);
+    if (uGloss > 0.0) {
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        float highlight = pow(max(dot(n, normalize(uSunDirection + toEye)), 0.0), 40.0);
+        color += uSunColor * (highlight * uGloss * step(0.001, sun));
+    }
+#endif
+    color += uEmission + base.rgb * (vGlow * uGlowScale);
+    if (uFog.y > 0.0) {
+        float haze = clamp((distance(vWorld, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
+        color = mix(color, uFogColor, haze * (2.0 - haze));
+    }
+    outColor = vec4(color, base.a);
+}
+)";
+
+// Depth from the sun, for the shadow map.
+const char* const DEPTH_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main()
+{
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const DEPTH_FRAGMENT = R"(
+layout(location = 0) out vec4 outColor;
+void main()
+{
+    outColor = vec4(1.0);
+}
+)";
+
+// The sky: one triangle over the screen at the far plane, drawn where the world left the depth clear.
+const char* const SKY_VERTEX = R"(
+layout(location = 0) in vec2 aPosition;
+out vec2 vScreen;
+void main()
+{
+    vScreen = aPosition;
+    gl_Position = vec4(aPosition, 1.0, 1.0);
+}
+)";
+
+const char* const SKY_FRAGMENT = R"(
+in vec2 vScreen;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uGroundColor;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uSunDisc; // cosine of the disc's radius; above 1 hides it
+layout(location = 0) out vec4 outColor;
+void main()
+{
+    vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
+    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    float up = ray.y;
+    vec3 color = up > 0.0 ? mix(uHorizonColor, uSkyColor, pow(up, 0.55))
+                          : mix(uHorizonColor, uGroundColor, min(-up * 6.0, 1.0));
+    float toSun = dot(ray, uSunDirection);
+    color += uSunColor * (0.35 * pow(max(toSun, 0.0), 24.0));
+    color = mix(color, vec3(1.0, 0.98, 0.9), smoothstep(uSunDisc, uSunDisc + 0.0004, toSun));
+    outColor = vec4(color, 1.0);
+}
+)";
+
+// Soft ground shadows: a square fading from its centre, darkening what is under it.
+const char* const BLOB_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in float aOpacity;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out float vOpacity;
+void main()
+{
+    vCorner = aCorner;
+    vOpacity = aOpacity;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const BLOB_FRAGMENT = R"(
+in vec2 vCorner;
+in float vOpacity;
+layout(location = 0) out vec4 outColor;
+void main()
+{
+    float d = length(vCorner);
+    outColor = vec4(0.0, 0.0, 0.0, vOpacity * (1.0 - smoothstep(0.35, 1.0, d)));
+}
+)";
+
+// The 2D layer: solid, picture and glyph quads with fills, rounded corners and a bevel.
+const char* const UI_VERTEX = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aTexCoord;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape; // fill kind, fill amount, corner radius, bevel
+layout(location = 5) in vec3 aSize;  // quad width, height (pixels), glyph flag
+uniform vec2 uScreen;
+out vec2 vTexCoord;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
+out vec3 vSize;
+void main()
+{
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+    vSize = aSize;
+    vec2 clip = aPosition / uScreen * 2.0 - 1.0;
+    gl_Position = vec4(clip.x, -clip.y, 0.0, 1.0);
+}
+)";
+
+const char* const UI_FRAGMENT = R"(
+in vec2 vTexCoord;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+in vec3 vSize;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 outColor;
+void main()
+{
+    vec4 color = vColor;
+    vec4 texel = texture(uTexture, vTexCoord);
+    if (vSize.z > 0.5) {
+        color.a *= texel.r;
+    } else {
+        color *= texel;
+    }
+    float fill = vShape.x;
+    if (fill > 0.5) {
+        float at;
+        if (fill < 1.5) {
+            at = vLocal.x;
+        } else if (fill < 2.5) {
+            at = 1.0 - vLocal.y;
+        } else {
+            vec2 d = vLocal - 0.5;
+            at = fract(atan(d.x, -d.y) / 6.2831853 + 1.0);
+        }
+        if (at > vShape.y) {
+            discard;
+        }
+    }
+    float radius = vShape.z;
+    if (radius > 0.0) {
+        vec2 half_ = vSize.xy * 0.5;
+        vec2 q = abs((vLocal - 0.5) * vSize.xy) - (half_ - radius);
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+        color.a *= clamp(0.5 - d, 0.0, 1.0);
+    }
+    float bevel = vShape.w;
+    if (bevel > 0.0) {
+        float fromTop = vLocal.y * vSize.y;
+        float fromBottom = (1.0 - vLocal.y) * vSize.y;
+        color.rgb += bevel * 0.22 * (1.0 - smoothstep(0.0, max(vSize.y * 0.45, 1.0), fromTop));
+        color.rgb *= 1.0 - bevel * 0.3 * (1.0 - smoothstep(0.0, 4.0, fromBottom));
+    }
+    outColor = color;
+}
+)";
+
+} // namespace engine::shaders
