@@ -133,10 +133,17 @@ engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepa
         return nullptr;
     }
     engine::GameObject& root = engine::GameObject::Create("Track");
-    AddSurface(root, "Road", prepared->meshes.road, prepared->roadCollision);
+    // Flat surfaces cast no shadow worth its cost.
+    AddSurface(root, "Road", prepared->meshes.road, prepared->roadCollision)
+        .GetComponent<engine::MeshRenderer>()
+        ->castsShadows = false;
     AddSurface(root, "Barriers", prepared->meshes.barriers, prepared->barrierCollision);
-    AddSurface(root, "Ground", prepared->meshes.ground, prepared->groundCollision);
-    AddSurface(root, "Markings", prepared->meshes.markings, nullptr);
+    AddSurface(root, "Ground", prepared->meshes.ground, prepared->groundCollision)
+        .GetComponent<engine::MeshRenderer>()
+        ->castsShadows = false;
+    AddSurface(root, "Markings", prepared->meshes.markings, nullptr)
+        .GetComponent<engine::MeshRenderer>()
+        ->castsShadows = false;
     AddSurface(root, "Scenery", prepared->meshes.scenery, nullptr);
     BuildWaypoints(*prepared);
     BuildGrid(*prepared);

@@ -48,7 +48,7 @@ Renderer::Renderer(const RenderSurface& surface, RenderSettings renderSettings)
               programs->sky.Build("sky", programs->header, SKY_VERTEX, SKY_FRAGMENT) &&
               programs->blob.Build("blob", programs->header, BLOB_VERTEX, BLOB_FRAGMENT) &&
               programs->ui.Build("ui", programs->header, UI_VERTEX, UI_FRAGMENT) &&
-              WorldProgram(false, false, false) != nullptr;
+              WorldProgram(0) != nullptr;
     if (!isReady) {
         return;
     }
@@ -95,21 +95,23 @@ Renderer::~Renderer()
     glDeleteTextures(1, &shadowTexture);
 }
 
-ShaderProgram* Renderer::WorldProgram(bool isTextured, bool isShadowed, bool isUnlit)
+ShaderProgram* Renderer::WorldProgram(int features)
 {
-    const int index = (isTextured ? 1 : 0) | (isShadowed ? 2 : 0) | (isUnlit ? 4 : 0);
-    std::unique_ptr<ShaderProgram>& program = programs->world[index];
+    std::unique_ptr<ShaderProgram>& program = programs->world[features];
     if (!program) {
         std::string defines = programs->header;
-        defines += isTextured ? "#define TEXTURED\n" : "";
-        defines += isShadowed ? "#define SHADOWED\n" : "";
-        defines += isUnlit ? "#define UNLIT\n" : "";
+        const char* names[] = {"TEXTURED", "SHADOWED", "UNLIT", "GLOSSY", "DOUBLE_SIDED"};
+        for (int bit = 0; bit < 5; ++bit) {
+            if (features & (1 << bit)) {
+                defines += std::string("#define ") + names[bit] + "\n";
+            }
+        }
         program = std::make_unique<ShaderProgram>();
         if (!program->Build("world", defines, shaders::WORLD_VERTEX, shaders::WORLD_FRAGMENT)) {
             program.reset();
             return nullptr;
         }
-        programs->worldFrame[index] = -1;
+        programs->worldFrame[features] = -1;
     }
     return program.get();
 }

@@ -14,8 +14,8 @@ namespace engine {
 struct Renderer::Programs
 {
     std::string header;
-    std::array<std::unique_ptr<ShaderProgram>, 8> world; // by textured | shadowed << 1 | unlit << 2
-    std::array<long long, 8> worldFrame{};               // the frame whose shared uniforms are set
+    std::array<std::unique_ptr<ShaderProgram>, WORLD_FEATURE_COUNT> world; // by WorldFeature flags
+    std::array<long long, WORLD_FEATURE_COUNT> worldFrame{}; // the frame whose shared uniforms are set
     ShaderProgram depth;
     ShaderProgram sky;
     ShaderProgram blob;

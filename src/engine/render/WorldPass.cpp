@@ -51,6 +51,43 @@ void SetVec3(ShaderProgram& program, const char* name, const glm::vec3& v)
     glUniform3fv(program.Uniform(name), 1, glm::value_ptr(v));
 }
 
+// Draws the chunks of a mesh inside the planes, consecutive ones in one call; returns the triangles.
+int DrawVisible(const GpuMesh& mesh, const glm::mat4& model, const std::array<glm::vec4, 6>& planes,
+                int& drawCalls)
+{
+    glBindVertexArray(mesh.vertexArray);
+    if (mesh.chunks.empty()) {
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        drawCalls += 1;
+        return mesh.indexCount / 3;
+    }
+    const float scale = MaxScale(model);
+    int triangles = 0;
+    int runFirst = 0, runCount = 0;
+    auto flush = [&] {
+        if (runCount > 0) {
+            glDrawElements(GL_TRIANGLES, runCount, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(std::size_t(runFirst) * sizeof(std::uint32_t)));
+            drawCalls += 1;
+            triangles += runCount / 3;
+        }
+        runCount = 0;
+    };
+    for (const MeshChunk& chunk : mesh.chunks) {
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(chunk.centre, 1.0f));
+        if (!IsInside(planes, centre, chunk.radius * scale)) {
+            flush();
+            continue;
+        }
+        if (runCount == 0) {
+            runFirst = chunk.firstIndex;
+        }
+        runCount += chunk.indexCount;
+    }
+    flush();
+    return triangles;
+}
+
 // Order of the opaque draws: fewer program, texture and material changes.
 struct DrawOrder
 {
@@ -156,10 +193,7 @@ void Renderer::DrawShadowMap(DrawState& state)
             continue;
         }
         SetMatrix(program, "uModel", draw.model);
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-        state.drawCalls += 1;
-        state.triangles += mesh.indexCount / 3;
+        state.triangles += DrawVisible(mesh, draw.model, planes, state.drawCalls);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -182,8 +216,10 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         if (!IsInside(state.planes, centre, mesh.radius * MaxScale(draw.model))) {
             continue;
         }
-        const int program = (material.texture ? 1 : 0) | (state.hasShadow && !material.isUnlit ? 2 : 0) |
-                            (material.isUnlit ? 4 : 0);
+        int program = material.isUnlit ? WORLD_UNLIT : (state.hasShadow ? WORLD_SHADOWED : 0);
+        program |= material.texture ? WORLD_TEXTURED : 0;
+        program |= material.gloss > 0.0f && !material.isUnlit ? WORLD_GLOSSY : 0;
+        program |= material.isDoubleSided ? WORLD_DOUBLE_SIDED : 0;
         order.push_back(
             {program, material.texture.get(), &material, &draw, glm::distance(centre, camera.position)});
     }
@@ -204,7 +240,7 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
     for (const DrawOrder& item : order) {
         const MeshDraw& draw = *item.draw;
         const Material& material = *item.material;
-        ShaderProgram* program = WorldProgram(item.program & 1, item.program & 2, item.program & 4);
+        ShaderProgram* program = WorldProgram(item.program);
         if (!program) {
             continue;
         }
@@ -223,11 +259,12 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
                 glUniform1f(program->Uniform("uAmbient"), env.ambientIntensity);
                 SetVec3(*program, "uFogColor", env.fogColor);
                 SetVec3(*program, "uCameraPosition", camera.position);
+                SetVec3(*program, "uCameraForward", camera.forward);
                 glUniform1f(program->Uniform("uShadowStrength"), env.shadowStrength);
                 glUniform1i(program->Uniform("uTexture"), 0);
                 glUniform1i(program->Uniform("uShadowMap"), 1);
             }
-            if (item.program & 2) {
+            if (item.program & WORLD_SHADOWED) {
                 glActiveTexture(GL_TEXTURE1);
                 glBindTexture(GL_TEXTURE_2D, shadowTexture);
                 glBindSampler(1, 0);
@@ -259,10 +296,7 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         glUniform4f(program->Uniform("uColor"), color.r, color.g, color.b, color.a);
         SetVec3(*program, "uEmission", material.emission + draw.emission);
         glUniform1f(program->Uniform("uGlowScale"), draw.glowScale);
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-        state.drawCalls += 1;
-        state.triangles += mesh.indexCount / 3;
+        state.triangles += DrawVisible(mesh, draw.model, state.planes, state.drawCalls);
     }
     glBindVertexArray(0);
     if (isTransparentPass) {
