@@ -2,8 +2,8 @@
 
 #include "content/cars/MeshShapes.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/ChassisLean.h"
 #include "engine/vehicle/VehicleController.h"

@@ -1,0 +1,126 @@
+#include "engine/render/DrawnHarness.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Anchor;
+using engine::GameObject;
+
+const glm::vec3 RED{0.9f, 0.1f, 0.1f};
+
+class UiDraw : public DrawnTest
+{
+protected:
+    void SetUp() override
+    {
+        DrawnTest::SetUp();
+        canvas = &GameObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        GameObject& back = GameObject::Create("Back", &canvas->transform());
+        engine::Place(back, Anchor::STRETCH, {0, 0}, {0, 0});
+        back.AddComponent<engine::Image>().color = {0, 0, 0, 1};
+    }
+    GameObject& Add(const std::string& name, glm::vec2 size)
+    {
+        GameObject& object = GameObject::Create(name, &canvas->transform());
+        engine::Place(object, Anchor::CENTER, {0, 0}, size);
+        return object;
+    }
+
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(UiDraw, ImagesFillTheirRectAsTheirFillSays)
+{
+    struct Case
+    {
+        engine::FillMethod method;
+        float amount;
+        glm::vec2 filled, empty; // shares of the rect
+        const char* why;
+    };
+    const Case cases[] = {
+        {engine::FillMethod::HORIZONTAL,
+         1.0f,
+         {0.1f, 0.5f},
+         {1.3f, 0.5f},
+         "full: the whole rect, nothing beyond"},
+        {engine::FillMethod::HORIZONTAL,
+         0.5f,
+         {0.25f, 0.5f},
+         {0.75f, 0.5f},
+         "horizontal fills from the left"},
+        {engine::FillMethod::VERTICAL, 0.5f, {0.5f, 0.75f}, {0.5f, 0.25f}, "vertical fills from the bottom"},
+        {engine::FillMethod::RADIAL,
+         0.25f,
+         {0.75f, 0.25f},
+         {0.25f, 0.75f},
+         "radial runs clockwise from the top"},
+    };
+    engine::Image& image = Add("Image", {200, 100}).AddComponent<engine::Image>();
+    image.color = glm::vec4(RED, 1.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        image.fillMethod = c.method;
+        image.fillAmount = c.amount;
+        Frames(1);
+        const engine::RgbImage frame = Capture();
+        EXPECT_LT(Difference(Pixel(frame, RectPoint(image.gameObject(), c.filled)), RED), 0.05f);
+        EXPECT_LT(Difference(Pixel(frame, RectPoint(image.gameObject(), c.empty)), glm::vec3(0.0f)), 0.05f);
+    }
+}
+
+TEST_F(UiDraw, ChineseTextDrawsGlyphPixelsInsideItsRectOnly)
+{
+    GameObject& object = Add("Text", {300, 80});
+    engine::Text& text = object.AddComponent<engine::Text>();
+    text.text = "名次圈数";
+    text.fontSize = 48.0f;
+    text.color = {1, 1, 1, 1};
+    Frames(1);
+    const engine::RgbImage frame = Capture();
+    const glm::vec2 low = RectPoint(object, {0, 0}), high = RectPoint(object, {1, 1});
+    int inside = 0, outside = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (Pixel(frame, {x, y}).g < 0.7f) {
+                continue;
+            }
+            const bool isIn = x >= low.x - 2 && x <= high.x + 2 && y >= low.y - 2 && y <= high.y + 2;
+            (isIn ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 300) << "four characters of 24 pixels leave many lit pixels";
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiDraw, ButtonsDrawDarkerWhilePressedAndDimWhenDisabled)
+{
+    GameObject& object = Add("Button", {200, 120});
+    const glm::vec3 blue(0.2f, 0.5f, 0.9f);
+    object.AddComponent<engine::Image>().color = glm::vec4(blue, 1.0f);
+    engine::Button& button = object.AddComponent<engine::Button>();
+    const glm::vec2 at = RectPoint(object, {0.5f, 0.7f});
+    const glm::vec2 screenAt = engine::UiSystem::ScreenCentre(object);
+
+    Frames(1);
+    const glm::vec3 normal = Pixel(Capture(), at);
+    engine->input.QueuePointerDown(screenAt);
+    Frames(1);
+    const glm::vec3 pressed = Pixel(Capture(), at);
+    engine->input.QueuePointerUp(screenAt);
+    button.interactable = false;
+    Frames(1);
+    const glm::vec3 disabled = Pixel(Capture(), at);
+
+    EXPECT_LT(Difference(normal, blue), 0.08f);
+    EXPECT_LT(pressed.b, normal.b - 0.1f) << "pressed reads darker";
+    EXPECT_LT(disabled.b, normal.b - 0.2f) << "disabled reads dim";
+    EXPECT_LT(disabled.b - disabled.r, normal.b - normal.r) << "and greyer";
+}
+
+} // namespace
+} // namespace rendertest
