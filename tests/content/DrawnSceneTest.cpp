@@ -129,6 +129,7 @@ TEST_F(DrawnScene, EveryTrackShowsSkyRoadAndThePlayersCar)
             MainColour(*GameObject::Find("Track/Road")->GetComponent<engine::MeshRenderer>()->mesh);
         EXPECT_TRUE(HasHue(roadPixel, asphalt) || Difference(roadPixel, asphalt) < 0.15f)
             << "road under the car: " << roadPixel.r << " " << roadPixel.g << " " << roadPixel.b;
+        EXPECT_EQ(renderer->TakeGlErrors(), 0);
     }
 }
 

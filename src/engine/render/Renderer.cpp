@@ -152,4 +152,13 @@ void Renderer::Finish() const
     glFinish();
 }
 
+int Renderer::TakeGlErrors() const
+{
+    int count = 0;
+    while (glGetError() != GL_NO_ERROR && count < 100) {
+        ++count;
+    }
+    return count;
+}
+
 } // namespace engine

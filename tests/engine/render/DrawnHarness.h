@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace rendertest {
@@ -37,7 +38,7 @@ inline float Difference(const glm::vec3& a, const glm::vec3& b)
 class DrawnTest : public ::testing::Test
 {
 protected:
-    explicit DrawnTest(glm::ivec2 size = {640, 360}) : surfaceSize(size) {}
+    explicit DrawnTest(glm::ivec2 size = {640, 360}, bool isEs = false) : surfaceSize(size), isEs(isEs) {}
 
     void SetUp() override
     {
@@ -46,7 +47,11 @@ protected:
         setup.isOffscreen = true;
         setup.isVsync = false;
         std::string error;
+        if (isEs) {
+            setenv("GRIDLIGHT_GLES", "1", 1);
+        }
         surface = app::GlWindow::Open(setup, error);
+        unsetenv("GRIDLIGHT_GLES");
         ASSERT_TRUE(surface) << error;
         engine = std::make_unique<engine::Engine>();
         engine->input.SetScreenSize(surface->WindowSize());
@@ -94,6 +99,7 @@ protected:
     }
 
     glm::ivec2 surfaceSize;
+    bool isEs;
     std::unique_ptr<app::GlWindow> surface;
     std::unique_ptr<engine::Engine> engine;
     engine::Renderer* renderer = nullptr;

@@ -23,6 +23,8 @@ std::shared_ptr<engine::MeshData> Ground(const glm::vec4& colour)
 class WorldDraw : public DrawnTest
 {
 protected:
+    explicit WorldDraw(bool isEs = false) : DrawnTest({640, 360}, isEs) {}
+
     void SetUp() override
     {
         DrawnTest::SetUp();
@@ -43,15 +45,34 @@ protected:
     engine::Camera* camera = nullptr;
 };
 
-TEST_F(WorldDraw, SkyAboveTheHorizonAndLitGroundBelow)
+void ExpectSkyAndGround(const engine::RgbImage& frame)
 {
-    Frames(1);
-    const engine::RgbImage frame = Capture();
     const glm::vec3 top = Pixel(frame, {320, 10});
     const glm::vec3 bottom = Pixel(frame, {320, 350});
     EXPECT_GT(top.b, top.r + 0.15f) << "blue sky high up";
     EXPECT_GT(bottom.g, bottom.r + 0.15f) << "green ground near the feet";
     EXPECT_GT(bottom.g, bottom.b + 0.15f);
+}
+
+TEST_F(WorldDraw, SkyAboveTheHorizonAndLitGroundBelow)
+{
+    Frames(2);
+    ExpectSkyAndGround(Capture());
+    EXPECT_EQ(renderer->TakeGlErrors(), 0);
+}
+
+class WorldDrawEs : public WorldDraw
+{
+protected:
+    WorldDrawEs() : WorldDraw(true) {}
+};
+
+TEST_F(WorldDrawEs, TheSameShadersDrawOnOpenGlEs)
+{
+    ASSERT_TRUE(renderer->IsEs());
+    Frames(2);
+    ExpectSkyAndGround(Capture());
+    EXPECT_EQ(renderer->TakeGlErrors(), 0);
 }
 
 TEST_F(WorldDraw, TheActiveCameraWithTheHighestDepthDraws)
