@@ -38,6 +38,9 @@ public:
     void Present();
     void ToggleFullscreen();
     unsigned WindowId() const;
+    // For code that drives SDL or GL itself beside the renderer (the developer overlay).
+    SDL_Window* Handle() const { return window; }
+    void* Context() const { return context; }
     bool IsEs() const { return isEs; }
     const std::string& Description() const { return description; }
 
