@@ -4,10 +4,11 @@
 #include "engine/ui/Graphics.h"
 
 namespace rendertest {
-namespace {
 
 using engine::Anchor;
 using engine::GameObject;
+
+namespace {
 
 const glm::vec3 RED{0.9f, 0.1f, 0.1f};
 
@@ -120,6 +121,33 @@ TEST_F(UiDraw, ButtonsDrawDarkerWhilePressedAndDimWhenDisabled)
     EXPECT_LT(pressed.b, normal.b - 0.1f) << "pressed reads darker";
     EXPECT_LT(disabled.b, normal.b - 0.2f) << "disabled reads dim";
     EXPECT_LT(disabled.b - disabled.r, normal.b - normal.r) << "and greyer";
+}
+
+} // namespace
+} // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A 4:3 surface: the canvas keeps its 720 reference pixels of height and gets narrower.
+class UiDrawNarrow : public DrawnTest
+{
+protected:
+    UiDrawNarrow() : DrawnTest({480, 360}) {}
+};
+
+TEST_F(UiDrawNarrow, ControlsKeepToTheCornersTheyAreAnchoredTo)
+{
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    GameObject& corner = GameObject::Create("Corner", &canvas.transform());
+    engine::Place(corner, Anchor::TOP_RIGHT, {-60, 60}, {100, 100});
+    corner.AddComponent<engine::Image>().color = glm::vec4(RED, 1.0f);
+    Frames(1);
+    const engine::RgbImage frame = Capture();
+    // 100 reference pixels are 50 here; the square's right edge is 10 pixels from the surface's.
+    EXPECT_LT(Difference(Pixel(frame, {frame.width - 20, 30}), RED), 0.05f);
+    EXPECT_GT(Difference(Pixel(frame, {frame.width - 70, 30}), RED), 0.5f);
 }
 
 } // namespace
