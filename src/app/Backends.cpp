@@ -10,8 +10,6 @@
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <iostream>
 

@@ -88,7 +88,7 @@ public:
 
     const RenderStats& Stats() const { return stats; }
     const FrameSnapshot& LastSnapshot() const { return snapshot; }
-    RenderSettings& Settings() { return settings; }
+    const RenderSettings& Settings() const { return settings; }
 
 private:
     struct Programs;
