@@ -98,6 +98,47 @@ TEST_F(UiDraw, ChineseTextDrawsGlyphPixelsInsideItsRectOnly)
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(UiDraw, TextKeepsToTheSideItIsAlignedTo)
+{
+    struct Case
+    {
+        engine::TextAlign alignment;
+        float share; // where along the rect the lit span should touch or centre
+        const char* why;
+    };
+    const Case cases[] = {
+        {engine::TextAlign::LEFT, 0.0f, "left: starts at the rect's left edge"},
+        {engine::TextAlign::CENTER, 0.5f, "centre: centred in the rect"},
+        {engine::TextAlign::RIGHT, 1.0f, "right: ends at the rect's right edge"},
+    };
+    GameObject& object = Add("Text", {400, 80});
+    engine::Text& text = object.AddComponent<engine::Text>();
+    text.text = "01:05";
+    text.fontSize = 40.0f;
+    text.effect = engine::TextEffect::NONE;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        text.alignment = c.alignment;
+        Frames(1);
+        const engine::RgbImage frame = Capture();
+        const int y0 = int(RectPoint(object, {0, 0}).y), y1 = int(RectPoint(object, {0, 1}).y);
+        int low = frame.width, high = -1;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                if (Pixel(frame, {x, y}).g > 0.5f) {
+                    low = std::min(low, x);
+                    high = std::max(high, x);
+                }
+            }
+        }
+        ASSERT_GE(high, low);
+        const float left = RectPoint(object, {0, 0}).x, right = RectPoint(object, {1, 0}).x;
+        const float expected = left + (right - left) * c.share;
+        const float measured = c.share == 0.0f ? low : c.share == 1.0f ? high : (low + high) * 0.5f;
+        EXPECT_NEAR(measured, expected, 5.0f);
+    }
+}
+
 TEST_F(UiDraw, ButtonsDrawDarkerWhilePressedAndDimWhenDisabled)
 {
     GameObject& object = Add("Button", {200, 120});
