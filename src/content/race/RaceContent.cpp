@@ -19,9 +19,10 @@ void BuildRaceTemplate(engine::GameObject& root)
     engine::GameObject::Create("RaceManager", &root.transform()).AddComponent<RaceManager>();
     BuildRaceUi(root);
     engine::GameObject& camera = engine::GameObject::Create("RCCCamera", &root.transform());
-    // The race's camera distances are those of smaller cars than ours.
-    camera.AddComponent<engine::ChaseCamera>().scale = 2.2f;
-    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<engine::Camera>().fieldOfViewDeg = 58.0f;
+    engine::ChaseCamera& chase = camera.AddComponent<engine::ChaseCamera>();
+    chase.scale = 2.2f; // the race's camera distances are those of smaller cars than ours
+    chase.speedWideningDeg = 12.0f;
 }
 
 } // namespace
