@@ -65,7 +65,7 @@ protected:
     }
     void Race(int level)
     {
-        ASSERT_TRUE(app::StartRace(*engine, level));
+        ASSERT_EQ(app::StartRace(*engine, level), app::RaceStart::STARTED);
         Frames(1);
     }
     RaceManager* Manager() const

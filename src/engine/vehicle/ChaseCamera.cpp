@@ -1,5 +1,6 @@
 #include "engine/vehicle/ChaseCamera.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PoseHistory.h"
@@ -50,7 +51,7 @@ void ChaseCamera::Widen(const glm::vec3& targetPosition, float dt)
 void ChaseCamera::LateUpdate()
 {
     GameObject* followed = target.Get();
-    if (!followed) {
+    if (!followed || !Engine::Current().IsDrawn()) {
         return;
     }
     const float dt = static_cast<float>(Time::UnscaledDeltaTime());
