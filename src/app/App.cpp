@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/Backends.h"
+#include "app/GlWindow.h"
 #include "app/Options.h"
 #include "app/RaceRun.h"
 #include "app/Report.h"
@@ -16,8 +18,6 @@
 namespace app {
 
 namespace {
-
-constexpr double HEADLESS_FRAME = 1.0 / 60.0;
 
 // Exit statuses.
 constexpr int EXIT_OK = 0;
@@ -47,36 +47,19 @@ int DumpStore(const std::string& path)
     return EXIT_OK;
 }
 
-void RunHeadless(engine::Engine& engine, const Options& options, RaceSceneHook& raceHook, Script* script)
-{
-    engine.scenes.isBackgroundLoadAwaited = true; // same input, same frames, however fast the machine
-    const double limit = options.maxSeconds.value_or(0.0);
-    while (!engine.IsQuitRequested() && (!options.maxSeconds || engine.time.unscaledTime + 1e-9 < limit)) {
-        if (script) {
-            script->BeforeFrame(engine);
-        }
-        engine.Frame(HEADLESS_FRAME);
-        raceHook.AfterFrame(engine);
-        if (raceHook.HasRaceFailed()) {
-            break; // nothing will ever drive it or end it
-        }
-        if (options.until == "finish" && raceHook.IsRaceFinished()) {
-            break;
-        }
-    }
-}
-
 // Writes the report and closes the log; the run's exit status.
 int Finish(engine::Engine& engine, const Options& options, RaceSceneHook& raceHook, const Script* script,
-           double wallSeconds)
+           double wallSeconds, const nlohmann::json& drawing, int status)
 {
     nlohmann::json report = EngineReport(engine, wallSeconds);
     report.update(raceHook.ReportFields());
+    if (!drawing.is_null()) {
+        report["drawing"] = drawing;
+    }
     if (script) {
         report["script"] = {
             {"steps", script->Steps().size()}, {"done", script->StepsDone()}, {"error", script->Error()}};
     }
-    int status = EXIT_OK;
     if (raceHook.HasRaceFailed()) {
         std::cerr << "gridlight: the race cannot start; the run ends\n";
         status = EXIT_FAILED;
@@ -107,13 +90,16 @@ int Run(int argc, char** argv)
     if (options.dumpStore) {
         return DumpStore(storePath);
     }
-    if (!options.headless && !options.maxSeconds) {
-        std::cout << "gridlight: the game window comes in a later version; run with --headless "
-                     "--max-seconds T to run the game without one.\n";
-        return EXIT_OK;
-    }
 
     const auto wallStart = std::chrono::steady_clock::now();
+    // A drawn run's surface is made first, so it outlives the engine and the renderer's GL objects.
+    std::unique_ptr<GlWindow> surface;
+    if (!options.headless) {
+        surface = OpenSurface(options);
+        if (!surface) {
+            return EXIT_FAILED;
+        }
+    }
     engine::Engine engine;
     if (!options.logPath.empty() && !engine.log.OpenFile(options.logPath)) {
         std::cerr << "gridlight: cannot write the log file " << options.logPath << '\n';
@@ -144,11 +130,23 @@ int Run(int argc, char** argv)
         engine.scenes.LoadSceneNow(0);
     }
     raceHook.AfterFrame(engine);
-    RunHeadless(engine, options, raceHook, script ? &*script : nullptr);
+    GameRun run{engine, options, raceHook, script ? &*script : nullptr};
+    int status = EXIT_OK;
+    nlohmann::json drawing;
+    if (options.headless) {
+        RunHeadless(run);
+    } else if (options.offscreen) {
+        drawing = RunOffscreen(run, *surface, status);
+    } else {
+        drawing = RunWindow(run, *surface, status);
+    }
+    if (drawing.is_null() && status != EXIT_OK) {
+        return status; // the renderer could not start
+    }
 
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return Finish(engine, options, raceHook, script ? &*script : nullptr, wallSeconds);
+    return Finish(engine, options, raceHook, script ? &*script : nullptr, wallSeconds, drawing, status);
 }
 
 } // namespace app
