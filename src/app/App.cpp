@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/GlWindow.h"
 #include "app/Options.h"
 #include "app/RaceRun.h"
 #include "app/Report.h"
@@ -17,8 +18,6 @@
 namespace app {
 
 namespace {
-
-constexpr double HEADLESS_FRAME = 1.0 / 60.0;
 
 // Exit statuses.
 constexpr int EXIT_OK = 0;
@@ -75,14 +74,15 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
         outStatus = DumpStore(storePath);
         return nullptr;
     }
-    if (!options.headless && !options.maxSeconds) {
-        std::cout << "gridlight: the game window comes in a later version; run with --headless "
-                     "--max-seconds T to run the game without one.\n";
-        outStatus = EXIT_OK;
-        return nullptr;
-    }
 
     session->wallStart = SteadySeconds();
+    if (!options.headless) {
+        session->surface = OpenSurface(options);
+        if (!session->surface) {
+            outStatus = EXIT_FAILED;
+            return nullptr;
+        }
+    }
     session->engine = std::make_unique<engine::Engine>();
     engine::Engine& engine = *session->engine;
     if (!options.logPath.empty() && !engine.log.OpenFile(options.logPath)) {
@@ -120,42 +120,23 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
         engine.scenes.LoadSceneNow(0);
     }
     session->raceHook->AfterFrame(engine);
-    // A headless run gives the same frames for the same input however fast the machine is.
-    engine.scenes.isBackgroundLoadAwaited = options.headless;
+    session->run =
+        std::make_unique<GameRun>(GameRun{engine, options, *session->raceHook, session->script.get()});
     outStatus = EXIT_OK;
     return session;
 }
 
-bool GameSession::IsOver() const
-{
-    const std::optional<double>& limit = options->maxSeconds;
-    return isOver || engine->IsQuitRequested() || (limit && engine->time.unscaledTime + 1e-9 >= *limit);
-}
-
-bool GameSession::HeadlessFrame()
-{
-    if (IsOver()) {
-        return false;
-    }
-    if (script) {
-        script->BeforeFrame(*engine);
-    }
-    engine->Frame(HEADLESS_FRAME);
-    raceHook->AfterFrame(*engine);
-    // A race that cannot start is never driven or ended: the run ends with it.
-    isOver = raceHook->HasRaceFailed() || (options->until == "finish" && raceHook->IsRaceFinished());
-    return !IsOver();
-}
-
-int GameSession::Finish()
+int GameSession::Finish(const nlohmann::json& drawing, int status)
 {
     nlohmann::json report = EngineReport(*engine, SteadySeconds() - wallStart);
     report.update(raceHook->ReportFields());
+    if (!drawing.is_null()) {
+        report["drawing"] = drawing;
+    }
     if (script) {
         report["script"] = {
             {"steps", script->Steps().size()}, {"done", script->StepsDone()}, {"error", script->Error()}};
     }
-    int status = EXIT_OK;
     if (raceHook->HasRaceFailed()) {
         std::cerr << "gridlight: the race cannot start; the run ends\n";
         status = EXIT_FAILED;
@@ -180,9 +161,19 @@ int Run(int argc, char** argv)
     if (!session) {
         return status;
     }
-    while (session->HeadlessFrame()) {
+    GameRun& run = session->Run();
+    nlohmann::json drawing;
+    if (run.options.headless) {
+        RunHeadless(run);
+    } else if (run.options.offscreen) {
+        drawing = RunOffscreen(run, *session->Surface(), status);
+    } else {
+        drawing = RunWindow(run, *session->Surface(), status);
     }
-    return session->Finish();
+    if (drawing.is_null() && status != EXIT_OK) {
+        return status; // the renderer could not start
+    }
+    return session->Finish(drawing, status);
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Backends.h"
+
 #include <functional>
 #include <memory>
 
@@ -9,10 +11,6 @@ class SettingsStore;
 } // namespace engine
 
 namespace app {
-
-class RaceSceneHook;
-class Script;
-struct Options;
 
 // What a back end adds to a session as it starts.
 struct SessionSetup
@@ -26,32 +24,34 @@ struct SessionSetup
 class GameSession
 {
 public:
-    // Sets the run up to its first frame. Nullptr, with outStatus, when the run is over before it
-    // (--help, --dump-store, a bad flag, a race that cannot start).
+    // Sets the run up to its first frame: the drawing surface when it draws, the engine, the store,
+    // the script, the first scene. Nullptr, with outStatus, when the run is over before it (--help,
+    // --dump-store, a bad flag, no surface, a race that cannot start).
     static std::unique_ptr<GameSession> Start(int argc, char** argv, int& outStatus,
                                               const SessionSetup& setup = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // One headless frame (1/60 s of game time); false once the run is over.
-    bool HeadlessFrame();
-    bool IsOver() const;
-    // Writes the report and closes the log; the run's exit status.
-    int Finish();
-
-    engine::Engine& GameEngine() { return *engine; }
+    GameRun& Run() { return *run; }
     const Options& RunOptions() const { return *options; }
+    // The window or offscreen surface; null in a headless run.
+    GlWindow* Surface() const { return surface.get(); }
+    // Writes the report (with a drawn run's figures) and closes the log; the run's exit status, which
+    // is status unless the report or log fail.
+    int Finish(const nlohmann::json& drawing, int status);
 
 private:
     GameSession();
 
     std::unique_ptr<Options> options;
+    // Made before the engine, so it outlives the renderer's GL objects.
+    std::unique_ptr<GlWindow> surface;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<RaceSceneHook> raceHook;
     std::unique_ptr<Script> script;
+    std::unique_ptr<GameRun> run;
     double wallStart = 0.0; // steady-clock seconds at the start
-    bool isOver = false;
 };
 
 // Runs the program; returns its exit status.

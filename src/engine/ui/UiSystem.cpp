@@ -75,6 +75,11 @@ Button* UiSystem::ButtonAt(glm::vec2 screenPosition) const
     return ButtonOf(hit.object);
 }
 
+const Button* UiSystem::PressedButton() const
+{
+    return pressed.Get();
+}
+
 void UiSystem::ProcessPointer(const Input& input)
 {
     for (const PointerEvent& event : input.PointerEvents()) {

@@ -22,6 +22,8 @@ public:
 
     // The button that a press at a screen point would reach, or nullptr.
     Button* ButtonAt(glm::vec2 screenPosition) const;
+    // The button the pointer went down on and still holds, if any (drawn pressed).
+    const Button* PressedButton() const;
     // Screen point at the centre of an object's rectangle.
     static glm::vec2 ScreenCentre(const GameObject& object);
 
