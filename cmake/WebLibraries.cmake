@@ -17,6 +17,10 @@ endfunction()
 gridlight_web_library(PkgConfig::BULLET BulletSoftBody BulletDynamics BulletCollision LinearMath)
 target_include_directories(PkgConfig::BULLET SYSTEM INTERFACE "${GRIDLIGHT_WEB_LIBS}/include/bullet")
 gridlight_web_library(PkgConfig::SQLITE3 sqlite3)
+gridlight_web_library(PkgConfig::STB stb)
+target_include_directories(PkgConfig::STB SYSTEM INTERFACE "${GRIDLIGHT_WEB_LIBS}/include/stb")
+# WebGL 2 comes with the compiler's own GLES 3 headers: no loader.
+add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
 gridlight_web_library(SDL2::SDL2 SDL2)
 target_include_directories(SDL2::SDL2 SYSTEM INTERFACE "${GRIDLIGHT_WEB_LIBS}/include/SDL2")
 

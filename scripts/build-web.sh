@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build-web}
 
-packages=(emscripten dpkg-dev tcl cmake make
+packages=(emscripten dpkg-dev tcl cmake make fonts-wqy-microhei
           libfmt-dev nlohmann-json3-dev libglm-dev libcli11-dev libstb-dev)
 missing=()
 for p in "${packages[@]}"; do

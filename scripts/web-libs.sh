@@ -99,6 +99,20 @@ build_sdl2() {
         { tail -40 "$build.log" >&2; return 1; }
 }
 
+# stb's implementations, which the desktop gets compiled in Debian's libstb.
+build_stb() {
+    [ -f "$prefix/lib/libstb.a" ] && return 0
+    say "building stb"
+    local build="$web_cache/build/stb"
+    rm -rf "$build" && mkdir -p "$build" "$prefix/lib"
+    local name
+    for name in image image_write truetype rect_pack; do
+        printf '#define STB_%s_IMPLEMENTATION\n#include <stb_%s.h>\n' "${name^^}" "$name" > "$build/$name.c"
+        emcc $libs_flags -isystem /usr/include/stb -c "$build/$name.c" -o "$build/$name.o"
+    done
+    emar rcs "$prefix/lib/libstb.a" "$build"/*.o
+}
+
 # Header-only libraries get a folder of their own, so the web build never sees all of /usr/include.
 link_headers() {
     mkdir -p "$prefix/include"
@@ -112,5 +126,6 @@ fetch_sources
 build_bullet
 build_sqlite
 build_sdl2
+build_stb
 link_headers
 echo "$prefix"

@@ -5,6 +5,8 @@ Module.profileState = {isSaving: false, isAskedAgain: false, saves: 0};
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+    // WebGL 2 is OpenGL ES 3: the window asks for that first, so the shaders take their ES form.
+    ENV.GRIDLIGHT_GLES = '1';
     var folder = '/profile';
     FS.mkdir(folder);
     if (typeof indexedDB === 'undefined') {

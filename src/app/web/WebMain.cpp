@@ -1,8 +1,11 @@
 // The program in a browser (and under Node): the page's arguments start a session as on the desktop,
 // and the browser's frame callback drives it, since a page must never block in a loop of its own.
+// Without --headless the page is the window: WebGL 2 on its canvas, its pointers and keys, its sound.
 
 #include "app/App.h"
 #include "app/Options.h"
+#include "app/WindowLoop.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/web/BrowserProfile.h"
 
 #include <emscripten.h>
@@ -15,6 +18,14 @@ namespace {
 
 // Wall milliseconds of headless frames per callback: fast, and the page still answers between them.
 constexpr double HEADLESS_SLICE_MS = 12.0;
+constexpr double HEADLESS_FRAME = 1.0 / 60.0;
+
+// What the frame callback owns: the session and, for a drawn run, the window's loop.
+struct WebRun
+{
+    std::unique_ptr<app::GameSession> session;
+    std::unique_ptr<app::WindowLoop> window;
+};
 
 // The page's arguments, with the store in the profile folder unless they name another.
 std::vector<std::string> Arguments(int argc, char** argv)
@@ -33,24 +44,37 @@ std::vector<std::string> Arguments(int argc, char** argv)
 
 // Ends the run: its report, then the runtime's exit (which main left kept alive for the frame
 // callback), which tells the page the status.
-void End(app::GameSession* session)
+void End(WebRun* run)
 {
     emscripten_cancel_main_loop();
-    const int status = session->Finish();
-    delete session;
+    const nlohmann::json drawing = run->window ? run->window->Figures() : nlohmann::json();
+    const int status = run->session->Finish(drawing, run->window ? run->window->Status() : 0);
+    run->window.reset();
+    delete run;
     emscripten_force_exit(status);
 }
 
 void HeadlessFrames(void* argument)
 {
-    auto* session = static_cast<app::GameSession*>(argument);
+    auto* run = static_cast<WebRun*>(argument);
+    app::GameRun& game = run->session->Run();
     const double until = emscripten_get_now() + HEADLESS_SLICE_MS;
-    bool isRunning = true;
-    while (isRunning && emscripten_get_now() < until) {
-        isRunning = session->HeadlessFrame();
+    bool isOver = game.IsOver();
+    while (!isOver && emscripten_get_now() < until) {
+        game.BeforeFrame();
+        game.engine.Frame(HEADLESS_FRAME);
+        isOver = game.AfterFrame();
     }
-    if (!isRunning) {
-        End(session);
+    if (isOver) {
+        End(run);
+    }
+}
+
+void WindowFrame(void* argument)
+{
+    auto* run = static_cast<WebRun*>(argument);
+    if (!run->window->Frame()) {
+        End(run);
     }
 }
 
@@ -66,14 +90,25 @@ int main(int argc, char** argv)
     app::SessionSetup setup;
     setup.storeOpened = &engine::BrowserProfile::SaveAfterEachCommit;
     int status = 0;
-    std::unique_ptr<app::GameSession> session =
-        app::GameSession::Start(static_cast<int>(pointers.size()), pointers.data(), status, setup);
-    if (!session) {
+    auto run = std::make_unique<WebRun>();
+    run->session = app::GameSession::Start(static_cast<int>(pointers.size()), pointers.data(), status, setup);
+    if (!run->session) {
         return status;
     }
-    // The callback owns the session from here. Headless frames follow each other at once, not at the
-    // screen's rate; main then leaves with the runtime kept alive for the callback.
-    emscripten_set_main_loop_arg(&HeadlessFrames, session.release(), 0, 0);
-    emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 1);
+    app::GameRun& game = run->session->Run();
+    if (game.options.headless) {
+        game.engine.scenes.isBackgroundLoadAwaited = true; // the same frames as the desktop's headless run
+        // Headless frames follow each other at once, not at the screen's rate.
+        emscripten_set_main_loop_arg(&HeadlessFrames, run.release(), 0, 0);
+        emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 1);
+    } else {
+        run->window = std::make_unique<app::WindowLoop>(game, *run->session->Surface());
+        if (!run->window->IsReady()) {
+            return 1;
+        }
+        // One frame per screen refresh; the browser stops them while the page is hidden.
+        emscripten_set_main_loop_arg(&WindowFrame, run.release(), 0, 0);
+    }
+    // The callback owns the run from here; main leaves with the runtime kept alive for it.
     emscripten_exit_with_live_runtime();
 }
