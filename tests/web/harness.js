@@ -7,6 +7,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const puppeteer = require('puppeteer-core');
 
 const root = path.resolve(__dirname, '..', '..');
@@ -107,5 +108,48 @@ function nativeReport(flags) {
     return JSON.parse(output);
 }
 
-module.exports = {site, nativeProgram, serveSite, launchBrowser, pageUrl, runToEnd, waitForProfileSaves,
+// Decodes the 8-bit RGB or RGBA, non-interlaced PNG that Chromium's screenshots are into
+// {width, height, pixel(x, y) -> [r, g, b]}.
+function decodePng(buffer) {
+    let offset = 8;
+    let width = 0, height = 0, channels = 0;
+    const data = [];
+    while (offset < buffer.length) {
+        const length = buffer.readUInt32BE(offset);
+        const type = buffer.toString('latin1', offset + 4, offset + 8);
+        const body = buffer.subarray(offset + 8, offset + 8 + length);
+        if (type === 'IHDR') {
+            width = body.readUInt32BE(0);
+            height = body.readUInt32BE(4);
+            if (body[8] !== 8 || (body[9] !== 2 && body[9] !== 6) || body[12] !== 0) {
+                throw new Error('only 8-bit RGB or RGBA PNG without interlacing is read here');
+            }
+            channels = body[9] === 6 ? 4 : 3;
+        } else if (type === 'IDAT') {
+            data.push(body);
+        }
+        offset += 12 + length;
+    }
+    const raw = zlib.inflateSync(Buffer.concat(data));
+    const stride = width * channels;
+    const pixels = Buffer.alloc(stride * height);
+    for (let y = 0; y < height; ++y) {
+        const filter = raw[y * (stride + 1)];
+        const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+        for (let i = 0; i < stride; ++i) {
+            const a = i >= channels ? pixels[y * stride + i - channels] : 0;
+            const b = y > 0 ? pixels[(y - 1) * stride + i] : 0;
+            const c = i >= channels && y > 0 ? pixels[(y - 1) * stride + i - channels] : 0;
+            const p = a + b - c;
+            const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
+                : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+            const predictor = [0, a, b, (a + b) >> 1, paeth][filter];
+            pixels[y * stride + i] = (line[i] + predictor) & 0xff;
+        }
+    }
+    const pixel = (x, y) => Array.from(pixels.subarray(y * stride + x * channels, y * stride + x * channels + 3));
+    return {width, height, pixel};
+}
+
+module.exports = {decodePng, site, nativeProgram, serveSite, launchBrowser, pageUrl, runToEnd, waitForProfileSaves,
                   nativeReport};

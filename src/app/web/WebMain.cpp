@@ -73,7 +73,15 @@ void HeadlessFrames(void* argument)
 void WindowFrame(void* argument)
 {
     auto* run = static_cast<WebRun*>(argument);
-    if (!run->window->Frame()) {
+    const bool isRunning = run->window->Frame();
+    // For whoever watches the page: frames shown, and when the first one was.
+    EM_ASM({
+        Module.framesShown = (Module.framesShown || 0) + 1;
+        if (Module.framesShown == 1) {
+            Module.firstFrameMs = performance.now();
+        }
+    });
+    if (!isRunning) {
         End(run);
     }
 }
