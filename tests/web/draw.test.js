@@ -55,3 +55,28 @@ test('the page draws the race: sky above, road below, on a canvas that fills it'
         await browser.close();
     }
 });
+
+test('a hidden page gets one frame at once, so the game hears it go, and none until it is shown', async () => {
+    const browser = await h.launchBrowser();
+    try {
+        const page = await browser.newPage();
+        await page.goto(h.pageUrl(server.url, {race: 0, seed: 1, 'max-seconds': 120}), {waitUntil: 'load'});
+        await page.waitForFunction(() => window.Module && window.Module.framesShown >= 30,
+                                   {timeout: 120000, polling: 100});
+        const shown = () => page.evaluate(() => [document.visibilityState, window.Module.framesShown]);
+        const [, before] = await shown();
+        const other = await browser.newPage();
+        await other.bringToFront(); // the game's tab goes to the background
+        await page.waitForFunction(() => document.visibilityState === 'hidden', {timeout: 10000});
+        const [, atHide] = await shown();
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        const [state, later] = await shown();
+        assert.equal(state, 'hidden');
+        assert.ok(atHide >= before + 1, 'the frame that hears the page go');
+        assert.equal(later, atHide, 'no frames while hidden');
+        await page.bringToFront();
+        await page.waitForFunction((n) => window.Module.framesShown > n + 10, {timeout: 30000}, later);
+    } finally {
+        await browser.close();
+    }
+});

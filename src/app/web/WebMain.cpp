@@ -9,6 +9,7 @@
 #include "engine/platform/web/BrowserProfile.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <memory>
 #include <string>
@@ -47,6 +48,7 @@ std::vector<std::string> Arguments(int argc, char** argv)
 void End(WebRun* run)
 {
     emscripten_cancel_main_loop();
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     const nlohmann::json drawing = run->window ? run->window->Figures() : nlohmann::json();
     const int status = run->session->Finish(drawing, run->window ? run->window->Status() : 0);
     run->window.reset();
@@ -86,6 +88,17 @@ void WindowFrame(void* argument)
     }
 }
 
+// A hidden page gets no more frame callbacks: the window's frame runs once at once, so the game
+// hears the page go (SDL's hidden window event, which pauses a race and its sound, as a window that
+// loses the front does) before the browser stops it.
+EM_BOOL PageVisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* argument)
+{
+    if (event->hidden) {
+        WindowFrame(argument);
+    }
+    return EM_FALSE;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,7 +128,9 @@ int main(int argc, char** argv)
             return 1;
         }
         // One frame per screen refresh; the browser stops them while the page is hidden.
-        emscripten_set_main_loop_arg(&WindowFrame, run.release(), 0, 0);
+        WebRun* owned = run.release();
+        emscripten_set_visibilitychange_callback(owned, EM_FALSE, &PageVisibilityChanged);
+        emscripten_set_main_loop_arg(&WindowFrame, owned, 0, 0);
     }
     // The callback owns the run from here; main leaves with the runtime kept alive for it.
     emscripten_exit_with_live_runtime();
