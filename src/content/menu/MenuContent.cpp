@@ -40,9 +40,6 @@ void RegisterMenuContent(engine::Engine& engine)
         engine.resources.RegisterPicture("Avatars/" + std::to_string(avatar),
                                          [avatar] { return MakeAvatarPicture(avatar); });
     }
-    for (const char* kind : {"lock", "selected", "soundOn", "soundOff"}) {
-        engine.resources.RegisterPicture(std::string("UI/") + kind, [kind] { return MakeMarkPicture(kind); });
-    }
 }
 
 } // namespace content

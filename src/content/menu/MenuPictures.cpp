@@ -117,41 +117,4 @@ std::shared_ptr<engine::Picture> MakeAvatarPicture(int avatarId)
     return picture;
 }
 
-std::shared_ptr<engine::Picture> MakeMarkPicture(const char* kind)
-{
-    constexpr int S = 64;
-    auto picture = Blank(S, S, {0, 0, 0});
-    std::fill(picture->pixels.begin(), picture->pixels.end(), 0); // transparent
-    if (std::strcmp(kind, "lock") == 0) {
-        Line(*picture, {20, 30}, {20, 16}, 6, {200, 200, 210});
-        Line(*picture, {44, 30}, {44, 16}, 6, {200, 200, 210});
-        Line(*picture, {20, 14}, {44, 14}, 6, {200, 200, 210});
-        for (int y = 30; y < 56; ++y) {
-            Line(*picture, {14.0f, float(y)}, {50.0f, float(y)}, 1, {230, 180, 40});
-        }
-    } else if (std::strcmp(kind, "selected") == 0) {
-        for (int i = 0; i < S; ++i) {
-            for (int w = 0; w < 4; ++w) {
-                picture->Set(i, w, 60, 230, 90);
-                picture->Set(i, S - 1 - w, 60, 230, 90);
-                picture->Set(w, i, 60, 230, 90);
-                picture->Set(S - 1 - w, i, 60, 230, 90);
-            }
-        }
-    } else {
-        const bool isOn = std::strcmp(kind, "soundOn") == 0;
-        Line(*picture, {14, 26}, {14, 38}, 10, {240, 240, 240});
-        Line(*picture, {18, 32}, {32, 16}, 6, {240, 240, 240});
-        Line(*picture, {18, 32}, {32, 48}, 6, {240, 240, 240});
-        if (isOn) {
-            Line(*picture, {42, 22}, {46, 32}, 3, {240, 240, 240});
-            Line(*picture, {46, 32}, {42, 42}, 3, {240, 240, 240});
-        } else {
-            Line(*picture, {40, 22}, {54, 42}, 4, {230, 60, 60});
-            Line(*picture, {54, 22}, {40, 42}, 4, {230, 60, 60});
-        }
-    }
-    return picture;
-}
-
 } // namespace content

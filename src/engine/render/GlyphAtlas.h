@@ -37,7 +37,8 @@ public:
     bool Load(const std::string& path);
     bool IsLoaded() const;
 
-    const Glyph& Get(char32_t codepoint, int pixelSize);
+    // A bold glyph is the regular one with its strokes widened by about a twentieth of the size.
+    const Glyph& Get(char32_t codepoint, int pixelSize, bool isBold = false);
     float Ascent(int pixelSize) const;     // pixels above the baseline
     float LineHeight(int pixelSize) const; // pixels from one baseline to the next
     glm::vec2 WhiteUv() const { return {0.5f / SIZE, 0.5f / SIZE}; }
@@ -55,6 +56,7 @@ public:
 private:
     struct FontFace;
     bool Place(int width, int height, int& outX, int& outY);
+    Glyph Rasterise(char32_t codepoint, int pixelSize, bool isBold);
     void Reset();
 
     std::unique_ptr<FontFace> face;
