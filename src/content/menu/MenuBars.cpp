@@ -31,7 +31,7 @@ engine::GameObject& Bar(engine::GameObject& canvas, const std::string& name, Anc
     engine::GameObject& bar = strip.gameObject();
     ui::AddPlate(bar, "Backing", Anchor::CENTER, {0, 0}, {4000, height}, theme::STRIP, 0);
     engine::Image& fade = ui::AddPlate(bar, "Fade", isTop ? Anchor::BOTTOM : Anchor::TOP,
-                                       {0, isTop ? 30.0f : -30.0f}, {4000, 60}, theme::STRIP, 0);
+                                       {0, isTop ? 16.0f : -16.0f}, {4000, 32}, theme::STRIP, 0);
     fade.picture = engine::Resources::LoadPicture(isTop ? "UI/fadeDown" : "UI/fadeUp");
     ui::AddPlate(bar, "Edge", isTop ? Anchor::BOTTOM : Anchor::TOP, {0, 0}, {4000, 2},
                  {1.0f, 1.0f, 1.0f, 0.07f}, 0);
@@ -69,7 +69,7 @@ UI_BottomBar& BuildBottomBar(engine::GameObject& canvas)
     bottom.buttonRate = &ui::AddMenuButton(bar, "ButtonRate", Anchor::LEFT, {Next(x, 160), 0}, {160, BAR_BUTTON},
                                            {ButtonStyle::SECONDARY, "评分", "star"});
     bottom.buttonMoreGames =
-        &ui::AddMenuButton(bar, "ButtonMoreGames", Anchor::LEFT, {Next(x, 200), 0}, {200, BAR_BUTTON},
+        &ui::AddMenuButton(bar, "ButtonMoreGames", Anchor::LEFT, {Next(x, 210), 0}, {210, BAR_BUTTON},
                            {ButtonStyle::SECONDARY, "更多游戏", "apps"});
     bottom.buttonLeaderboard =
         &ui::AddMenuButton(bar, "ButtonLeaderboard", Anchor::LEFT, {Next(x, 180), 0}, {180, BAR_BUTTON},
@@ -116,18 +116,18 @@ UI_TopBar& BuildTopBar(engine::GameObject& canvas)
                      {1, 1, 1, 0.9f}, 0);
     frame.picture = engine::Resources::LoadPicture("UI/avatarFrame");
     ui::AddPlate(avatar.gameObject(), "Badge", Anchor::BOTTOM_RIGHT, {-4, -4}, {30, 30}, theme::ACCENT, 15);
-    ui::AddIcon(avatar.gameObject(), "BadgeIcon", "right", Anchor::BOTTOM_RIGHT, {-4, -4}, {20, 20},
+    ui::AddIcon(avatar.gameObject(), "BadgeIcon", "more", Anchor::BOTTOM_RIGHT, {-4, -4}, {22, 22},
                 theme::TEXT);
     top.imageAvatar = &picture;
 
-    ui::AddPlate(bar, "CoinPlate", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 120, 0}, {240, 60},
+    ui::AddPlate(bar, "CoinPlate", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 115, 0}, {230, 60},
                  {0.0f, 0.0f, 0.0f, 0.35f}, 30);
     engine::Image& coin =
-        ui::AddImage(bar, "ImageCoin", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 30, 0}, {46, 46}, glm::vec4(1));
+        ui::AddImage(bar, "ImageCoin", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 32, 0}, {46, 46}, glm::vec4(1));
     coin.picture = engine::Resources::LoadPicture("UI/coin");
     coin.raycastTarget = false;
-    engine::Text& coins = ui::AddHeadline(bar, "TextCoins", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 140, 0},
-                                          {170, 60}, "0", 34.0f, theme::TEXT);
+    engine::Text& coins = ui::AddHeadline(bar, "TextCoins", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 150, 0},
+                                          {160, 60}, "0", 34.0f, theme::TEXT);
     coins.alignment = engine::TextAlign::LEFT;
     top.textCoins = &coins;
 

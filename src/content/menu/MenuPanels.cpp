@@ -63,13 +63,13 @@ engine::Button& Arrow(engine::GameObject& panel, const std::string& name, bool i
 
 engine::Image& RatingBar(engine::GameObject& card, const std::string& name, const std::string& label, int row)
 {
-    const float y = 62.0f + row * 38.0f;
+    const float y = 62.0f + row * 36.0f;
     engine::Text& text =
         ui::AddText(card, "Label" + name, Anchor::TOP_LEFT, {58, y}, {84, 30}, label, 22.0f);
     text.color = theme::TEXT_SOFT;
     text.alignment = engine::TextAlign::LEFT;
-    ui::AddPlate(card, "Back" + name, Anchor::TOP_LEFT, {225, y}, {200, 14}, theme::TRACK, 7);
-    engine::Image& bar = ui::AddPlate(card, name, Anchor::TOP_LEFT, {225, y}, {200, 14}, theme::NITRO, 7);
+    ui::AddPlate(card, "Back" + name, Anchor::TOP_LEFT, {205, y}, {210, 14}, theme::TRACK, 7);
+    engine::Image& bar = ui::AddPlate(card, name, Anchor::TOP_LEFT, {205, y}, {210, 14}, theme::NITRO, 7);
     bar.picture = engine::Resources::LoadPicture("UI/face");
     return bar;
 }
@@ -101,6 +101,8 @@ UI_MainPanel& BuildMainPanel(engine::GameObject& canvas, GI_Garage& garage)
         ui::AddText(panel, "TextMotto", Anchor::TOP_LEFT, {250, 226}, {440, 34}, "五十关 · 十辆赛车 · 八条赛道", 22.0f);
     motto.alignment = engine::TextAlign::LEFT;
     motto.color = theme::TEXT_SOFT;
+    motto.effect = engine::TextEffect::OUTLINE;
+    motto.effectColor = theme::OUTLINE;
     UI_MainPanel& main = panel.AddComponent<UI_MainPanel>();
     main.GIGarage = &garage;
     return main;
@@ -117,7 +119,7 @@ UI_CarSelection& BuildCarSelectionPanel(engine::GameObject& canvas, GI_Garage& g
     locked.picture = engine::Resources::LoadPicture("UI/lockBadge");
     cars.imageLocked = &locked;
 
-    engine::GameObject& stats = Card(panel, "Stats", Anchor::BOTTOM_LEFT, {262, -214}, {460, 204}, "性能");
+    engine::GameObject& stats = Card(panel, "Stats", Anchor::BOTTOM_LEFT, {200, -222}, {340, 196}, "性能");
     cars.imageTopSpeed = &RatingBar(stats, "ImageTopSpeed", "极速", 0);
     cars.imageNitro = &RatingBar(stats, "ImageNitro", "氮气", 1);
     cars.imageHandling = &RatingBar(stats, "ImageHandling", "操控", 2);
@@ -224,7 +226,7 @@ UI_AvatarSelection& BuildAvatarSelectionPanel(engine::GameObject& canvas)
 {
     // A popup between the two bars over a dimmed screen; its box shields the panels under it.
     engine::GameObject& panel =
-        ui::AddBox(canvas, "PANEL_AVATARSELECTION", Anchor::CENTER, {0, MIDDLE_Y}, {1100, 480}, true, true);
+        ui::AddBox(canvas, "PANEL_AVATARSELECTION", Anchor::CENTER, {0, MIDDLE_Y}, {1100, 400}, true, true);
     Appear& appear = panel.AddComponent<Appear>();
     appear.slideFrom = {0.0f, 36.0f};
     appear.scaleFrom = 0.94f;
@@ -233,7 +235,7 @@ UI_AvatarSelection& BuildAvatarSelectionPanel(engine::GameObject& canvas)
 
     // UI objects in the grid keep their transform in canvas pixels (x right, y up) so that the marker
     // can glide in world positions: the grid sits at its rect's top left.
-    engine::GameObject& grid = ui::Node(panel, "Grid", Anchor::CENTER, {0, 34}, {1020, 210});
+    engine::GameObject& grid = ui::Node(panel, "Grid", Anchor::CENTER, {0, 40}, {1020, 210});
     const engine::UiRect gridRect = grid.GetComponent<engine::RectTransform>()->CanvasRect();
     grid.transform().localPosition = {gridRect.x, -gridRect.y, 0.0f};
     engine::GameObject& container = ui::Node(grid, "Container", Anchor::STRETCH, {0, 0}, {1020, 210});

@@ -212,6 +212,7 @@ GameObject& AddResultBox(GameObject& panel, ResultPanel& result, const std::stri
     engine::Text& title = ui::AddText(box, "Text_LevelTitle", Anchor::TOP, vec2(0.0f, 122.0f),
                                       vec2(600.0f, 44.0f), "", 30.0f);
     title.color = theme::TEXT_SOFT;
+    result.textLevelTitle = &title;
     ui::AddPlate(box, "TrackFrame", Anchor::LEFT, vec2(225.0f, 10.0f), vec2(346.0f, 196.0f), {1, 1, 1, 0.14f},
                  17.0f);
     engine::Image& track =

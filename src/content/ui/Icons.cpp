@@ -80,26 +80,31 @@ void Right(const Icon& i)
     i.RoundPolygon({{0.32f, 0.2f}, {0.32f, 0.8f}, {0.76f, 0.5f}}, 0.05f);
 }
 
-// A pedal with grooves across it.
-void Pedal(const Icon& i, glm::vec2 min, glm::vec2 max, int grooves)
+// A pedal seen from the seat: a plate a little wider at the top, grooves across it, the hinge below.
+void Pedal(const Icon& i, float top, float bottom, float halfTop, float halfBottom, int grooves)
 {
-    i.p.RoundRect(i.u(min.x, min.y), i.u(max.x, max.y), i.r(0.1f), INK);
+    i.RoundPolygon({{0.5f - halfTop, top}, {0.5f + halfTop, top}, {0.5f + halfBottom, bottom},
+                    {0.5f - halfBottom, bottom}},
+                   0.06f);
     for (int g = 0; g < grooves; ++g) {
-        const float y = min.y + (max.y - min.y) * (g + 1.0f) / (grooves + 1.0f);
-        const glm::vec2 a = i.u(min.x + 0.1f, y), b = i.u(max.x - 0.1f, y);
+        const float t = (g + 1.0f) / (grooves + 1.0f);
+        const float y = top + (bottom - top) * t;
+        const float half = halfTop + (halfBottom - halfTop) * t - 0.07f;
+        const glm::vec2 a = i.u(0.5f - half, y), b = i.u(0.5f + half, y);
         i.p.Erase(glm::vec2(0.0f), i.p.Size(),
-                  [&](glm::vec2 q) { return Painter::CapsuleDistance(q, a, b, i.r(0.03f)); });
+                  [&](glm::vec2 q) { return Painter::CapsuleDistance(q, a, b, i.r(0.028f)); });
     }
+    i.Line(0.5f - halfBottom * 0.5f, bottom + 0.1f, 0.5f + halfBottom * 0.5f, bottom + 0.1f, 0.035f);
 }
 
 void Throttle(const Icon& i)
 {
-    Pedal(i, {0.3f, 0.1f}, {0.7f, 0.9f}, 4);
+    Pedal(i, 0.08f, 0.76f, 0.2f, 0.15f, 4);
 }
 
 void Brake(const Icon& i)
 {
-    Pedal(i, {0.14f, 0.28f}, {0.86f, 0.72f}, 2);
+    Pedal(i, 0.24f, 0.7f, 0.34f, 0.28f, 2);
 }
 
 void Nitro(const Icon& i)

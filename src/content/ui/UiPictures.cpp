@@ -233,7 +233,11 @@ std::shared_ptr<engine::Picture> Backdrop()
                 const float dAcross = depth / 60.0f, dDepth = 40.0f / ((fy - HORIZON + 0.5f) * (fy - HORIZON + 1.5f));
                 const float u = std::abs(across - std::round(across)) / std::max(dAcross, 1e-4f);
                 const float v = std::abs(depth - std::round(depth)) / std::max(dDepth, 1e-4f);
-                const float lines = std::max(glm::clamp(1.2f - u, 0.0f, 1.0f), glm::clamp(1.2f - v, 0.0f, 1.0f));
+                // Lines closer together than a few pixels fade out rather than break into dots.
+                const float acrossFade = glm::clamp(1.0f - (dAcross - 0.08f) / 0.2f, 0.0f, 1.0f);
+                const float depthFade = glm::clamp(1.0f - (dDepth - 0.08f) / 0.2f, 0.0f, 1.0f);
+                const float lines = std::max(glm::clamp(1.2f - u, 0.0f, 1.0f) * acrossFade,
+                                             glm::clamp(1.2f - v, 0.0f, 1.0f) * depthFade);
                 const float fade = glm::clamp(1.0f - depth / 14.0f, 0.0f, 1.0f);
                 c = floor + line * lines * fade * 0.55f;
             }

@@ -120,11 +120,11 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, A
     const bool hasIcon = !look.icon.empty(), hasLabel = !look.label.empty();
     const bool isWide = size.x >= 1.5f * size.y;
     if (hasIcon && hasLabel && isWide) {
-        const float iconSize = std::min(size.y * 0.5f, 46.0f), pad = size.y * 0.3f;
+        const float iconSize = std::min(size.y * 0.46f, 42.0f), pad = size.y * 0.22f;
         AddIcon(object, "Icon", look.icon, Anchor::LEFT, {pad + iconSize * 0.5f, 0.0f}, glm::vec2(iconSize),
                 colours.icon);
         const float left = pad + iconSize + 6.0f;
-        const float fontSize = look.fontSize > 0 ? look.fontSize : std::clamp(size.y * 0.36f, 20.0f, 34.0f);
+        const float fontSize = look.fontSize > 0 ? look.fontSize : std::clamp(size.y * 0.32f, 20.0f, 30.0f);
         AddLabel(object, look.label, {(left - pad) * 0.5f, 0.0f}, {size.x - left - pad, size.y}, fontSize,
                  colours.label, look.style);
     } else if (hasIcon && hasLabel) {

@@ -98,34 +98,36 @@ bool GlyphAtlas::Place(int width, int height, int& outX, int& outY)
 
 namespace {
 
-// Widens strokes: each texel takes the strongest coverage within radius texels of it.
-std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& in, int width, int height, int radius)
+// Widens strokes by radius texels (a fraction widens by part of a texel): each texel takes the strongest
+// coverage near it, weighted down by how far beyond the radius it lies.
+std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& in, int width, int height, float radius)
 {
+    const int reach = static_cast<int>(std::ceil(radius));
     std::vector<std::uint8_t> out(in.size(), 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            std::uint8_t best = 0;
-            for (int dy = -radius; dy <= radius; ++dy) {
+            float best = 0.0f;
+            for (int dy = -reach; dy <= reach; ++dy) {
                 const int sy = y + dy;
-                if (sy < 0 || sy >= height) {
-                    continue;
-                }
-                for (int dx = -radius; dx <= radius; ++dx) {
+                for (int dx = -reach; sy >= 0 && sy < height && dx <= reach; ++dx) {
                     const int sx = x + dx;
-                    if (sx >= 0 && sx < width && dx * dx + dy * dy <= radius * radius + radius) {
-                        best = std::max(best, in[static_cast<std::size_t>(sy) * width + sx]);
+                    if (sx < 0 || sx >= width) {
+                        continue;
                     }
+                    const float weight = std::clamp(radius + 1.0f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+                    best = std::max(best, weight * in[static_cast<std::size_t>(sy) * width + sx]);
                 }
             }
-            out[static_cast<std::size_t>(y) * width + x] = best;
+            out[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(best + 0.5f);
         }
     }
     return out;
 }
 
-int BoldRadius(int pixelSize)
+// How far a bold glyph's strokes grow, in texels.
+float BoldRadius(int pixelSize)
 {
-    return std::max(1, static_cast<int>(std::lround(pixelSize * 0.045f)));
+    return std::max(0.5f, pixelSize * 0.03f);
 }
 
 } // namespace
@@ -155,7 +157,8 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t codepoint, int pixelSize, bool 
     if (x1 <= x0 || y1 <= y0) {
         return glyph;
     }
-    const int grow = isBold ? BoldRadius(pixelSize) : 0;
+    const float boldRadius = isBold ? BoldRadius(pixelSize) : 0.0f;
+    const int grow = static_cast<int>(std::ceil(boldRadius));
     const int width = x1 - x0 + 2 * grow, height = y1 - y0 + 2 * grow;
     int x = 0, y = 0;
     if (!Place(width, height, x, y)) {
@@ -168,8 +171,8 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t codepoint, int pixelSize, bool 
     stbtt_MakeCodepointBitmap(&face->info, &coverage[static_cast<std::size_t>(grow) * width + grow],
                               width - 2 * grow, height - 2 * grow, width, scale, scale, int(codepoint));
     if (grow > 0) {
-        coverage = Dilate(coverage, width, height, grow);
-        glyph.advance += float(grow);
+        coverage = Dilate(coverage, width, height, boldRadius);
+        glyph.advance += boldRadius;
     }
     for (int row = 0; row < height; ++row) {
         std::copy_n(&coverage[static_cast<std::size_t>(row) * width], width,

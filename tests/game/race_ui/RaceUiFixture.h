@@ -36,6 +36,7 @@ public:
     {
         engine.log.SetEchoErrors(false);
         content::RegisterSoundContent(engine);
+        content::RegisterUiContent(engine);
         auto desktop = std::make_unique<DesktopHostActivity>();
         host = desktop.get();
         HostActivity::Install(std::move(desktop));
