@@ -21,19 +21,18 @@ constexpr float TOP_HEIGHT = 100.0f, BOTTOM_HEIGHT = 108.0f;
 constexpr float BAR_BUTTON = 88.0f; // height of every bar button
 constexpr float EDGE = 14.0f;       // from the bar's ends to its outer buttons
 
-// A bar is as wide as the reference canvas so its buttons sit at fixed places; its backing reaches
-// far beyond, so a wide phone shows the strip from edge to edge, and fades into the garage.
-engine::GameObject& Bar(engine::GameObject& canvas, const std::string& name, Anchor anchor, float y,
-                        float height, bool isTop)
+// A bar spans the screen's width, so its end buttons sit at the screen's edges on any phone, and
+// fades into the garage.
+engine::GameObject& Bar(engine::GameObject& canvas, const std::string& name, float height, bool isTop)
 {
-    engine::Image& strip = ui::AddImage(canvas, name, anchor, {0, y}, {1280, height}, glm::vec4(0.0f));
+    engine::Image& strip = ui::AddImage(canvas, name, isTop ? Anchor::TOP_STRETCH : Anchor::BOTTOM_STRETCH,
+                                        {0, isTop ? height / 2 : -height / 2}, {1280, height}, theme::STRIP);
     strip.raycastTarget = false;
     engine::GameObject& bar = strip.gameObject();
-    ui::AddPlate(bar, "Backing", Anchor::CENTER, {0, 0}, {4000, height}, theme::STRIP, 0);
-    engine::Image& fade = ui::AddPlate(bar, "Fade", isTop ? Anchor::BOTTOM : Anchor::TOP,
-                                       {0, isTop ? 16.0f : -16.0f}, {4000, 32}, theme::STRIP, 0);
+    engine::Image& fade = ui::AddPlate(bar, "Fade", isTop ? Anchor::BOTTOM_STRETCH : Anchor::TOP_STRETCH,
+                                       {0, isTop ? 16.0f : -16.0f}, {1280, 32}, theme::STRIP, 0);
     fade.picture = engine::Resources::LoadPicture(isTop ? "UI/fadeDown" : "UI/fadeUp");
-    ui::AddPlate(bar, "Edge", isTop ? Anchor::BOTTOM : Anchor::TOP, {0, 0}, {4000, 2},
+    ui::AddPlate(bar, "Edge", isTop ? Anchor::BOTTOM_STRETCH : Anchor::TOP_STRETCH, {0, 0}, {1280, 2},
                  {1.0f, 1.0f, 1.0f, 0.07f}, 0);
     return bar;
 }
@@ -50,7 +49,7 @@ float Next(float& x, float width, float gap = 12.0f)
 
 UI_BottomBar& BuildBottomBar(engine::GameObject& canvas)
 {
-    engine::GameObject& bar = Bar(canvas, "PANEL_BOTTOM", Anchor::BOTTOM, -BOTTOM_HEIGHT / 2, BOTTOM_HEIGHT, false);
+    engine::GameObject& bar = Bar(canvas, "PANEL_BOTTOM", BOTTOM_HEIGHT, false);
     UI_BottomBar& bottom = bar.AddComponent<UI_BottomBar>();
     bottom.spriteSoundOn = engine::Resources::LoadPicture("UI/soundOn");
     bottom.spriteSoundOff = engine::Resources::LoadPicture("UI/soundOff");
@@ -102,7 +101,7 @@ UI_BottomBar& BuildBottomBar(engine::GameObject& canvas)
 
 UI_TopBar& BuildTopBar(engine::GameObject& canvas)
 {
-    engine::GameObject& bar = Bar(canvas, "PANEL_TOP", Anchor::TOP, TOP_HEIGHT / 2, TOP_HEIGHT, true);
+    engine::GameObject& bar = Bar(canvas, "PANEL_TOP", TOP_HEIGHT, true);
     UI_TopBar& top = bar.AddComponent<UI_TopBar>();
 
     // The avatar is the button that opens avatar selection: a framed picture with an accent badge.

@@ -170,6 +170,9 @@ UI_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas)
     engine::Image& padlock =
         ui::AddPlate(veil.gameObject(), "Badge", Anchor::CENTER, {0, 0}, {96, 96}, glm::vec4(1), 0);
     padlock.picture = engine::Resources::LoadPicture("UI/lockBadge");
+    padlock.gameObject().GetComponent<engine::RectTransform>()->offset = {0, -18};
+    ui::AddHeadline(veil.gameObject(), "Text", Anchor::CENTER, {0, 58}, {440, 40}, "赢下前一关即可解锁", 24.0f,
+                    theme::TEXT);
     levels.imageLocked = &veil.gameObject();
 
     // The level's facts in a column beside the picture, each line from the column's left edge.

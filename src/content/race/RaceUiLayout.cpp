@@ -1,5 +1,6 @@
 #include "content/race/RaceUiLayout.h"
 
+#include "content/race/StartFlash.h"
 #include "content/ui/Appear.h"
 #include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
@@ -77,6 +78,11 @@ void AddStartLights(GameObject& panel, RaceUI& hud)
         hud.lights.emplace_back(&light);
     }
     hud.startLights = &lights;
+
+    engine::Text& go = ui::AddHeadline(panel, "Text_Go", Anchor::TOP, vec2(0.0f, 190.0f), vec2(500.0f, 140.0f),
+                                       "GO!", 110.0f, theme::GOLD);
+    go.gameObject().AddComponent<engine::UiGroup>().alpha = 0.0f;
+    go.gameObject().AddComponent<StartFlash>().startLights = &lights;
 }
 
 // A small label over a big bold value, both over the moving world.

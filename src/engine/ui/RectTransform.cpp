@@ -43,6 +43,8 @@ glm::vec2 AnchorPoint(const UiRect& r, Anchor anchor)
         return {r.x + r.width, r.y + r.height};
     case Anchor::CENTER:
     case Anchor::STRETCH:
+    case Anchor::TOP_STRETCH:
+    case Anchor::BOTTOM_STRETCH:
         break;
     }
     return r.Centre();
@@ -56,6 +58,10 @@ UiRect RectTransform::CanvasRect() const
     if (anchor == Anchor::STRETCH) {
         return {parent.x + offset.x, parent.y + offset.y, parent.width - 2 * offset.x,
                 parent.height - 2 * offset.y};
+    }
+    if (anchor == Anchor::TOP_STRETCH || anchor == Anchor::BOTTOM_STRETCH) {
+        const float edge = anchor == Anchor::TOP_STRETCH ? parent.y : parent.y + parent.height;
+        return {parent.x + offset.x, edge + offset.y - size.y / 2, parent.width - 2 * offset.x, size.y};
     }
     const glm::vec2 centre = AnchorPoint(parent, anchor) + offset;
     return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};

@@ -28,11 +28,14 @@ enum class Anchor
     BOTTOM_LEFT,
     BOTTOM,
     BOTTOM_RIGHT,
-    STRETCH
+    STRETCH,
+    TOP_STRETCH,   // a strip along the top edge: the parent's width, size.y high
+    BOTTOM_STRETCH // a strip along the bottom edge
 };
 
 // Placement of a UI object inside its parent's rectangle: the rectangle's centre sits at offset from
-// the anchor point; STRETCH fills the parent, shrunk by offset on every side.
+// the anchor point; STRETCH fills the parent, shrunk by offset on every side; a strip spans the
+// parent's width less offset.x at each end, with its centre offset.y from the edge (y down).
 class RectTransform : public ComponentOf<RectTransform>
 {
 public:
