@@ -85,7 +85,8 @@ void AddStartLights(GameObject& panel, RaceUI& hud)
     go.gameObject().AddComponent<StartFlash>().startLights = &lights;
 }
 
-// A small label over a big bold value, both over the moving world.
+// A small label over a big bold value, straight over the moving world: both have a dark rim, so they
+// read over any sky or road.
 engine::Text& AddReadout(GameObject& panel, const std::string& label, const std::string& labelText,
                          const std::string& value, Anchor anchor, vec2 at, float width)
 {
@@ -98,15 +99,12 @@ engine::Text& AddReadout(GameObject& panel, const std::string& label, const std:
 
 void AddRaceTexts(GameObject& panel, RaceUI& hud)
 {
-    ui::AddPlate(panel, "Plate_Standing", Anchor::TOP_LEFT, vec2(150.0f, 62.0f), vec2(276.0f, 104.0f),
-                 theme::GLASS, 20.0f);
     hud.textPosition = &AddReadout(panel, "Label_Position", "名次", "Text_Position", Anchor::TOP_LEFT,
                                    vec2(82.0f, 62.0f), 140.0f);
     hud.textPosition->text = "1/1";
     hud.textCurrentLap =
         &AddReadout(panel, "Label_Lap", "圈数", "Text_Lap", Anchor::TOP_LEFT, vec2(220.0f, 62.0f), 140.0f);
     hud.textCurrentLap->text = "1/1";
-    ui::AddPlate(panel, "Plate_Timer", Anchor::TOP, vec2(0.0f, 62.0f), vec2(220.0f, 104.0f), theme::GLASS, 20.0f);
     hud.textTimer = &AddReadout(panel, "Label_Timer", "时间", "Text_Timer", Anchor::TOP, vec2(0.0f, 62.0f), 210.0f);
     hud.textTimer->text = "00:00";
 }

@@ -33,8 +33,12 @@ struct Icon
     {
         const std::vector<glm::vec2> points = Points(unit);
         const float grow = r(radius);
-        p.Fill(glm::vec2(0.0f), p.Size(), INK,
-               [&](glm::vec2 q) { return Painter::PolygonDistance(q, points) - grow; });
+        glm::vec2 lo = points.front(), hi = points.front();
+        for (const glm::vec2& q : points) {
+            lo = glm::min(lo, q);
+            hi = glm::max(hi, q);
+        }
+        p.Fill(lo - grow, hi + grow, INK, [&](glm::vec2 q) { return Painter::PolygonDistance(q, points) - grow; });
     }
     void Line(float x0, float y0, float x1, float y1, float halfWidth) const
     {
@@ -53,7 +57,7 @@ void Camera(const Icon& i)
     i.p.RoundRect(i.u(0.36f, 0.2f), i.u(0.62f, 0.4f), i.r(0.05f), INK);
     i.p.RoundRect(i.u(0.12f, 0.3f), i.u(0.88f, 0.8f), i.r(0.12f), INK);
     const glm::vec2 lens = i.u(0.5f, 0.55f);
-    i.p.Erase(glm::vec2(0.0f), i.p.Size(), [&](glm::vec2 q) { return glm::distance(q, lens) - i.r(0.19f); });
+    i.p.Erase(lens - i.r(0.19f), lens + i.r(0.19f), [&](glm::vec2 q) { return glm::distance(q, lens) - i.r(0.19f); });
     i.p.Disc(lens, i.r(0.11f), INK);
 }
 
@@ -91,7 +95,7 @@ void Pedal(const Icon& i, float top, float bottom, float halfTop, float halfBott
         const float y = top + (bottom - top) * t;
         const float half = halfTop + (halfBottom - halfTop) * t - 0.07f;
         const glm::vec2 a = i.u(0.5f - half, y), b = i.u(0.5f + half, y);
-        i.p.Erase(glm::vec2(0.0f), i.p.Size(),
+        i.p.Erase(a - i.r(0.03f), b + i.r(0.03f),
                   [&](glm::vec2 q) { return Painter::CapsuleDistance(q, a, b, i.r(0.028f)); });
     }
     i.Line(0.5f - halfBottom * 0.5f, bottom + 0.1f, 0.5f + halfBottom * 0.5f, bottom + 0.1f, 0.035f);
@@ -153,7 +157,7 @@ void Video(const Icon& i)
 {
     i.p.RoundRect(i.u(0.08f, 0.2f), i.u(0.92f, 0.8f), i.r(0.14f), INK);
     const std::vector<glm::vec2> play = i.Points({{0.42f, 0.34f}, {0.42f, 0.66f}, {0.66f, 0.5f}});
-    i.p.Erase(glm::vec2(0.0f), i.p.Size(), [&](glm::vec2 q) { return Painter::PolygonDistance(q, play); });
+    i.p.Erase(play[0], glm::vec2(play[2].x, play[1].y), [&](glm::vec2 q) { return Painter::PolygonDistance(q, play); });
 }
 
 void Play(const Icon& i)
@@ -173,7 +177,7 @@ void Privacy(const Icon& i)
     i.RoundPolygon(
         {{0.5f, 0.08f}, {0.84f, 0.2f}, {0.8f, 0.56f}, {0.5f, 0.92f}, {0.2f, 0.56f}, {0.16f, 0.2f}}, 0.02f);
     const glm::vec2 a = i.u(0.34f, 0.5f), b = i.u(0.46f, 0.62f), c = i.u(0.67f, 0.37f);
-    i.p.Erase(glm::vec2(0.0f), i.p.Size(), [&](glm::vec2 q) {
+    i.p.Erase(i.u(0.28f, 0.3f), i.u(0.72f, 0.68f), [&](glm::vec2 q) {
         return std::min(Painter::CapsuleDistance(q, a, b, i.r(0.045f)),
                         Painter::CapsuleDistance(q, b, c, i.r(0.045f)));
     });
@@ -216,7 +220,7 @@ void Star(const Icon& i)
         const float radius = k % 2 == 0 ? 0.44f : 0.19f;
         points.push_back(i.u(0.5f + radius * std::sin(angle), 0.54f - radius * std::cos(angle)));
     }
-    i.p.Fill(glm::vec2(0.0f), i.p.Size(), INK,
+    i.p.Fill(i.u(0.04f, 0.08f), i.u(0.96f, 1.0f), INK,
              [&](glm::vec2 q) { return Painter::PolygonDistance(q, points) - i.r(0.02f); });
 }
 
@@ -227,7 +231,7 @@ void Padlock(const Icon& i)
     i.Line(0.69f, 0.42f, 0.69f, 0.5f, 0.05f);
     i.p.RoundRect(i.u(0.18f, 0.46f), i.u(0.82f, 0.9f), i.r(0.09f), INK);
     const glm::vec2 hole = i.u(0.5f, 0.63f), slot = i.u(0.5f, 0.76f);
-    i.p.Erase(glm::vec2(0.0f), i.p.Size(), [&](glm::vec2 q) {
+    i.p.Erase(i.u(0.4f, 0.52f), i.u(0.6f, 0.82f), [&](glm::vec2 q) {
         return std::min(glm::distance(q, hole) - i.r(0.07f), Painter::CapsuleDistance(q, hole, slot, i.r(0.03f)));
     });
 }
@@ -284,6 +288,15 @@ std::shared_ptr<engine::Picture> MakeIcon(const std::string& name, int size)
         }
     }
     return painter.ToPicture("Icons/" + name);
+}
+
+std::vector<std::string> IconNames()
+{
+    std::vector<std::string> names;
+    for (const IconDrawing& icon : ICONS) {
+        names.emplace_back(icon.name);
+    }
+    return names;
 }
 
 void RegisterIcons(engine::Engine& engine)

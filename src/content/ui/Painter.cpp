@@ -123,7 +123,7 @@ void Painter::VerticalGradient(glm::vec4 top, glm::vec4 bottom)
     }
 }
 
-std::shared_ptr<engine::Picture> Painter::ToPicture(const std::string& name) const
+std::vector<glm::vec4> Painter::Bled() const
 {
     std::vector<glm::vec4> bled = pixels;
     std::vector<char> isColoured(bled.size());
@@ -158,6 +158,14 @@ std::shared_ptr<engine::Picture> Painter::ToPicture(const std::string& name) con
             }
         }
     }
+    return bled;
+}
+
+std::shared_ptr<engine::Picture> Painter::ToPicture(const std::string& name) const
+{
+    const bool hasClear = std::any_of(pixels.begin(), pixels.end(), [](const glm::vec4& c) { return c.a <= 0.0f; });
+    const std::vector<glm::vec4> bledPixels = hasClear ? Bled() : std::vector<glm::vec4>();
+    const std::vector<glm::vec4>& bled = hasClear ? bledPixels : pixels;
     auto picture = std::make_shared<engine::Picture>();
     picture->name = name;
     picture->Resize(width, height);

@@ -51,6 +51,7 @@ public:
 
 private:
     void Blend(int x, int y, glm::vec4 color, float coverage);
+    std::vector<glm::vec4> Bled() const; // the pixels with colour carried into clear ones
     glm::vec4& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
     int width, height;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -21,6 +22,8 @@ namespace content {
 // The "Icons/" part of the above.
 void RegisterIcons(engine::Engine& engine);
 
+// The names of every icon, in no particular order.
+std::vector<std::string> IconNames();
 // One of the icons by name, drawn size pixels a side; a blank picture for an unknown name.
 std::shared_ptr<engine::Picture> MakeIcon(const std::string& name, int size = 96);
 

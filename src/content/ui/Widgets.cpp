@@ -93,12 +93,7 @@ void AddLabel(engine::GameObject& button, const std::string& label, glm::vec2 of
     engine::Text& text = AddText(button, "Text", Anchor::CENTER, offset, size, label, fontSize);
     text.isBold = true;
     text.color = color;
-    if (style == ButtonStyle::OVERLAY) {
-        text.effect = engine::TextEffect::OUTLINE;
-        text.effectColor = theme::OUTLINE;
-    } else {
-        text.effectColor = {0.0f, 0.0f, 0.0f, 0.35f};
-    }
+    text.effectColor = {0.0f, 0.0f, 0.0f, style == ButtonStyle::OVERLAY ? 0.6f : 0.35f};
 }
 
 } // namespace
@@ -108,7 +103,9 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, A
 {
     const StyleColours colours = ColoursOf(look.style);
     engine::Image& face = AddImage(parent, name, anchor, offset, size, colours.face);
-    face.picture = engine::Resources::LoadPicture("UI/face");
+    if (look.style != ButtonStyle::OVERLAY) {
+        face.picture = engine::Resources::LoadPicture("UI/face"); // over the race: plain, cheap to fill
+    }
     face.cornerRadius = std::min(theme::BUTTON_RADIUS, std::min(size.x, size.y) * 0.5f);
     engine::GameObject& object = face.gameObject();
     engine::Button& button = object.AddComponent<engine::Button>();

@@ -132,21 +132,22 @@ float BoldRadius(int pixelSize)
 
 } // namespace
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, bool isBold)
+const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, bool isBold, int rim)
 {
     pixelSize = std::clamp(pixelSize, 4, 256);
-    const std::uint64_t key =
-        (std::uint64_t(codepoint) << 16) | (isBold ? 0x1000u : 0u) | std::uint64_t(pixelSize);
+    rim = std::clamp(rim, 0, 255);
+    const std::uint64_t key = (std::uint64_t(codepoint) << 24) | (std::uint64_t(rim) << 16) |
+                              (isBold ? 0x1000u : 0u) | std::uint64_t(pixelSize);
     if (auto found = glyphs.find(key); found != glyphs.end()) {
         return found->second;
     }
     if (!face) {
         return missing;
     }
-    return glyphs.emplace(key, Rasterise(codepoint, pixelSize, isBold)).first->second;
+    return glyphs.emplace(key, Rasterise(codepoint, pixelSize, isBold, rim)).first->second;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t codepoint, int pixelSize, bool isBold)
+GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t codepoint, int pixelSize, bool isBold, int rim)
 {
     const float scale = face->Scale(pixelSize);
     int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -158,7 +159,7 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t codepoint, int pixelSize, bool 
         return glyph;
     }
     const float boldRadius = isBold ? BoldRadius(pixelSize) : 0.0f;
-    const int grow = static_cast<int>(std::ceil(boldRadius));
+    const int grow = static_cast<int>(std::ceil(boldRadius)) + rim;
     const int width = x1 - x0 + 2 * grow, height = y1 - y0 + 2 * grow;
     int x = 0, y = 0;
     if (!Place(width, height, x, y)) {
@@ -170,9 +171,12 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t codepoint, int pixelSize, bool 
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * height, 0);
     stbtt_MakeCodepointBitmap(&face->info, &coverage[static_cast<std::size_t>(grow) * width + grow],
                               width - 2 * grow, height - 2 * grow, width, scale, scale, int(codepoint));
-    if (grow > 0) {
+    if (boldRadius > 0.0f) {
         coverage = Dilate(coverage, width, height, boldRadius);
         glyph.advance += boldRadius;
+    }
+    if (rim > 0) {
+        coverage = Dilate(coverage, width, height, float(rim));
     }
     for (int row = 0; row < height; ++row) {
         std::copy_n(&coverage[static_cast<std::size_t>(row) * width], width,

@@ -210,19 +210,18 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
 
     const float lineHeight = atlas.LineHeight(px);
     const float top = (rect.y + rect.height * 0.5f) * pxPerRef - lineHeight * float(lines.size()) * 0.5f;
-    std::vector<glm::vec2> offsets;
+    // The effect goes under every glyph of the text, then the glyphs on top. A shadow is the glyph
+    // moved down and right; an outline is the glyph grown all round, one quad each.
+    glm::vec2 effectShift(0.0f);
+    int rim = 0;
     if (text.effect == TextEffect::SHADOW) {
-        const float d = std::max(1.0f, std::round(px * 0.06f));
-        offsets = {{d, d}};
+        effectShift = glm::vec2(std::max(1.0f, std::round(px * 0.06f)));
     } else if (text.effect == TextEffect::OUTLINE) {
-        const float d = std::max(1.0f, std::round(px * 0.07f));
-        offsets = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+        rim = std::max(1, static_cast<int>(std::lround(px * 0.07f)));
     }
     glm::vec4 effectColor = text.effectColor;
     effectColor.a *= text.color.a;
-    // The effect goes under every glyph of the text, then the glyphs on top.
-    for (int layer = offsets.empty() ? 1 : 0; layer < 2; ++layer) {
-        const std::vector<glm::vec2> shifts = layer == 0 ? offsets : std::vector<glm::vec2>{{0.0f, 0.0f}};
+    for (int layer = text.effect == TextEffect::NONE ? 1 : 0; layer < 2; ++layer) {
         for (std::size_t n = 0; n < lines.size(); ++n) {
             const Line& line = lines[n];
             float x = rect.x * pxPerRef;
@@ -234,20 +233,19 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
             const float baseline = std::round(top + lineHeight * float(n) + atlas.Ascent(px));
             x = std::round(x);
             for (char32_t c : line.text) {
-                const GlyphAtlas::Glyph& glyph = atlas.Get(c, px, text.isBold);
+                const float advance = atlas.Get(c, px, text.isBold).advance;
+                const GlyphAtlas::Glyph& glyph = atlas.Get(c, px, text.isBold, layer == 0 ? rim : 0);
                 if (glyph.size.x > 0.0f) {
-                    for (const glm::vec2& shift : shifts) {
-                        UiQuad quad;
-                        quad.min = glm::vec2(x, baseline) + glyph.offset + shift;
-                        quad.max = quad.min + glyph.size;
-                        quad.uvMin = glyph.uvMin;
-                        quad.uvMax = glyph.uvMax;
-                        quad.color = layer == 0 ? effectColor : text.color;
-                        quad.isGlyph = true;
-                        out.push_back(std::move(quad));
-                    }
+                    UiQuad quad;
+                    quad.min = glm::vec2(x, baseline) + glyph.offset + (layer == 0 ? effectShift : glm::vec2(0.0f));
+                    quad.max = quad.min + glyph.size;
+                    quad.uvMin = glyph.uvMin;
+                    quad.uvMax = glyph.uvMax;
+                    quad.color = layer == 0 ? effectColor : text.color;
+                    quad.isGlyph = true;
+                    out.push_back(std::move(quad));
                 }
-                x += glyph.advance;
+                x += advance;
             }
         }
     }

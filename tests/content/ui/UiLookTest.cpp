@@ -180,7 +180,6 @@ TEST_F(UiLook, HudTextOverABrightWorldHasADarkRim)
     AddBrightWorld();
     content::BuildRaceUi(*canvas);
     engine::GameObject& timer = *canvas->FindChild("RaceUI/IngamePanel/Text_Timer");
-    canvas->FindChild("RaceUI/IngamePanel/Plate_Timer")->SetActive(false); // the text alone on white
     timer.GetComponent<engine::Text>()->text = "88:88";
     Frames(2);
     const auto [lo, hi] = Range(Shot(), RectOf(timer));
