@@ -18,14 +18,14 @@ using engine::Anchor;
 // The branded ground of the scenes that wait: the backdrop picture and the logo with its stripe.
 void AddBrand(engine::GameObject& canvas, glm::vec2 at, float fontSize)
 {
-    engine::Image& backdrop = ui::AddPlate(canvas, "Background", Anchor::STRETCH, {0, 0}, {1280, 720}, glm::vec4(1), 0);
+    engine::Image& backdrop =
+        ui::AddPlate(canvas, "Background", Anchor::STRETCH, {0, 0}, {1280, 720}, glm::vec4(1), 0);
     backdrop.picture = engine::Resources::LoadPicture("UI/backdrop");
     engine::GameObject& logo = ui::Node(canvas, "Logo", Anchor::CENTER, at, {900, fontSize * 1.9f});
     ui::AddHeadline(logo, "TextTitle", Anchor::TOP, {0, fontSize * 0.6f}, {900, fontSize * 1.3f}, "GRIDLIGHT",
                     fontSize, theme::TEXT);
-    engine::Image& stripe =
-        ui::AddPlate(logo, "Stripe", Anchor::TOP, {0, fontSize * 1.38f}, {fontSize * 5.2f, fontSize * 0.16f},
-                     glm::vec4(1), 0);
+    engine::Image& stripe = ui::AddPlate(logo, "Stripe", Anchor::TOP, {0, fontSize * 1.38f},
+                                         {fontSize * 5.2f, fontSize * 0.16f}, glm::vec4(1), 0);
     stripe.picture = engine::Resources::LoadPicture("UI/stripe");
     logo.AddComponent<engine::UiGroup>();
     Appear& appear = logo.AddComponent<Appear>();
@@ -41,8 +41,9 @@ int TrackOf(const std::optional<std::string>& sceneName)
         return -1;
     }
     const std::string digits = sceneName->substr(prefix.size());
-    return digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 3 ? std::stoi(digits)
-                                                                                              : -1;
+    return digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 3
+               ? std::stoi(digits)
+               : -1;
 }
 
 void BuildLoadingScene()
@@ -75,8 +76,8 @@ void BuildLoadingScene()
             fill->fillAmount = value;
         }
     });
-    engine::Text& text = ui::AddHeadline(canvas, "TextProgress", Anchor::BOTTOM, {0, -196}, {300, 50}, "0%", 34.0f,
-                                         theme::TEXT);
+    engine::Text& text = ui::AddHeadline(canvas, "TextProgress", Anchor::BOTTOM, {0, -196}, {300, 50}, "0%",
+                                         34.0f, theme::TEXT);
     engine::Text& hint = ui::AddText(canvas, "TextHint", Anchor::BOTTOM, {0, -100}, {900, 36},
                                      "提示：入弯前松开油门，出弯再全力加速", 24.0f);
     hint.color = theme::TEXT_SOFT;

@@ -65,8 +65,8 @@ UI_BottomBar& BuildBottomBar(engine::GameObject& canvas)
     soundFace.picture = bottom.spriteSoundOn;
     bottom.buttonSound = &sound;
     float x = EDGE + BAR_BUTTON + 16.0f;
-    bottom.buttonRate = &ui::AddMenuButton(bar, "ButtonRate", Anchor::LEFT, {Next(x, 160), 0}, {160, BAR_BUTTON},
-                                           {ButtonStyle::SECONDARY, "评分", "star"});
+    bottom.buttonRate = &ui::AddMenuButton(bar, "ButtonRate", Anchor::LEFT, {Next(x, 160), 0},
+                                           {160, BAR_BUTTON}, {ButtonStyle::SECONDARY, "评分", "star"});
     bottom.buttonMoreGames =
         &ui::AddMenuButton(bar, "ButtonMoreGames", Anchor::LEFT, {Next(x, 210), 0}, {210, BAR_BUTTON},
                            {ButtonStyle::SECONDARY, "更多游戏", "apps"});
@@ -74,11 +74,12 @@ UI_BottomBar& BuildBottomBar(engine::GameObject& canvas)
         &ui::AddMenuButton(bar, "ButtonLeaderboard", Anchor::LEFT, {Next(x, 180), 0}, {180, BAR_BUTTON},
                            {ButtonStyle::SECONDARY, "排行榜", "leaderboard"});
 
-    bottom.buttonRace = &ui::AddMenuButton(bar, "ButtonRace", Anchor::RIGHT, {-EDGE - 130, 0}, {260, BAR_BUTTON},
-                                           {ButtonStyle::PRIMARY, "比赛", "flag", 36.0f});
+    bottom.buttonRace = &ui::AddMenuButton(bar, "ButtonRace", Anchor::RIGHT, {-EDGE - 130, 0},
+                                           {260, BAR_BUTTON}, {ButtonStyle::PRIMARY, "比赛", "flag", 36.0f});
     engine::Button& buy = ui::AddMenuButton(bar, "ButtonBuyCar", Anchor::RIGHT, {-EDGE - 260 - 14 - 115, 0},
                                             {230, BAR_BUTTON}, {ButtonStyle::PRIMARY});
-    engine::Image& coin = ui::AddImage(buy.gameObject(), "ImageCoin", Anchor::LEFT, {42, 0}, {46, 46}, glm::vec4(1));
+    engine::Image& coin =
+        ui::AddImage(buy.gameObject(), "ImageCoin", Anchor::LEFT, {42, 0}, {46, 46}, glm::vec4(1));
     coin.picture = engine::Resources::LoadPicture("UI/coin");
     coin.raycastTarget = false;
     engine::Text& price =
@@ -110,9 +111,8 @@ UI_TopBar& BuildTopBar(engine::GameObject& canvas)
     engine::Image& picture = *avatar.GetComponent<engine::Image>();
     picture.color = glm::vec4(1);
     picture.picture = nullptr; // the profile's avatar, filled in when the bar starts
-    engine::Image& frame =
-        ui::AddPlate(avatar.gameObject(), "Frame", Anchor::STRETCH, {-2, -2}, {BAR_BUTTON, BAR_BUTTON},
-                     {1, 1, 1, 0.9f}, 0);
+    engine::Image& frame = ui::AddPlate(avatar.gameObject(), "Frame", Anchor::STRETCH, {-2, -2},
+                                        {BAR_BUTTON, BAR_BUTTON}, {1, 1, 1, 0.9f}, 0);
     frame.picture = engine::Resources::LoadPicture("UI/avatarFrame");
     ui::AddPlate(avatar.gameObject(), "Badge", Anchor::BOTTOM_RIGHT, {-4, -4}, {30, 30}, theme::ACCENT, 15);
     ui::AddIcon(avatar.gameObject(), "BadgeIcon", "more", Anchor::BOTTOM_RIGHT, {-4, -4}, {22, 22},
@@ -121,8 +121,8 @@ UI_TopBar& BuildTopBar(engine::GameObject& canvas)
 
     ui::AddPlate(bar, "CoinPlate", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 115, 0}, {230, 60},
                  {0.0f, 0.0f, 0.0f, 0.35f}, 30);
-    engine::Image& coin =
-        ui::AddImage(bar, "ImageCoin", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 32, 0}, {46, 46}, glm::vec4(1));
+    engine::Image& coin = ui::AddImage(bar, "ImageCoin", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 32, 0},
+                                       {46, 46}, glm::vec4(1));
     coin.picture = engine::Resources::LoadPicture("UI/coin");
     coin.raycastTarget = false;
     engine::Text& coins = ui::AddHeadline(bar, "TextCoins", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 150, 0},
@@ -130,12 +130,14 @@ UI_TopBar& BuildTopBar(engine::GameObject& canvas)
     coins.alignment = engine::TextAlign::LEFT;
     top.textCoins = &coins;
 
-    engine::Button& privacy = ui::AddMenuButton(bar, "ButtonPrivacy", Anchor::RIGHT, {-EDGE - 45, 0},
-                                                {90, BAR_BUTTON}, {ButtonStyle::SECONDARY, "隐私", "privacy"});
+    engine::Button& privacy =
+        ui::AddMenuButton(bar, "ButtonPrivacy", Anchor::RIGHT, {-EDGE - 45, 0}, {90, BAR_BUTTON},
+                          {ButtonStyle::SECONDARY, "隐私", "privacy"});
     top.moreButton = &ui::AddMenuButton(bar, "ButtonMore", Anchor::RIGHT, {-EDGE - 90 - 12 - 45, 0},
                                         {90, BAR_BUTTON}, {ButtonStyle::SECONDARY, "更多", "more"});
-    top.buttonVideo = &ui::AddMenuButton(bar, "ButtonVideo", Anchor::RIGHT, {-EDGE - 2 * (90 + 12) - 120, 0},
-                                         {240, BAR_BUTTON}, {ButtonStyle::PRIMARY, "+50,000", "video", 32.0f});
+    top.buttonVideo =
+        &ui::AddMenuButton(bar, "ButtonVideo", Anchor::RIGHT, {-EDGE - 2 * (90 + 12) - 120, 0},
+                           {240, BAR_BUTTON}, {ButtonStyle::PRIMARY, "+50,000", "video", 32.0f});
 
     ui::OnClick(*top.buttonVideo, top, &UI_TopBar::ButtonVideo);
     ui::OnClick(*top.moreButton, top, &UI_TopBar::Kefuy);

@@ -6,14 +6,14 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UiGroup.h"
 #include "game/menu/GI_Garage.h"
-#include "game/menu/UIManager.h"
-#include "game/menu/UI_BottomBar.h"
-#include "game/menu/UI_TopBar.h"
 #include "game/menu/GridLayout.h"
+#include "game/menu/UIManager.h"
 #include "game/menu/UI_AvatarSelection.h"
+#include "game/menu/UI_BottomBar.h"
 #include "game/menu/UI_CarSelection.h"
 #include "game/menu/UI_LevelSelection.h"
 #include "game/menu/UI_MainPanel.h"
+#include "game/menu/UI_TopBar.h"
 
 namespace content::menu {
 
@@ -44,9 +44,8 @@ engine::Text& Heading(engine::GameObject& parent, const std::string& name, glm::
 {
     engine::Text& heading =
         ui::AddHeadline(parent, name, Anchor::TOP, at, {width, fontSize * 1.4f}, text, fontSize, theme::TEXT);
-    engine::Image& stripe =
-        ui::AddPlate(parent, name + "Stripe", Anchor::TOP, at + glm::vec2(0, fontSize * 0.85f), {180, 8},
-                     glm::vec4(1), 0);
+    engine::Image& stripe = ui::AddPlate(parent, name + "Stripe", Anchor::TOP,
+                                         at + glm::vec2(0, fontSize * 0.85f), {180, 8}, glm::vec4(1), 0);
     stripe.picture = engine::Resources::LoadPicture("UI/stripe");
     return heading;
 }
@@ -54,9 +53,9 @@ engine::Text& Heading(engine::GameObject& parent, const std::string& name, glm::
 // A round arrow at a side of the screen, for browsing.
 engine::Button& Arrow(engine::GameObject& panel, const std::string& name, bool isLeft)
 {
-    engine::Button& arrow =
-        ui::AddMenuButton(panel, name, isLeft ? Anchor::LEFT : Anchor::RIGHT, {isLeft ? 80.0f : -80.0f, MIDDLE_Y},
-                          {100, 100}, {ButtonStyle::SECONDARY, "", isLeft ? "left" : "right"});
+    engine::Button& arrow = ui::AddMenuButton(panel, name, isLeft ? Anchor::LEFT : Anchor::RIGHT,
+                                              {isLeft ? 80.0f : -80.0f, MIDDLE_Y}, {100, 100},
+                                              {ButtonStyle::SECONDARY, "", isLeft ? "left" : "right"});
     arrow.GetComponent<engine::Image>()->cornerRadius = 50.0f;
     return arrow;
 }
@@ -64,8 +63,7 @@ engine::Button& Arrow(engine::GameObject& panel, const std::string& name, bool i
 engine::Image& RatingBar(engine::GameObject& card, const std::string& name, const std::string& label, int row)
 {
     const float y = 62.0f + row * 36.0f;
-    engine::Text& text =
-        ui::AddText(card, "Label" + name, Anchor::TOP_LEFT, {58, y}, {84, 30}, label, 22.0f);
+    engine::Text& text = ui::AddText(card, "Label" + name, Anchor::TOP_LEFT, {58, y}, {84, 30}, label, 22.0f);
     text.color = theme::TEXT_SOFT;
     text.alignment = engine::TextAlign::LEFT;
     ui::AddPlate(card, "Back" + name, Anchor::TOP_LEFT, {205, y}, {210, 14}, theme::TRACK, 7);
@@ -79,8 +77,8 @@ engine::GameObject& Card(engine::GameObject& parent, const std::string& name, An
                          glm::vec2 size, const std::string& title)
 {
     engine::Image& card = ui::AddPlate(parent, name, anchor, at, size, {0.05f, 0.07f, 0.11f, 0.78f}, 18);
-    engine::Text& heading =
-        ui::AddText(card.gameObject(), "Title", Anchor::TOP_LEFT, {size.x * 0.5f, 24}, {size.x - 36, 30}, title, 20);
+    engine::Text& heading = ui::AddText(card.gameObject(), "Title", Anchor::TOP_LEFT, {size.x * 0.5f, 24},
+                                        {size.x - 36, 30}, title, 20);
     heading.color = theme::GOLD;
     heading.isBold = true;
     heading.alignment = engine::TextAlign::LEFT;
@@ -92,13 +90,14 @@ engine::GameObject& Card(engine::GameObject& parent, const std::string& name, An
 UI_MainPanel& BuildMainPanel(engine::GameObject& canvas, GI_Garage& garage)
 {
     engine::GameObject& panel = StackPanel(canvas, "PANEL_MAIN");
-    engine::Text& title = ui::AddHeadline(panel, "TextTitle", Anchor::TOP_LEFT, {250, 150}, {440, 84}, "GRIDLIGHT",
-                                          66.0f, theme::TEXT);
+    engine::Text& title = ui::AddHeadline(panel, "TextTitle", Anchor::TOP_LEFT, {250, 150}, {440, 84},
+                                          "GRIDLIGHT", 66.0f, theme::TEXT);
     title.alignment = engine::TextAlign::LEFT;
-    engine::Image& stripe = ui::AddPlate(panel, "TitleStripe", Anchor::TOP_LEFT, {160, 196}, {260, 10}, glm::vec4(1), 0);
+    engine::Image& stripe =
+        ui::AddPlate(panel, "TitleStripe", Anchor::TOP_LEFT, {160, 196}, {260, 10}, glm::vec4(1), 0);
     stripe.picture = engine::Resources::LoadPicture("UI/stripe");
-    engine::Text& motto =
-        ui::AddText(panel, "TextMotto", Anchor::TOP_LEFT, {250, 226}, {440, 34}, "五十关 · 十辆赛车 · 八条赛道", 22.0f);
+    engine::Text& motto = ui::AddText(panel, "TextMotto", Anchor::TOP_LEFT, {250, 226}, {440, 34},
+                                      "五十关 · 十辆赛车 · 八条赛道", 22.0f);
     motto.alignment = engine::TextAlign::LEFT;
     motto.color = theme::TEXT_SOFT;
     motto.effect = engine::TextEffect::OUTLINE;
@@ -115,7 +114,8 @@ UI_CarSelection& BuildCarSelectionPanel(engine::GameObject& canvas, GI_Garage& g
     cars.GIGarage = &garage;
     cars.carsParent = garage.carsParent;
     cars.textNameOfCar = &Heading(panel, "TextNameOfCar", {0, 148}, 600, "", 50.0f);
-    engine::Image& locked = ui::AddPlate(panel, "ImageLocked", Anchor::TOP, {0, 232}, {64, 64}, glm::vec4(1), 0);
+    engine::Image& locked =
+        ui::AddPlate(panel, "ImageLocked", Anchor::TOP, {0, 232}, {64, 64}, glm::vec4(1), 0);
     locked.picture = engine::Resources::LoadPicture("UI/lockBadge");
     cars.imageLocked = &locked;
 
@@ -128,8 +128,8 @@ UI_CarSelection& BuildCarSelectionPanel(engine::GameObject& canvas, GI_Garage& g
     ui::OnClick(Arrow(panel, "ButtonNext", false), cars, &UI_CarSelection::NextCar);
 
     // Opened by a purchase without the coins, over a dimmed screen; its own button closes it.
-    engine::GameObject& noMoney = ui::AddBox(panel, "NoMoneyPanel", Anchor::CENTER, {0, MIDDLE_Y}, {520, 290},
-                                             true, true);
+    engine::GameObject& noMoney =
+        ui::AddBox(panel, "NoMoneyPanel", Anchor::CENTER, {0, MIDDLE_Y}, {520, 290}, true, true);
     engine::Image& coin = ui::AddImage(noMoney, "ImageCoin", Anchor::TOP, {0, 58}, {64, 64}, glm::vec4(1));
     coin.picture = engine::Resources::LoadPicture("UI/coin");
     coin.raycastTarget = false;
@@ -153,7 +153,8 @@ UI_CarSelection& BuildCarSelectionPanel(engine::GameObject& canvas, GI_Garage& g
 UI_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas)
 {
     engine::GameObject& panel = StackPanel(canvas, "PANEL_LEVELSELECTION");
-    engine::Image& shade = ui::AddPlate(panel, "Shade", Anchor::STRETCH, {0, 0}, {1280, 720}, glm::vec4(1), 0);
+    engine::Image& shade =
+        ui::AddPlate(panel, "Shade", Anchor::STRETCH, {0, 0}, {1280, 720}, glm::vec4(1), 0);
     shade.picture = engine::Resources::LoadPicture("UI/vignette");
     UI_LevelSelection& levels = panel.AddComponent<UI_LevelSelection>();
 
@@ -163,23 +164,25 @@ UI_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas)
     // The track picture in a light frame, with the lock's veil over it while the level is locked.
     const glm::vec2 trackAt{36 + 240, 28}, trackSize{480, 270};
     ui::AddPlate(card, "TrackFrame", Anchor::LEFT, trackAt, trackSize + 6.0f, {1, 1, 1, 0.14f}, 17);
-    engine::Image& track = ui::AddPlate(card, "ImageTrack", Anchor::LEFT, trackAt, trackSize, glm::vec4(1), 14);
+    engine::Image& track =
+        ui::AddPlate(card, "ImageTrack", Anchor::LEFT, trackAt, trackSize, glm::vec4(1), 14);
     levels.imageTrack = &track;
-    engine::Image& veil = ui::AddPlate(card, "ImageLocked", Anchor::LEFT, trackAt, trackSize,
-                                       {0.02f, 0.03f, 0.06f, 0.62f}, 14);
+    engine::Image& veil =
+        ui::AddPlate(card, "ImageLocked", Anchor::LEFT, trackAt, trackSize, {0.02f, 0.03f, 0.06f, 0.62f}, 14);
     engine::Image& padlock =
         ui::AddPlate(veil.gameObject(), "Badge", Anchor::CENTER, {0, 0}, {96, 96}, glm::vec4(1), 0);
     padlock.picture = engine::Resources::LoadPicture("UI/lockBadge");
     padlock.gameObject().GetComponent<engine::RectTransform>()->offset = {0, -18};
-    ui::AddHeadline(veil.gameObject(), "Text", Anchor::CENTER, {0, 58}, {440, 40}, "赢下前一关即可解锁", 24.0f,
-                    theme::TEXT);
+    ui::AddHeadline(veil.gameObject(), "Text", Anchor::CENTER, {0, 58}, {440, 40}, "赢下前一关即可解锁",
+                    24.0f, theme::TEXT);
     levels.imageLocked = &veil.gameObject();
 
     // The level's facts in a column beside the picture, each line from the column's left edge.
     constexpr float LEFT = 548.0f, WIDTH = 300.0f;
-    auto line = [&](const std::string& name, float y, const std::string& text, float fontSize) -> engine::Text& {
-        engine::Text& label =
-            ui::AddText(card, name, Anchor::TOP_LEFT, {LEFT + WIDTH / 2, y}, {WIDTH, fontSize * 1.5f}, text, fontSize);
+    auto line = [&](const std::string& name, float y, const std::string& text,
+                    float fontSize) -> engine::Text& {
+        engine::Text& label = ui::AddText(card, name, Anchor::TOP_LEFT, {LEFT + WIDTH / 2, y},
+                                          {WIDTH, fontSize * 1.5f}, text, fontSize);
         label.alignment = engine::TextAlign::LEFT;
         return label;
     };
@@ -210,11 +213,13 @@ namespace {
 // The template item of the avatar grid: picture, lock status with price, and a button.
 engine::GameObject& BuildAvatarTemplate(engine::GameObject& container)
 {
-    engine::Image& picture = ui::AddImage(container, "ItemAvatar", Anchor::TOP_LEFT, {0, 0}, {90, 90}, glm::vec4(1));
+    engine::Image& picture =
+        ui::AddImage(container, "ItemAvatar", Anchor::TOP_LEFT, {0, 0}, {90, 90}, glm::vec4(1));
     picture.cornerRadius = 14.0f;
     engine::GameObject& item = picture.gameObject();
     item.AddComponent<engine::Button>();
-    engine::Image& status = ui::AddPlate(item, "Image_Status", Anchor::STRETCH, {0, 0}, {90, 90}, glm::vec4(1), 0);
+    engine::Image& status =
+        ui::AddPlate(item, "Image_Status", Anchor::STRETCH, {0, 0}, {90, 90}, glm::vec4(1), 0);
     engine::Text& price =
         ui::AddText(status.gameObject(), "Text_Price", Anchor::BOTTOM, {0, -15}, {90, 24}, "", 18.0f);
     price.isBold = true;
@@ -248,7 +253,8 @@ UI_AvatarSelection& BuildAvatarSelectionPanel(engine::GameObject& canvas)
     avatars.itemAvatar = &BuildAvatarTemplate(container);
     avatars.imageAvatarLocked = engine::Resources::LoadPicture("UI/lock");
     avatars.imageAvatarSelected = engine::Resources::LoadPicture("UI/selected");
-    engine::Image& marker = ui::AddPlate(grid, "ImageSelected", Anchor::TOP_LEFT, {0, 0}, {98, 98}, glm::vec4(1), 0);
+    engine::Image& marker =
+        ui::AddPlate(grid, "ImageSelected", Anchor::TOP_LEFT, {0, 0}, {98, 98}, glm::vec4(1), 0);
     marker.picture = avatars.imageAvatarSelected;
     marker.gameObject().AddComponent<RectFollowsTransform>();
     marker.gameObject().SetActive(false);

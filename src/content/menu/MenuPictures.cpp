@@ -47,7 +47,8 @@ std::shared_ptr<engine::Picture> MakeTrackThumbnail(int trackNumber, const std::
     const std::string name = "TrackThumbnails/" + std::to_string(trackNumber);
     Painter p(W, H);
     // The ground as a map: its colour, lighter toward the top, with a faint grid.
-    p.VerticalGradient(Opaque(glm::min(groundColour * 1.25f + 0.04f, glm::vec3(1.0f))), Opaque(groundColour * 0.7f));
+    p.VerticalGradient(Opaque(glm::min(groundColour * 1.25f + 0.04f, glm::vec3(1.0f))),
+                       Opaque(groundColour * 0.7f));
     for (float x = 16.0f; x < W; x += 32.0f) {
         p.Capsule({x, 0}, {x, float(H)}, 0.5f, {1, 1, 1, 0.07f});
     }
@@ -71,10 +72,13 @@ std::shared_ptr<engine::Picture> MakeTrackThumbnail(int trackNumber, const std::
     {
         float halfWidth;
         glm::vec4 colour;
-    } layers[] = {{9.0f, {0, 0, 0, 0.22f}}, {6.0f, {0.96f, 0.96f, 0.96f, 1}}, {4.5f, {70 / 255.0f, 70 / 255.0f, 75 / 255.0f, 1}}};
+    } layers[] = {{9.0f, {0, 0, 0, 0.22f}},
+                  {6.0f, {0.96f, 0.96f, 0.96f, 1}},
+                  {4.5f, {70 / 255.0f, 70 / 255.0f, 75 / 255.0f, 1}}};
     for (const auto& layer : layers) {
         for (std::size_t i = 0; i < outline.size(); ++i) {
-            p.Capsule(toPixel(outline[i]), toPixel(outline[(i + 1) % outline.size()]), layer.halfWidth, layer.colour);
+            p.Capsule(toPixel(outline[i]), toPixel(outline[(i + 1) % outline.size()]), layer.halfWidth,
+                      layer.colour);
         }
     }
     // The start/finish line: a chequered marker on the first point.
@@ -93,20 +97,23 @@ std::shared_ptr<engine::Picture> MakeAvatarPicture(int avatarId)
 {
     constexpr int S = 96;
     const float s = S;
-    const glm::vec3 back = Hue(avatarId / 20.0f), shell = Hue(avatarId / 20.0f + 0.5f + 0.07f * (avatarId % 3));
+    const glm::vec3 back = Hue(avatarId / 20.0f),
+                    shell = Hue(avatarId / 20.0f + 0.5f + 0.07f * (avatarId % 3));
     Painter p(S, S);
     p.VerticalGradient(Opaque(glm::min(back * 1.15f, glm::vec3(1.0f))), Opaque(back * 0.7f));
     // A racing helmet seen from the front: shell, a stripe of the driver's own, the visor.
     const glm::vec2 centre(s * 0.5f, s * 0.56f);
     p.Disc(centre + glm::vec2(0, 3), s * 0.37f, {0, 0, 0, 0.25f});
     p.Disc(centre, s * 0.36f, Opaque(shell));
-    const glm::vec4 stripe = avatarId % 2 == 0 ? glm::vec4(1, 1, 1, 0.95f) : glm::vec4(0.1f, 0.1f, 0.12f, 0.9f);
+    const glm::vec4 stripe =
+        avatarId % 2 == 0 ? glm::vec4(1, 1, 1, 0.95f) : glm::vec4(0.1f, 0.1f, 0.12f, 0.9f);
     const float width = 0.05f + 0.02f * (avatarId % 4);
     p.Fill({0, 0}, p.Size(), stripe, [&](glm::vec2 q) {
         return std::max(std::abs(q.x - s * 0.5f) - s * width, glm::distance(q, centre) - s * 0.36f);
     });
     p.RoundRect({s * 0.22f, s * 0.5f}, {s * 0.78f, s * 0.7f}, s * 0.1f, {0.08f, 0.1f, 0.16f, 1});
-    p.RoundRect({s * 0.26f, s * 0.53f}, {s * 0.74f, s * 0.6f}, s * 0.04f, {0.45f, 0.7f, 0.95f, 0.55f}); // glint
+    p.RoundRect({s * 0.26f, s * 0.53f}, {s * 0.74f, s * 0.6f}, s * 0.04f,
+                {0.45f, 0.7f, 0.95f, 0.55f}); // glint
     p.RoundRect({s * 0.3f, s * 0.78f}, {s * 0.7f, s * 0.86f}, s * 0.03f, Opaque(shell * 0.7f));
     for (int dot = 0; dot <= avatarId % 5; ++dot) { // a few stickers, different for each driver
         p.Disc({s * 0.3f + dot * 9.0f, s * 0.38f}, 2.6f, {1.0f, 0.85f, 0.2f, 1});

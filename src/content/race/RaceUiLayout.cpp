@@ -57,16 +57,15 @@ GameObject& AddPanel(GameObject& parent, const std::string& name)
 // A lamp housing with its light in it, which pops on when the countdown switches it on.
 void AddStartLights(GameObject& panel, RaceUI& hud)
 {
-    GameObject& lights =
-        ui::AddPlate(panel, "StartLights", Anchor::TOP, vec2(0.0f, 180.0f), vec2(380.0f, 130.0f),
-                     {0.03f, 0.04f, 0.06f, 0.82f}, 30.0f)
-            .gameObject();
+    GameObject& lights = ui::AddPlate(panel, "StartLights", Anchor::TOP, vec2(0.0f, 180.0f),
+                                      vec2(380.0f, 130.0f), {0.03f, 0.04f, 0.06f, 0.82f}, 30.0f)
+                             .gameObject();
     for (int n = 0; n < RaceUI::LIGHT_COUNT; ++n) {
         const vec2 at(-120.0f + 120.0f * n, 0.0f);
         ui::AddPlate(lights, "Housing_" + std::to_string(n), Anchor::CENTER, at, vec2(104.0f), vec4(1.0f), 0)
             .picture = engine::Resources::LoadPicture("UI/lightOff");
-        engine::Image& lamp = ui::AddPlate(lights, "Light_" + std::to_string(n), Anchor::CENTER, at, vec2(104.0f),
-                                           vec4(1.0f), 0);
+        engine::Image& lamp = ui::AddPlate(lights, "Light_" + std::to_string(n), Anchor::CENTER, at,
+                                           vec2(104.0f), vec4(1.0f), 0);
         lamp.picture = engine::Resources::LoadPicture("UI/light");
         lamp.fillMethod = engine::FillMethod::RADIAL;
         GameObject& light = lamp.gameObject();
@@ -79,8 +78,8 @@ void AddStartLights(GameObject& panel, RaceUI& hud)
     }
     hud.startLights = &lights;
 
-    engine::Text& go = ui::AddHeadline(panel, "Text_Go", Anchor::TOP, vec2(0.0f, 190.0f), vec2(500.0f, 140.0f),
-                                       "GO!", 110.0f, theme::GOLD);
+    engine::Text& go = ui::AddHeadline(panel, "Text_Go", Anchor::TOP, vec2(0.0f, 190.0f),
+                                       vec2(500.0f, 140.0f), "GO!", 110.0f, theme::GOLD);
     go.gameObject().AddComponent<engine::UiGroup>().alpha = 0.0f;
     go.gameObject().AddComponent<StartFlash>().startLights = &lights;
 }
@@ -90,7 +89,8 @@ void AddStartLights(GameObject& panel, RaceUI& hud)
 engine::Text& AddReadout(GameObject& panel, const std::string& label, const std::string& labelText,
                          const std::string& value, Anchor anchor, vec2 at, float width)
 {
-    engine::Text& caption = ui::AddText(panel, label, anchor, at - vec2(0, 34), vec2(width, 28.0f), labelText, 20.0f);
+    engine::Text& caption =
+        ui::AddText(panel, label, anchor, at - vec2(0, 34), vec2(width, 28.0f), labelText, 20.0f);
     caption.color = theme::TEXT_SOFT;
     caption.effect = engine::TextEffect::OUTLINE;
     caption.effectColor = theme::OUTLINE;
@@ -105,7 +105,8 @@ void AddRaceTexts(GameObject& panel, RaceUI& hud)
     hud.textCurrentLap =
         &AddReadout(panel, "Label_Lap", "圈数", "Text_Lap", Anchor::TOP_LEFT, vec2(220.0f, 62.0f), 140.0f);
     hud.textCurrentLap->text = "1/1";
-    hud.textTimer = &AddReadout(panel, "Label_Timer", "时间", "Text_Timer", Anchor::TOP, vec2(0.0f, 62.0f), 210.0f);
+    hud.textTimer =
+        &AddReadout(panel, "Label_Timer", "时间", "Text_Timer", Anchor::TOP, vec2(0.0f, 62.0f), 210.0f);
     hud.textTimer->text = "00:00";
 }
 
@@ -129,7 +130,8 @@ void AddNitro(GameObject& panel, RaceUI& hud, UI_IngamePanel& ingame)
 {
     const vec2 at(-200.0f, -330.0f);
     ui::AddPlate(panel, "Image_NOSBack", Anchor::BOTTOM_RIGHT, at, vec2(150.0f), theme::GLASS, 75.0f);
-    engine::Image& fill = ui::AddPlate(panel, "Image_NOS", Anchor::BOTTOM_RIGHT, at, vec2(150.0f), theme::NITRO, 75.0f);
+    engine::Image& fill =
+        ui::AddPlate(panel, "Image_NOS", Anchor::BOTTOM_RIGHT, at, vec2(150.0f), theme::NITRO, 75.0f);
     fill.fillMethod = engine::FillMethod::RADIAL;
     fill.fillAmount = 0.0f;
     hud.imageNOS = &fill;
@@ -158,8 +160,8 @@ void AddDrivingControls(GameObject& panel, RaceUI& hud)
     hud.Left_btn = left.gameObject().GetComponent<engine::Image>();
     hud.Right_btn = right.gameObject().GetComponent<engine::Image>();
 
-    ui::AddButton(panel, "Button_Throttle", Anchor::BOTTOM_RIGHT, vec2(-110.0f, -130.0f), vec2(150.0f, 210.0f),
-                  {ButtonStyle::OVERLAY, "油门", "throttle"})
+    ui::AddButton(panel, "Button_Throttle", Anchor::BOTTOM_RIGHT, vec2(-110.0f, -130.0f),
+                  vec2(150.0f, 210.0f), {ButtonStyle::OVERLAY, "油门", "throttle"})
         .AddPress(Op("RaceManager", &RaceManager::YouMen));
     ui::AddButton(panel, "Button_Brake", Anchor::BOTTOM_RIGHT, vec2(-285.0f, -110.0f), vec2(150.0f),
                   {ButtonStyle::OVERLAY, "刹车", "brake"})
@@ -213,14 +215,14 @@ GameObject& AddResultBox(GameObject& panel, ResultPanel& result, const std::stri
                         vec2(56.0f), theme::GOLD);
         }
     }
-    engine::Text& title = ui::AddText(box, "Text_LevelTitle", Anchor::TOP, vec2(0.0f, 122.0f),
-                                      vec2(600.0f, 44.0f), "", 30.0f);
+    engine::Text& title =
+        ui::AddText(box, "Text_LevelTitle", Anchor::TOP, vec2(0.0f, 122.0f), vec2(600.0f, 44.0f), "", 30.0f);
     title.color = theme::TEXT_SOFT;
     result.textLevelTitle = &title;
     ui::AddPlate(box, "TrackFrame", Anchor::LEFT, vec2(225.0f, 10.0f), vec2(346.0f, 196.0f), {1, 1, 1, 0.14f},
                  17.0f);
-    engine::Image& track =
-        ui::AddPlate(box, "Image_Track", Anchor::LEFT, vec2(225.0f, 10.0f), vec2(340.0f, 190.0f), vec4(1.0f), 14.0f);
+    engine::Image& track = ui::AddPlate(box, "Image_Track", Anchor::LEFT, vec2(225.0f, 10.0f),
+                                        vec2(340.0f, 190.0f), vec4(1.0f), 14.0f);
     result.imageTrack = &track;
 
     ui::AddPlate(box, "Plate_Results", Anchor::CENTER, vec2(200.0f, 10.0f), vec2(400.0f, 216.0f),
@@ -234,8 +236,8 @@ GameObject& AddResultBox(GameObject& panel, ResultPanel& result, const std::stri
                                           vec2(80.0f, y + 10.0f), vec2(120.0f, 50.0f), labels[n], 26.0f);
         label.color = theme::TEXT_SOFT;
         label.alignment = engine::TextAlign::LEFT;
-        values[n] = &ui::AddHeadline(box, names[n], Anchor::CENTER, vec2(280.0f, y + 10.0f), vec2(200.0f, 56.0f),
-                                     "", 42.0f, n == 0 ? theme::GOLD : theme::TEXT);
+        values[n] = &ui::AddHeadline(box, names[n], Anchor::CENTER, vec2(280.0f, y + 10.0f),
+                                     vec2(200.0f, 56.0f), "", 42.0f, n == 0 ? theme::GOLD : theme::TEXT);
         values[n]->alignment = engine::TextAlign::RIGHT;
     }
     engine::Image& coin =

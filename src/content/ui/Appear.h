@@ -13,9 +13,9 @@ namespace content {
 class Appear : public engine::ComponentOf<Appear>
 {
 public:
-    float duration = 0.22f;          // seconds of real time; kept under 0.3
-    glm::vec2 slideFrom{0.0f, 0.0f}; // reference pixels from its place the moving part starts at
-    float scaleFrom = 1.0f;          // size the moving part starts at, 1 for its own
+    float duration = 0.22f;                  // seconds of real time; kept under 0.3
+    glm::vec2 slideFrom{0.0f, 0.0f};         // reference pixels from its place the moving part starts at
+    float scaleFrom = 1.0f;                  // size the moving part starts at, 1 for its own
     engine::Weak<engine::GameObject> moving; // none: the object itself slides and scales
 
     void OnEnable() override;

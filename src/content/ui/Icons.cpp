@@ -38,7 +38,8 @@ struct Icon
             lo = glm::min(lo, q);
             hi = glm::max(hi, q);
         }
-        p.Fill(lo - grow, hi + grow, INK, [&](glm::vec2 q) { return Painter::PolygonDistance(q, points) - grow; });
+        p.Fill(lo - grow, hi + grow, INK,
+               [&](glm::vec2 q) { return Painter::PolygonDistance(q, points) - grow; });
     }
     void Line(float x0, float y0, float x1, float y1, float halfWidth) const
     {
@@ -57,7 +58,8 @@ void Camera(const Icon& i)
     i.p.RoundRect(i.u(0.36f, 0.2f), i.u(0.62f, 0.4f), i.r(0.05f), INK);
     i.p.RoundRect(i.u(0.12f, 0.3f), i.u(0.88f, 0.8f), i.r(0.12f), INK);
     const glm::vec2 lens = i.u(0.5f, 0.55f);
-    i.p.Erase(lens - i.r(0.19f), lens + i.r(0.19f), [&](glm::vec2 q) { return glm::distance(q, lens) - i.r(0.19f); });
+    i.p.Erase(lens - i.r(0.19f), lens + i.r(0.19f),
+              [&](glm::vec2 q) { return glm::distance(q, lens) - i.r(0.19f); });
     i.p.Disc(lens, i.r(0.11f), INK);
 }
 
@@ -87,7 +89,9 @@ void Right(const Icon& i)
 // A pedal seen from the seat: a plate a little wider at the top, grooves across it, the hinge below.
 void Pedal(const Icon& i, float top, float bottom, float halfTop, float halfBottom, int grooves)
 {
-    i.RoundPolygon({{0.5f - halfTop, top}, {0.5f + halfTop, top}, {0.5f + halfBottom, bottom},
+    i.RoundPolygon({{0.5f - halfTop, top},
+                    {0.5f + halfTop, top},
+                    {0.5f + halfBottom, bottom},
                     {0.5f - halfBottom, bottom}},
                    0.06f);
     for (int g = 0; g < grooves; ++g) {
@@ -157,7 +161,8 @@ void Video(const Icon& i)
 {
     i.p.RoundRect(i.u(0.08f, 0.2f), i.u(0.92f, 0.8f), i.r(0.14f), INK);
     const std::vector<glm::vec2> play = i.Points({{0.42f, 0.34f}, {0.42f, 0.66f}, {0.66f, 0.5f}});
-    i.p.Erase(play[0], glm::vec2(play[2].x, play[1].y), [&](glm::vec2 q) { return Painter::PolygonDistance(q, play); });
+    i.p.Erase(play[0], glm::vec2(play[2].x, play[1].y),
+              [&](glm::vec2 q) { return Painter::PolygonDistance(q, play); });
 }
 
 void Play(const Icon& i)
@@ -174,8 +179,8 @@ void More(const Icon& i)
 
 void Privacy(const Icon& i)
 {
-    i.RoundPolygon(
-        {{0.5f, 0.08f}, {0.84f, 0.2f}, {0.8f, 0.56f}, {0.5f, 0.92f}, {0.2f, 0.56f}, {0.16f, 0.2f}}, 0.02f);
+    i.RoundPolygon({{0.5f, 0.08f}, {0.84f, 0.2f}, {0.8f, 0.56f}, {0.5f, 0.92f}, {0.2f, 0.56f}, {0.16f, 0.2f}},
+                   0.02f);
     const glm::vec2 a = i.u(0.34f, 0.5f), b = i.u(0.46f, 0.62f), c = i.u(0.67f, 0.37f);
     i.p.Erase(i.u(0.28f, 0.3f), i.u(0.72f, 0.68f), [&](glm::vec2 q) {
         return std::min(Painter::CapsuleDistance(q, a, b, i.r(0.045f)),
@@ -232,7 +237,8 @@ void Padlock(const Icon& i)
     i.p.RoundRect(i.u(0.18f, 0.46f), i.u(0.82f, 0.9f), i.r(0.09f), INK);
     const glm::vec2 hole = i.u(0.5f, 0.63f), slot = i.u(0.5f, 0.76f);
     i.p.Erase(i.u(0.4f, 0.52f), i.u(0.6f, 0.82f), [&](glm::vec2 q) {
-        return std::min(glm::distance(q, hole) - i.r(0.07f), Painter::CapsuleDistance(q, hole, slot, i.r(0.03f)));
+        return std::min(glm::distance(q, hole) - i.r(0.07f),
+                        Painter::CapsuleDistance(q, hole, slot, i.r(0.03f)));
     });
 }
 
@@ -267,14 +273,12 @@ struct IconDrawing
 };
 
 constexpr IconDrawing ICONS[] = {
-    {"pause", Pause},     {"camera", Camera},   {"reset", CircleArrow},
-    {"left", Left},       {"right", Right},     {"throttle", Throttle},
-    {"brake", Brake},     {"nitro", Nitro},     {"home", Home},
-    {"next", Next},       {"share", Share},     {"leaderboard", Leaderboard},
-    {"video", Video},     {"more", More},       {"privacy", Privacy},
-    {"back", Back},       {"flag", Flag},       {"close", Close},
-    {"star", Star},       {"padlock", Padlock}, {"apps", Apps},
-    {"clock", Clock},     {"trophy", Trophy},   {"play", Play},
+    {"pause", Pause}, {"camera", Camera},     {"reset", CircleArrow}, {"left", Left},
+    {"right", Right}, {"throttle", Throttle}, {"brake", Brake},       {"nitro", Nitro},
+    {"home", Home},   {"next", Next},         {"share", Share},       {"leaderboard", Leaderboard},
+    {"video", Video}, {"more", More},         {"privacy", Privacy},   {"back", Back},
+    {"flag", Flag},   {"close", Close},       {"star", Star},         {"padlock", Padlock},
+    {"apps", Apps},   {"clock", Clock},       {"trophy", Trophy},     {"play", Play},
 };
 
 } // namespace

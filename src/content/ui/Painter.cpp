@@ -39,8 +39,8 @@ float Painter::RoundRectDistance(glm::vec2 p, glm::vec2 min, glm::vec2 max, floa
 float Painter::CapsuleDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius)
 {
     const glm::vec2 ab = b - a;
-    const float along = glm::dot(ab, ab) > 0.0f ? glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f)
-                                                : 0.0f;
+    const float along =
+        glm::dot(ab, ab) > 0.0f ? glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0.0f;
     return glm::distance(p, a + ab * along) - radius;
 }
 
@@ -65,7 +65,8 @@ void Painter::RoundRect(glm::vec2 min, glm::vec2 max, float radius, glm::vec4 co
 
 void Painter::Disc(glm::vec2 centre, float radius, glm::vec4 color)
 {
-    Fill(centre - radius, centre + radius, color, [=](glm::vec2 p) { return glm::distance(p, centre) - radius; });
+    Fill(centre - radius, centre + radius, color,
+         [=](glm::vec2 p) { return glm::distance(p, centre) - radius; });
 }
 
 void Painter::Ring(glm::vec2 centre, float radius, float width, glm::vec4 color)
@@ -163,7 +164,8 @@ std::vector<glm::vec4> Painter::Bled() const
 
 std::shared_ptr<engine::Picture> Painter::ToPicture(const std::string& name) const
 {
-    const bool hasClear = std::any_of(pixels.begin(), pixels.end(), [](const glm::vec4& c) { return c.a <= 0.0f; });
+    const bool hasClear =
+        std::any_of(pixels.begin(), pixels.end(), [](const glm::vec4& c) { return c.a <= 0.0f; });
     const std::vector<glm::vec4> bledPixels = hasClear ? Bled() : std::vector<glm::vec4>();
     const std::vector<glm::vec4>& bled = hasClear ? bledPixels : pixels;
     auto picture = std::make_shared<engine::Picture>();

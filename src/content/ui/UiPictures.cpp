@@ -186,8 +186,9 @@ std::shared_ptr<engine::Picture> AvatarFrame()
 {
     constexpr int S = 96;
     Painter p(S, S);
-    p.Fill({0, 0}, p.Size(), Rgb(1, 1, 1, 1),
-           [&](glm::vec2 q) { return std::abs(Painter::RoundRectDistance(q, {2, 2}, {S - 2, S - 2}, 16)) - 2.0f; });
+    p.Fill({0, 0}, p.Size(), Rgb(1, 1, 1, 1), [&](glm::vec2 q) {
+        return std::abs(Painter::RoundRectDistance(q, {2, 2}, {S - 2, S - 2}, 16)) - 2.0f;
+    });
     return p.ToPicture("UI/avatarFrame");
 }
 
@@ -230,7 +231,8 @@ std::shared_ptr<engine::Picture> Backdrop()
                 // Floor: lines at whole units across and along, seen in perspective.
                 const float depth = 40.0f / (fy - HORIZON + 0.5f);
                 const float across = (fx - W * 0.5f) * depth / 60.0f;
-                const float dAcross = depth / 60.0f, dDepth = 40.0f / ((fy - HORIZON + 0.5f) * (fy - HORIZON + 1.5f));
+                const float dAcross = depth / 60.0f,
+                            dDepth = 40.0f / ((fy - HORIZON + 0.5f) * (fy - HORIZON + 1.5f));
                 const float u = std::abs(across - std::round(across)) / std::max(dAcross, 1e-4f);
                 const float v = std::abs(depth - std::round(depth)) / std::max(dDepth, 1e-4f);
                 // Lines closer together than a few pixels fade out rather than break into dots.
@@ -241,7 +243,8 @@ std::shared_ptr<engine::Picture> Backdrop()
                 const float fade = glm::clamp(1.0f - depth / 14.0f, 0.0f, 1.0f);
                 c = floor + line * lines * fade * 0.55f;
             }
-            c += glow * 0.55f * std::exp(-toHorizon * 9.0f) * (0.6f + 0.4f * std::exp(-std::pow((fx - W * 0.5f) / (W * 0.35f), 2.0f)));
+            c += glow * 0.55f * std::exp(-toHorizon * 9.0f) *
+                 (0.6f + 0.4f * std::exp(-std::pow((fx - W * 0.5f) / (W * 0.35f), 2.0f)));
             p.Set(x, y, glm::vec4(glm::min(c, glm::vec3(1.0f)), 1.0f));
         }
     }

@@ -56,8 +56,9 @@ engine::Image& AddIcon(engine::GameObject& parent, const std::string& name, cons
     return image;
 }
 
-engine::Text& AddHeadline(engine::GameObject& parent, const std::string& name, Anchor anchor, glm::vec2 offset,
-                          glm::vec2 size, const std::string& text, float fontSize, glm::vec4 color)
+engine::Text& AddHeadline(engine::GameObject& parent, const std::string& name, Anchor anchor,
+                          glm::vec2 offset, glm::vec2 size, const std::string& text, float fontSize,
+                          glm::vec4 color)
 {
     engine::Text& headline = AddText(parent, name, anchor, offset, size, text, fontSize);
     headline.isBold = true;
@@ -98,8 +99,8 @@ void AddLabel(engine::GameObject& button, const std::string& label, glm::vec2 of
 
 } // namespace
 
-engine::Button& AddButton(engine::GameObject& parent, const std::string& name, Anchor anchor, glm::vec2 offset,
-                          glm::vec2 size, const ButtonLook& look)
+engine::Button& AddButton(engine::GameObject& parent, const std::string& name, Anchor anchor,
+                          glm::vec2 offset, glm::vec2 size, const ButtonLook& look)
 {
     const StyleColours colours = ColoursOf(look.style);
     engine::Image& face = AddImage(parent, name, anchor, offset, size, colours.face);
@@ -132,8 +133,8 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, A
         AddLabel(object, look.label, {0.0f, size.y * 0.3f}, {size.x - 8.0f, fontSize * 1.4f}, fontSize,
                  colours.label, look.style);
     } else if (hasIcon) {
-        AddIcon(object, "Icon", look.icon, Anchor::CENTER, {0.0f, 0.0f}, glm::vec2(std::min(size.x, size.y) * 0.5f),
-                colours.icon);
+        AddIcon(object, "Icon", look.icon, Anchor::CENTER, {0.0f, 0.0f},
+                glm::vec2(std::min(size.x, size.y) * 0.5f), colours.icon);
     } else if (hasLabel) {
         const float fontSize = look.fontSize > 0 ? look.fontSize : std::clamp(size.y * 0.36f, 20.0f, 34.0f);
         AddLabel(object, look.label, {0.0f, 0.0f}, size, fontSize, colours.label, look.style);
@@ -141,8 +142,8 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, A
     return button;
 }
 
-engine::GameObject& AddBox(engine::GameObject& parent, const std::string& name, Anchor anchor, glm::vec2 offset,
-                           glm::vec2 size, bool takesPointer, bool dimsBehind)
+engine::GameObject& AddBox(engine::GameObject& parent, const std::string& name, Anchor anchor,
+                           glm::vec2 offset, glm::vec2 size, bool takesPointer, bool dimsBehind)
 {
     // The box's own image only takes the pointer; what shows are its first children, under the rest.
     engine::Image& hit = AddImage(parent, name, anchor, offset, size, glm::vec4(0.0f));
@@ -150,7 +151,8 @@ engine::GameObject& AddBox(engine::GameObject& parent, const std::string& name, 
     engine::GameObject& box = hit.gameObject();
     box.AddComponent<engine::UiGroup>();
     if (dimsBehind) {
-        engine::Image& dim = AddPlate(box, "Dim", Anchor::CENTER, {0.0f, 0.0f}, {4000.0f, 3000.0f}, theme::DIM, 0);
+        engine::Image& dim =
+            AddPlate(box, "Dim", Anchor::CENTER, {0.0f, 0.0f}, {4000.0f, 3000.0f}, theme::DIM, 0);
         dim.color.a = 0.5f;
     }
     // A soft shadow from a few widening plates.
@@ -160,11 +162,11 @@ engine::GameObject& AddBox(engine::GameObject& parent, const std::string& name, 
         AddPlate(box, "Shadow" + std::to_string(k), Anchor::STRETCH, {-spreads[k], -spreads[k]}, size,
                  {0.0f, 0.0f, 0.0f, alphas[k]}, theme::PANEL_RADIUS + spreads[k]);
     }
-    engine::Image& rim =
-        AddPlate(box, "Rim", Anchor::STRETCH, {-2.0f, -2.0f}, size, theme::PANEL_RIM, theme::PANEL_RADIUS + 2);
+    engine::Image& rim = AddPlate(box, "Rim", Anchor::STRETCH, {-2.0f, -2.0f}, size, theme::PANEL_RIM,
+                                  theme::PANEL_RADIUS + 2);
     rim.picture = engine::Resources::LoadPicture("UI/face");
-    engine::Image& face = AddPlate(box, "Face", Anchor::STRETCH, {0.0f, 0.0f}, size, glm::vec4(1.0f),
-                                   theme::PANEL_RADIUS);
+    engine::Image& face =
+        AddPlate(box, "Face", Anchor::STRETCH, {0.0f, 0.0f}, size, glm::vec4(1.0f), theme::PANEL_RADIUS);
     face.picture = engine::Resources::LoadPicture("UI/panelFace");
     return box;
 }

@@ -64,7 +64,8 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, e
 // a dim over the whole screen under it. The returned box is the parent for the panel's contents; its
 // UiGroup lets an Appear move it.
 engine::GameObject& AddBox(engine::GameObject& parent, const std::string& name, engine::Anchor anchor,
-                           glm::vec2 offset, glm::vec2 size, bool takesPointer = true, bool dimsBehind = false);
+                           glm::vec2 offset, glm::vec2 size, bool takesPointer = true,
+                           bool dimsBehind = false);
 // A full-screen dim that shields the world, and an Appear that fades it up with the box rising into
 // place; put on a panel before its box.
 void MakeOverlayPanel(engine::GameObject& panel, engine::GameObject* box);

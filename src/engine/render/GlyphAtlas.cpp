@@ -114,7 +114,8 @@ std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& in, int width,
                     if (sx < 0 || sx >= width) {
                         continue;
                     }
-                    const float weight = std::clamp(radius + 1.0f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+                    const float weight =
+                        std::clamp(radius + 1.0f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
                     best = std::max(best, weight * in[static_cast<std::size_t>(sy) * width + sx]);
                 }
             }

@@ -237,7 +237,8 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
                 const GlyphAtlas::Glyph& glyph = atlas.Get(c, px, text.isBold, layer == 0 ? rim : 0);
                 if (glyph.size.x > 0.0f) {
                     UiQuad quad;
-                    quad.min = glm::vec2(x, baseline) + glyph.offset + (layer == 0 ? effectShift : glm::vec2(0.0f));
+                    quad.min =
+                        glm::vec2(x, baseline) + glyph.offset + (layer == 0 ? effectShift : glm::vec2(0.0f));
                     quad.max = quad.min + glyph.size;
                     quad.uvMin = glyph.uvMin;
                     quad.uvMax = glyph.uvMax;

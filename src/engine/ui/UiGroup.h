@@ -12,8 +12,8 @@ namespace engine {
 class UiGroup : public ComponentOf<UiGroup>
 {
 public:
-    float alpha = 1.0f;     // 0 to 1
-    float drawScale = 1.0f; // about the centre of the object's rect
+    float alpha = 1.0f;         // 0 to 1
+    float drawScale = 1.0f;     // about the centre of the object's rect
     glm::vec2 drawOffset{0.0f}; // reference pixels, y down
 };
 

@@ -110,8 +110,9 @@ TEST_F(UiLook, ButtonsLookPressedDisabledAndFocused)
     engine::Button* buttons[4] = {};
     const char* names[] = {"Released", "Pressed", "Disabled", "Focused"};
     for (int k = 0; k < 4; ++k) {
-        buttons[k] = &content::ui::AddButton(*canvas, names[k], Anchor::TOP_LEFT, {200.0f + 290.0f * k, 300.0f},
-                                             size, {ButtonStyle::PRIMARY, "比赛", "flag"});
+        buttons[k] =
+            &content::ui::AddButton(*canvas, names[k], Anchor::TOP_LEFT, {200.0f + 290.0f * k, 300.0f}, size,
+                                    {ButtonStyle::PRIMARY, "比赛", "flag"});
     }
     buttons[2]->interactable = false;
     engine->ui.SetFocusedButton(buttons[3]);
@@ -132,15 +133,19 @@ TEST_F(UiLook, ButtonsLookPressedDisabledAndFocused)
     EXPECT_GT(face(0)[0], 200) << "a released face is the bright accent";
     EXPECT_LT(luma(1), luma(0) * 0.85f) << "pressed is clearly darker";
     const std::uint8_t* disabled = face(2);
-    EXPECT_LT(disabled[0] - disabled[2], (face(0)[0] - face(0)[2]) * 0.7f) << "disabled loses the accent's colour";
+    EXPECT_LT(disabled[0] - disabled[2], (face(0)[0] - face(0)[2]) * 0.7f)
+        << "disabled loses the accent's colour";
     EXPECT_GT(luma(3), luma(0) - 0.02f) << "focused is not darker";
     const engine::UiRect focused = RectOf(buttons[3]->gameObject());
     const engine::UiRect plain = RectOf(buttons[0]->gameObject());
-    EXPECT_GT(Luma(image, {focused.Centre().x, focused.y - 2}), 0.7f) << "a bright ring above the focused face";
+    EXPECT_GT(Luma(image, {focused.Centre().x, focused.y - 2}), 0.7f)
+        << "a bright ring above the focused face";
     EXPECT_LT(Luma(image, {plain.Centre().x, plain.y - 2}), 0.2f) << "and none above the others";
 
     // The label darkens with its face.
-    auto labelPeak = [&](int k) { return Range(image, RectOf(*buttons[k]->gameObject().FindChild("Text"))).second; };
+    auto labelPeak = [&](int k) {
+        return Range(image, RectOf(*buttons[k]->gameObject().FindChild("Text"))).second;
+    };
     EXPECT_LT(labelPeak(1), labelPeak(0) * 0.85f);
 }
 
@@ -158,7 +163,8 @@ TEST_F(UiLook, PausePanelFadesInOverADimmedWorldAndItsTextStandsOut)
     panel.SetActive(true);
     Frames(2);
     const engine::GameObject& resume = *panel.FindChild("Box/Button_Resume");
-    EXPECT_EQ(engine->ui.ButtonAt(engine::UiSystem::ScreenCentre(resume)), resume.GetComponent<engine::Button>())
+    EXPECT_EQ(engine->ui.ButtonAt(engine::UiSystem::ScreenCentre(resume)),
+              resume.GetComponent<engine::Button>())
         << "a touch reaches the button while the panel is still coming in";
     const engine::RgbImage early = Shot();
     Frames(30); // half a second: the fade is over
@@ -166,7 +172,8 @@ TEST_F(UiLook, PausePanelFadesInOverADimmedWorldAndItsTextStandsOut)
 
     const engine::UiRect box = RectOf(*panel.FindChild("Box"));
     const glm::vec2 inBox(box.x + 40, box.y + box.height * 0.5f);
-    EXPECT_GT(Luma(early, inBox), Luma(settled, inBox) + 0.15f) << "early on the box still shows the world through";
+    EXPECT_GT(Luma(early, inBox), Luma(settled, inBox) + 0.15f)
+        << "early on the box still shows the world through";
     EXPECT_LT(Luma(settled, inBox), 0.2f) << "then its face is dark";
     EXPECT_LT(Luma(settled, {60, 360}), worldBefore * 0.55f) << "the world around the box is dimmed";
 

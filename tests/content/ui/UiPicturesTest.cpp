@@ -1,5 +1,5 @@
-#include "content/Scenes.h"
 #include "content/ui/UiPictures.h"
+#include "content/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 
