@@ -1,16 +1,18 @@
 #include "content/tracks/TrackBuilder.h"
 
+#include "engine/core/Alongside.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/AiPath.h"
 
 #include <glm/gtc/quaternion.hpp>
 
-#include <cstdlib>
+#include <initializer_list>
 
 namespace content {
 
@@ -30,16 +32,17 @@ glm::quat Facing(const glm::vec3& direction)
     return glm::quatLookAt(-glm::normalize(direction), glm::vec3(0, 1, 0));
 }
 
+// A drawn surface with a mesh collider for each of its collision pieces.
 engine::GameObject& AddSurface(engine::GameObject& parent, const char* name,
                                const std::shared_ptr<engine::MeshData>& mesh,
-                               const std::shared_ptr<engine::CollisionMesh>& collision)
+                               std::initializer_list<std::shared_ptr<engine::CollisionMesh>> pieces)
 {
     engine::GameObject& object = engine::GameObject::Create(name, &parent.transform());
     object.AddComponent<engine::MeshRenderer>().mesh = mesh;
-    if (collision) {
+    for (const std::shared_ptr<engine::CollisionMesh>& piece : pieces) {
         auto& collider = object.AddComponent<engine::MeshCollider>();
         collider.mesh = mesh;
-        collider.collisionMesh = collision;
+        collider.collisionMesh = piece;
     }
     return object;
 }
@@ -94,10 +97,7 @@ void BuildAiPath(const PreparedTrack& track)
 
 std::string TrackFilePath(int trackNumber)
 {
-    // An installed game points GRIDLIGHT_ASSETS at its data; a build runs from the source tree's.
-    const char* installed = std::getenv("GRIDLIGHT_ASSETS");
-    const std::string assets = installed && *installed ? installed : GRIDLIGHT_ASSETS_DIR;
-    return assets + "/tracks/track" + std::to_string(trackNumber) + ".json";
+    return engine::AssetFolder() + "/tracks/track" + std::to_string(trackNumber) + ".json";
 }
 
 std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)
@@ -107,9 +107,20 @@ std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)
     prepared->data = std::move(data);
     prepared->line = CentreLine::Through(prepared->data.points, SAMPLE_SPACING);
     prepared->meshes = MakeTrackMeshes(prepared->data, prepared->line);
-    prepared->roadCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.road);
-    prepared->barrierCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.barriers);
-    prepared->groundCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.ground);
+    // The collision shapes (trees, internal edges, grids) are most of a track's making: side by side.
+    const TrackMeshes& meshes = prepared->meshes;
+    const std::size_t half = meshes.barriers->TriangleCount() / 2;
+    using Piece = std::shared_ptr<engine::CollisionMesh>;
+    auto road =
+        engine::RunAlongside([&meshes] { return std::make_shared<engine::CollisionMesh>(*meshes.road); });
+    auto left = engine::RunAlongside(
+        [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, 0, half); });
+    auto right = engine::RunAlongside(
+        [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, half, half); });
+    prepared->groundCollision = std::make_shared<engine::CollisionMesh>(*meshes.ground);
+    prepared->roadCollision = Piece(road.get());
+    prepared->leftBarrierCollision = Piece(left.get());
+    prepared->rightBarrierCollision = Piece(right.get());
     return prepared;
 }
 
@@ -134,17 +145,18 @@ engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepa
     }
     engine::GameObject& root = engine::GameObject::Create("Track");
     // Flat surfaces cast no shadow worth its cost.
-    AddSurface(root, "Road", prepared->meshes.road, prepared->roadCollision)
+    AddSurface(root, "Road", prepared->meshes.road, {prepared->roadCollision})
         .GetComponent<engine::MeshRenderer>()
         ->castsShadows = false;
-    AddSurface(root, "Barriers", prepared->meshes.barriers, prepared->barrierCollision);
-    AddSurface(root, "Ground", prepared->meshes.ground, prepared->groundCollision)
+    AddSurface(root, "Barriers", prepared->meshes.barriers,
+               {prepared->leftBarrierCollision, prepared->rightBarrierCollision});
+    AddSurface(root, "Ground", prepared->meshes.ground, {prepared->groundCollision})
         .GetComponent<engine::MeshRenderer>()
         ->castsShadows = false;
-    AddSurface(root, "Markings", prepared->meshes.markings, nullptr)
+    AddSurface(root, "Markings", prepared->meshes.markings, {})
         .GetComponent<engine::MeshRenderer>()
         ->castsShadows = false;
-    AddSurface(root, "Scenery", prepared->meshes.scenery, nullptr);
+    AddSurface(root, "Scenery", prepared->meshes.scenery, {});
     BuildWaypoints(*prepared);
     BuildGrid(*prepared);
     BuildAiPath(*prepared);

@@ -21,8 +21,9 @@ struct Vertex
     float glow;
 };
 
-constexpr std::size_t CHUNKED_TRIANGLES = 2048; // meshes larger than this are cut into chunks
-constexpr float CHUNK_SIZE = 60.0f;             // m, side of a chunk's square on the ground
+constexpr std::size_t CHUNKED_TRIANGLES = 64; // meshes with more triangles than this ...
+constexpr float CHUNKED_RADIUS = 150.0f;      // m, ... spread wider than this are cut into chunks
+constexpr float CHUNK_SIZE = 60.0f;           // m, side of a chunk's square on the ground
 
 std::uint8_t Byte(float value)
 {
@@ -124,7 +125,7 @@ GpuMesh GpuCache::Upload(const MeshData& mesh)
     Attribute(3, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, texCoord));
     Attribute(4, 1, GL_FLOAT, GL_FALSE, offsetof(Vertex, glow));
     std::vector<std::uint32_t> chunked;
-    if (mesh.TriangleCount() > CHUNKED_TRIANGLES) {
+    if (mesh.TriangleCount() > CHUNKED_TRIANGLES && gpu.radius > CHUNKED_RADIUS) {
         gpu.chunks = CutIntoChunks(mesh, chunked);
     }
     const std::vector<std::uint32_t>& indices = gpu.chunks.empty() ? mesh.indices : chunked;

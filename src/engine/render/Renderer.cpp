@@ -44,11 +44,15 @@ Renderer::Renderer(const RenderSurface& surface, RenderSettings renderSettings)
     isEs = std::strncmp(version, "OpenGL ES", 9) == 0;
     programs->header = ShaderHeader(isEs);
     using namespace shaders;
-    isReady = programs->depth.Build("depth", programs->header, DEPTH_VERTEX, DEPTH_FRAGMENT) &&
-              programs->sky.Build("sky", programs->header, SKY_VERTEX, SKY_FRAGMENT) &&
-              programs->blob.Build("blob", programs->header, BLOB_VERTEX, BLOB_FRAGMENT) &&
-              programs->ui.Build("ui", programs->header, UI_VERTEX, UI_FRAGMENT) &&
-              WorldProgram(0) != nullptr;
+    isReady =
+        programs->depth.Build("depth", programs->header, DEPTH_VERTEX, DEPTH_FRAGMENT) &&
+        programs->sky.Build("sky", programs->header, SKY_VERTEX, SKY_FRAGMENT) &&
+        programs->blob.Build("blob", programs->header, BLOB_VERTEX, BLOB_FRAGMENT) &&
+        programs->ui[0].Build("ui", programs->header, UI_VERTEX, UI_FRAGMENT) &&
+        programs->ui[1].Build("ui shaped", programs->header + "#define SHAPED\n", UI_VERTEX, UI_FRAGMENT) &&
+        programs->ui[2].Build("ui radial", programs->header + "#define SHAPED\n#define RADIAL\n", UI_VERTEX,
+                              UI_FRAGMENT) &&
+        WorldProgram(0) != nullptr;
     if (!isReady) {
         return;
     }
@@ -146,6 +150,15 @@ void Renderer::Draw()
 void Renderer::Finish() const
 {
     glFinish();
+}
+
+int Renderer::TakeGlErrors() const
+{
+    int count = 0;
+    while (glGetError() != GL_NO_ERROR && count < 100) {
+        ++count;
+    }
+    return count;
 }
 
 } // namespace engine

@@ -83,10 +83,12 @@ public:
     bool Capture(RgbImage& outImage) const;
     // Waits until the GPU has finished the frame, for honest frame times.
     void Finish() const;
+    // GL errors raised since the last call (and clears them): none on a sound frame.
+    int TakeGlErrors() const;
 
     const RenderStats& Stats() const { return stats; }
     const FrameSnapshot& LastSnapshot() const { return snapshot; }
-    RenderSettings& Settings() { return settings; }
+    const RenderSettings& Settings() const { return settings; }
 
 private:
     struct Programs;

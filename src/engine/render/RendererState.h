@@ -19,7 +19,7 @@ struct Renderer::Programs
     ShaderProgram depth;
     ShaderProgram sky;
     ShaderProgram blob;
-    ShaderProgram ui;
+    std::array<ShaderProgram, 3> ui; // plain, shaped, radial
 };
 
 // What one frame's passes share.
@@ -30,6 +30,7 @@ struct Renderer::DrawState
     bool hasShadow = false;
     glm::mat4 shadowMatrix{1.0f}; // world to shadow-map texture space
     glm::mat4 shadowViewProjection{1.0f};
+    std::array<glm::vec4, 6> shadowPlanes{}; // the shadowed box, seen from the sun
     int drawCalls = 0;
     int triangles = 0;
 };

@@ -101,11 +101,13 @@ void main()
 #endif
     vec3 sun = vSun;
 #ifdef SHADOWED
-    // Outside the shadowed square the sample clamps to its border, which the edge fade lights.
-    float lit = texture(uShadowMap, clamp(vShadow, 0.0, 1.0));
+    // Only inside the shadowed square, fading out toward its edge.
     vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
-    lit = max(lit, clamp(max(edge.x, edge.y) * 5.0 - 4.0, 0.0, 1.0));
-    sun *= 1.0 - uShadowStrength * (1.0 - lit);
+    float reach = max(edge.x, edge.y);
+    if (reach < 1.0) {
+        float lit = max(texture(uShadowMap, vShadow), clamp(reach * 5.0 - 4.0, 0.0, 1.0));
+        sun *= 1.0 - uShadowStrength * (1.0 - lit);
+    }
 #endif
     vec3 color = base.rgb * (vAmbient + sun) + vGlow;
 #ifdef GLOSSY
@@ -235,6 +237,8 @@ void main()
 }
 )";
 
+// Defines: SHAPED (fills along an edge, rounded corners, the bevel), RADIAL (a fill round the centre).
+// Glyphs and plain quads take neither, so the bulk of the layer stays cheap.
 const char* const UI_FRAGMENT = R"(
 in vec2 vTexCoord;
 in vec4 vColor;
@@ -252,35 +256,26 @@ void main()
     } else {
         color *= texel;
     }
+#ifdef SHAPED
     float fill = vShape.x;
-    if (fill > 0.5) {
-        float at;
-        if (fill < 1.5) {
-            at = vLocal.x;
-        } else if (fill < 2.5) {
-            at = 1.0 - vLocal.y;
-        } else {
-            vec2 d = vLocal - 0.5;
-            at = fract(atan(d.x, -d.y) / 6.2831853 + 1.0);
-        }
-        if (at > vShape.y) {
-            discard;
-        }
+    float at = fill < 1.5 ? vLocal.x : 1.0 - vLocal.y;
+#ifdef RADIAL
+    vec2 d = vLocal - 0.5;
+    at = fract(atan(d.x, -d.y) / 6.2831853 + 1.0);
+#endif
+    if (fill > 0.5 && at > vShape.y) {
+        discard;
     }
     float radius = vShape.z;
-    if (radius > 0.0) {
-        vec2 half_ = vSize.xy * 0.5;
-        vec2 q = abs((vLocal - 0.5) * vSize.xy) - (half_ - radius);
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-        color.a *= clamp(0.5 - d, 0.0, 1.0);
-    }
+    vec2 q = abs((vLocal - 0.5) * vSize.xy) - (vSize.xy * 0.5 - radius);
+    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    color.a *= clamp(0.5 - outside, 0.0, 1.0);
     float bevel = vShape.w;
-    if (bevel > 0.0) {
-        float fromTop = vLocal.y * vSize.y;
-        float fromBottom = (1.0 - vLocal.y) * vSize.y;
-        color.rgb += bevel * 0.22 * (1.0 - smoothstep(0.0, max(vSize.y * 0.45, 1.0), fromTop));
-        color.rgb *= 1.0 - bevel * 0.3 * (1.0 - smoothstep(0.0, 4.0, fromBottom));
-    }
+    float fromTop = vLocal.y * vSize.y;
+    float fromBottom = (1.0 - vLocal.y) * vSize.y;
+    color.rgb += bevel * 0.22 * (1.0 - smoothstep(0.0, max(vSize.y * 0.45, 1.0), fromTop));
+    color.rgb *= 1.0 - bevel * 0.3 * (1.0 - smoothstep(0.0, 4.0, fromBottom));
+#endif
     outColor = color;
 }
 )";

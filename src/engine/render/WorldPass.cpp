@@ -52,8 +52,9 @@ void SetVec3(ShaderProgram& program, const char* name, const glm::vec3& v)
 }
 
 // Draws the chunks of a mesh inside the planes, consecutive ones in one call; returns the triangles.
+// With a split, only the chunks on the wanted side of it (inside or outside the shadowed square).
 int DrawVisible(const GpuMesh& mesh, const glm::mat4& model, const std::array<glm::vec4, 6>& planes,
-                int& drawCalls)
+                int& drawCalls, const std::array<glm::vec4, 6>* split = nullptr, bool isInsideWanted = true)
 {
     glBindVertexArray(mesh.vertexArray);
     if (mesh.chunks.empty()) {
@@ -75,7 +76,8 @@ int DrawVisible(const GpuMesh& mesh, const glm::mat4& model, const std::array<gl
     };
     for (const MeshChunk& chunk : mesh.chunks) {
         const glm::vec3 centre = glm::vec3(model * glm::vec4(chunk.centre, 1.0f));
-        if (!IsInside(planes, centre, chunk.radius * scale)) {
+        if (!IsInside(planes, centre, chunk.radius * scale) ||
+            (split && IsInside(*split, centre, chunk.radius * scale) != isInsideWanted)) {
             flush();
             continue;
         }
@@ -94,8 +96,9 @@ struct DrawOrder
     int program;
     const Picture* texture;
     const Material* material;
-    const MeshDraw* draw;
     float distance;
+    const MeshDraw* draw;
+    int split; // -1 the whole mesh; else only its chunks outside (0) or inside (1) the shadowed square
 };
 
 } // namespace
@@ -169,7 +172,8 @@ void Renderer::DrawShadowMap(DrawState& state)
     const glm::mat4 bias =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     state.shadowMatrix = bias * state.shadowViewProjection;
-    const std::array<glm::vec4, 6> planes = FrustumPlanes(state.shadowViewProjection);
+    state.shadowPlanes = FrustumPlanes(state.shadowViewProjection);
+    const std::array<glm::vec4, 6>& planes = state.shadowPlanes;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, shadowSize, shadowSize);
@@ -216,12 +220,23 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         if (!IsInside(state.planes, centre, mesh.radius * MaxScale(draw.model))) {
             continue;
         }
-        int program = material.isUnlit ? WORLD_UNLIT : (state.hasShadow ? WORLD_SHADOWED : 0);
+        int program = material.isUnlit ? WORLD_UNLIT : 0;
         program |= material.texture ? WORLD_TEXTURED : 0;
         program |= material.gloss > 0.0f && !material.isUnlit ? WORLD_GLOSSY : 0;
         program |= material.isDoubleSided ? WORLD_DOUBLE_SIDED : 0;
-        order.push_back(
-            {program, material.texture.get(), &material, &draw, glm::distance(centre, camera.position)});
+        const float distance = glm::distance(centre, camera.position);
+        // Reading the shadow map is the dearest part of a pixel: only what lies in its square pays.
+        if (state.hasShadow && !material.isUnlit && !mesh.chunks.empty()) {
+            order.push_back(
+                {program | WORLD_SHADOWED, material.texture.get(), &material, distance, &draw, 1});
+            order.push_back({program, material.texture.get(), &material, distance, &draw, 0});
+            continue;
+        }
+        if (state.hasShadow && !material.isUnlit &&
+            IsInside(state.shadowPlanes, centre, mesh.radius * MaxScale(draw.model))) {
+            program |= WORLD_SHADOWED;
+        }
+        order.push_back({program, material.texture.get(), &material, distance, &draw, -1});
     }
     if (isTransparentPass) {
         std::sort(order.begin(), order.end(),
@@ -231,7 +246,9 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         glDepthMask(GL_FALSE);
     } else {
         std::sort(order.begin(), order.end(), [](const DrawOrder& a, const DrawOrder& b) {
-            return std::tie(a.program, a.texture, a.material) < std::tie(b.program, b.texture, b.material);
+            // Near first within a state, so the depth test spares the pixels hidden behind.
+            return std::tie(a.program, a.texture, a.material, a.distance) <
+                   std::tie(b.program, b.texture, b.material, b.distance);
         });
     }
     const float fogSpan = env.fogEnd - env.fogStart;
@@ -296,7 +313,9 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         glUniform4f(program->Uniform("uColor"), color.r, color.g, color.b, color.a);
         SetVec3(*program, "uEmission", material.emission + draw.emission);
         glUniform1f(program->Uniform("uGlowScale"), draw.glowScale);
-        state.triangles += DrawVisible(mesh, draw.model, state.planes, state.drawCalls);
+        state.triangles += item.split < 0 ? DrawVisible(mesh, draw.model, state.planes, state.drawCalls)
+                                          : DrawVisible(mesh, draw.model, state.planes, state.drawCalls,
+                                                        &state.shadowPlanes, item.split == 1);
     }
     glBindVertexArray(0);
     if (isTransparentPass) {

@@ -29,13 +29,14 @@ enum class Anchor
     BOTTOM,
     BOTTOM_RIGHT,
     STRETCH,
-    TOP_STRETCH,   // a strip along the top edge: the parent's width, size.y high
+    TOP_STRETCH,   // a strip along the top edge
     BOTTOM_STRETCH // a strip along the bottom edge
 };
 
 // Placement of a UI object inside its parent's rectangle: the rectangle's centre sits at offset from
-// the anchor point; STRETCH fills the parent, shrunk by offset on every side; a strip spans the
-// parent's width less offset.x at each end, with its centre offset.y from the edge (y down).
+// the anchor point; STRETCH fills the parent, shrunk by offset on every side; TOP_STRETCH and
+// BOTTOM_STRETCH span the parent's width less offset.x on each side, size.y high, their centre
+// offset.y from that edge (so bars reach the sides of any screen).
 class RectTransform : public ComponentOf<RectTransform>
 {
 public:
