@@ -6,16 +6,12 @@
 // pressed, white for what is read, gold for coins and wins, cyan for the nitro.
 namespace content::theme {
 
-inline constexpr glm::vec4 ACCENT{1.0f, 0.45f, 0.12f, 1.0f};       // every pressable face or icon
-inline constexpr glm::vec4 ACCENT_DEEP{0.78f, 0.26f, 0.05f, 1.0f}; // the accent in shade
-inline constexpr glm::vec4 INK{0.05f, 0.07f, 0.11f, 1.0f};         // text outlines, the darkest ground
-inline constexpr glm::vec4 PANEL{0.09f, 0.12f, 0.18f, 0.96f};      // boxes and cards
-inline constexpr glm::vec4 PANEL_RIM{0.30f, 0.38f, 0.52f, 0.9f};   // a box's light edge
-inline constexpr glm::vec4 CARD{0.14f, 0.18f, 0.26f, 1.0f};        // a card inside a box
-inline constexpr glm::vec4 SECONDARY{0.17f, 0.22f, 0.31f, 1.0f};   // the face of a lesser button
-inline constexpr glm::vec4 GLASS{0.04f, 0.06f, 0.10f, 0.55f};      // plates over the moving world
-inline constexpr glm::vec4 STRIP{0.04f, 0.06f, 0.10f, 0.88f};      // the menu's top and bottom bars
-inline constexpr glm::vec4 DIM{0.01f, 0.02f, 0.05f, 0.62f};        // the world behind an open panel
+inline constexpr glm::vec4 ACCENT{1.0f, 0.45f, 0.12f, 1.0f};     // every pressable face or icon
+inline constexpr glm::vec4 PANEL_RIM{0.30f, 0.38f, 0.52f, 0.9f}; // a box's light edge
+inline constexpr glm::vec4 SECONDARY{0.17f, 0.22f, 0.31f, 1.0f}; // the face of a lesser button
+inline constexpr glm::vec4 GLASS{0.04f, 0.06f, 0.10f, 0.55f};    // plates over the moving world
+inline constexpr glm::vec4 STRIP{0.04f, 0.06f, 0.10f, 0.88f};    // the menu's top and bottom bars
+inline constexpr glm::vec4 DIM{0.01f, 0.02f, 0.05f, 0.62f};      // the world behind an open panel
 inline constexpr glm::vec4 TEXT{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 TEXT_SOFT{0.72f, 0.78f, 0.88f, 1.0f}; // labels beside values
 inline constexpr glm::vec4 GOLD{1.0f, 0.80f, 0.22f, 1.0f};
@@ -25,6 +21,5 @@ inline constexpr glm::vec4 OUTLINE{0.02f, 0.03f, 0.06f, 0.85f}; // the rim of te
 
 inline constexpr float BUTTON_RADIUS = 16.0f; // reference pixels
 inline constexpr float PANEL_RADIUS = 24.0f;
-inline constexpr float TOUCH = 90.0f; // the smallest side of a touch target
 
 } // namespace content::theme

@@ -176,7 +176,7 @@ std::shared_ptr<engine::Picture> Light(bool isOn)
         p.Disc(c, S * (0.36f + 0.018f * k), Rgb(1.0f, 0.2f, 0.1f, 0.1f)); // glow
     }
     p.Disc(c, S * 0.36f, Rgb(0.92f, 0.1f, 0.06f));
-    p.Disc(c, S * 0.26f, Rgb(1.0f, 0.35f, 0.2f));
+    p.Disc(c, S * 0.26f, Rgb(1.0f, 0.2f, 0.12f));
     p.Disc(c - glm::vec2(S * 0.08f), S * 0.1f, Rgb(1.0f, 0.85f, 0.75f, 0.9f));
     return p.ToPicture("UI/light");
 }

@@ -1,10 +1,8 @@
-#include "app/GlWindow.h"
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
 #include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
-#include "engine/core/Engine.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawnHarness.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
@@ -12,41 +10,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
 using engine::Anchor;
 
-// The 2D layer drawn for real: content on a 1280x720 offscreen surface (Mesa's software renderer),
-// read back as pixels. Checks compare brightness with wide margins, so another renderer version
-// draws within them.
-class UiLook : public ::testing::Test
+// The 2D layer's content drawn for real on a 1280x720 offscreen surface, one pixel a reference pixel,
+// and read back. Checks compare brightness with wide margins, so another renderer version draws
+// within them.
+class UiLook : public rendertest::DrawnTest
 {
 protected:
+    UiLook() : DrawnTest({1280, 720}) {}
+
     void SetUp() override
     {
-        app::GlWindow::Setup setup;
-        setup.isOffscreen = true;
-        setup.isVsync = false;
-        std::string error;
-        window = app::GlWindow::Open(setup, error);
-        if (!window) {
-            GTEST_SKIP() << "no offscreen GL context here: " << error;
+        DrawnTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
         }
-        engine = std::make_unique<engine::Engine>();
         engine->log.SetEchoErrors(false);
         content::RegisterUiContent(*engine);
-        engine->input.SetScreenSize(window->WindowSize());
-        renderer = &engine->AddSystem(std::make_unique<engine::Renderer>(*window));
-        ASSERT_TRUE(renderer->IsReady());
         canvas = &engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
-    }
-    void TearDown() override
-    {
-        engine.reset(); // before the surface its GL objects live in
-        window.reset();
     }
 
     // A bright, busy world behind the 2D layer: white with grey blocks.
@@ -61,18 +47,6 @@ protected:
         }
     }
 
-    void Frames(int count)
-    {
-        for (int n = 0; n < count; ++n) {
-            engine->Frame(1.0 / 60.0);
-        }
-    }
-    engine::RgbImage Shot() const
-    {
-        engine::RgbImage image;
-        EXPECT_TRUE(renderer->Capture(image));
-        return image;
-    }
     // Brightness 0..1 at a canvas point (the surface is the reference size, one pixel a point).
     static float Luma(const engine::RgbImage& image, glm::vec2 point)
     {
@@ -97,9 +71,6 @@ protected:
         return object.GetComponent<engine::RectTransform>()->CanvasRect();
     }
 
-    std::unique_ptr<app::GlWindow> window;
-    std::unique_ptr<engine::Engine> engine;
-    engine::Renderer* renderer = nullptr;
     engine::GameObject* canvas = nullptr;
 };
 
@@ -119,7 +90,7 @@ TEST_F(UiLook, ButtonsLookPressedDisabledAndFocused)
     engine->input.QueuePointerDown(engine::UiSystem::ScreenCentre(buttons[1]->gameObject()));
     Frames(2);
     ASSERT_EQ(engine->ui.PressedButton(), buttons[1]);
-    const engine::RgbImage image = Shot();
+    const engine::RgbImage image = Capture();
 
     // The face's colour away from icon and label: a little in from its top right corner.
     auto face = [&](int k) {
@@ -158,7 +129,7 @@ TEST_F(UiLook, PausePanelFadesInOverADimmedWorldAndItsTextStandsOut)
     hud->FindChild("IngamePanel")->SetActive(false); // only the panel and the world
     engine::GameObject& panel = *hud->FindChild("PausePanel");
     Frames(1);
-    const float worldBefore = Luma(Shot(), {60, 360});
+    const float worldBefore = Luma(Capture(), {60, 360});
 
     panel.SetActive(true);
     Frames(2);
@@ -166,9 +137,9 @@ TEST_F(UiLook, PausePanelFadesInOverADimmedWorldAndItsTextStandsOut)
     EXPECT_EQ(engine->ui.ButtonAt(engine::UiSystem::ScreenCentre(resume)),
               resume.GetComponent<engine::Button>())
         << "a touch reaches the button while the panel is still coming in";
-    const engine::RgbImage early = Shot();
+    const engine::RgbImage early = Capture();
     Frames(30); // half a second: the fade is over
-    const engine::RgbImage settled = Shot();
+    const engine::RgbImage settled = Capture();
 
     const engine::UiRect box = RectOf(*panel.FindChild("Box"));
     const glm::vec2 inBox(box.x + 40, box.y + box.height * 0.5f);
@@ -189,7 +160,7 @@ TEST_F(UiLook, HudTextOverABrightWorldHasADarkRim)
     engine::GameObject& timer = *canvas->FindChild("RaceUI/IngamePanel/Text_Timer");
     timer.GetComponent<engine::Text>()->text = "88:88";
     Frames(2);
-    const auto [lo, hi] = Range(Shot(), RectOf(timer));
+    const auto [lo, hi] = Range(Capture(), RectOf(timer));
     EXPECT_GT(hi, 0.9f);
     EXPECT_LT(lo, 0.2f) << "white digits on a white world still show by their rim";
 }
