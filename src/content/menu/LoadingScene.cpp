@@ -20,13 +20,13 @@ void AddBrand(engine::GameObject& canvas, glm::vec2 at, float fontSize)
 {
     engine::Image& backdrop =
         ui::AddPlate(canvas, "Background", Anchor::STRETCH, {0, 0}, {1280, 720}, glm::vec4(1), 0);
-    backdrop.picture = engine::Resources::LoadPicture("UI/backdrop");
+    ui::ShowPicture(backdrop, "UI/backdrop");
     engine::GameObject& logo = ui::Node(canvas, "Logo", Anchor::CENTER, at, {900, fontSize * 1.9f});
     ui::AddHeadline(logo, "TextTitle", Anchor::TOP, {0, fontSize * 0.6f}, {900, fontSize * 1.3f}, "GRIDLIGHT",
                     fontSize, theme::TEXT);
     engine::Image& stripe = ui::AddPlate(logo, "Stripe", Anchor::TOP, {0, fontSize * 1.38f},
                                          {fontSize * 5.2f, fontSize * 0.16f}, glm::vec4(1), 0);
-    stripe.picture = engine::Resources::LoadPicture("UI/stripe");
+    ui::ShowPicture(stripe, "UI/stripe");
     logo.AddComponent<engine::UiGroup>();
     Appear& appear = logo.AddComponent<Appear>();
     appear.duration = 0.5f; // a logo, not a panel: nothing waits on it
@@ -58,7 +58,7 @@ void BuildLoadingScene()
             ui::AddPlate(canvas, "TrackFrame", Anchor::CENTER, {0, 20}, {326, 186}, {1, 1, 1, 0.16f}, 16);
             engine::Image& thumbnail =
                 ui::AddPlate(canvas, "ImageTrack", Anchor::CENTER, {0, 20}, {320, 180}, glm::vec4(1), 13);
-            thumbnail.picture = engine::Resources::LoadPicture(path);
+            ui::ShowPicture(thumbnail, path);
         }
     }
 
@@ -69,7 +69,7 @@ void BuildLoadingScene()
     slider.SetValue(0.0f); // the bar starts empty
     engine::Image& fill =
         ui::AddPlate(track.gameObject(), "Fill", Anchor::STRETCH, {3, 3}, {754, 16}, theme::NITRO, 8);
-    fill.picture = engine::Resources::LoadPicture("UI/face");
+    ui::ShowPicture(fill, "UI/face");
     fill.fillAmount = 0.0f;
     slider.onValueChanged.push_back([fill = engine::Weak<engine::Image>(&fill)](float value) {
         if (fill) {

@@ -31,7 +31,7 @@ engine::GameObject& Bar(engine::GameObject& canvas, const std::string& name, flo
     engine::GameObject& bar = strip.gameObject();
     engine::Image& fade = ui::AddPlate(bar, "Fade", isTop ? Anchor::BOTTOM_STRETCH : Anchor::TOP_STRETCH,
                                        {0, isTop ? 16.0f : -16.0f}, {1280, 32}, theme::STRIP, 0);
-    fade.picture = engine::Resources::LoadPicture(isTop ? "UI/fadeDown" : "UI/fadeUp");
+    ui::ShowPicture(fade, isTop ? "UI/fadeDown" : "UI/fadeUp");
     ui::AddPlate(bar, "Edge", isTop ? Anchor::BOTTOM_STRETCH : Anchor::TOP_STRETCH, {0, 0}, {1280, 2},
                  {1.0f, 1.0f, 1.0f, 0.07f}, 0);
     return bar;
@@ -80,7 +80,7 @@ UI_BottomBar& BuildBottomBar(engine::GameObject& canvas)
                                             {230, BAR_BUTTON}, {ButtonStyle::PRIMARY});
     engine::Image& coin =
         ui::AddImage(buy.gameObject(), "ImageCoin", Anchor::LEFT, {42, 0}, {46, 46}, glm::vec4(1));
-    coin.picture = engine::Resources::LoadPicture("UI/coin");
+    ui::ShowPicture(coin, "UI/coin");
     coin.raycastTarget = false;
     engine::Text& price =
         ui::AddText(buy.gameObject(), "TextPrice", Anchor::CENTER, {30, 0}, {150, 60}, "", 32.0f);
@@ -113,7 +113,7 @@ UI_TopBar& BuildTopBar(engine::GameObject& canvas)
     picture.picture = nullptr; // the profile's avatar, filled in when the bar starts
     engine::Image& frame = ui::AddPlate(avatar.gameObject(), "Frame", Anchor::STRETCH, {-2, -2},
                                         {BAR_BUTTON, BAR_BUTTON}, {1, 1, 1, 0.9f}, 0);
-    frame.picture = engine::Resources::LoadPicture("UI/avatarFrame");
+    ui::ShowPicture(frame, "UI/avatarFrame");
     ui::AddPlate(avatar.gameObject(), "Badge", Anchor::BOTTOM_RIGHT, {-4, -4}, {30, 30}, theme::ACCENT, 15);
     ui::AddIcon(avatar.gameObject(), "BadgeIcon", "more", Anchor::BOTTOM_RIGHT, {-4, -4}, {22, 22},
                 theme::TEXT);
@@ -123,7 +123,7 @@ UI_TopBar& BuildTopBar(engine::GameObject& canvas)
                  {0.0f, 0.0f, 0.0f, 0.35f}, 30);
     engine::Image& coin = ui::AddImage(bar, "ImageCoin", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 32, 0},
                                        {46, 46}, glm::vec4(1));
-    coin.picture = engine::Resources::LoadPicture("UI/coin");
+    ui::ShowPicture(coin, "UI/coin");
     coin.raycastTarget = false;
     engine::Text& coins = ui::AddHeadline(bar, "TextCoins", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 150, 0},
                                           {160, 60}, "0", 34.0f, theme::TEXT);

@@ -46,7 +46,7 @@ engine::Text& Heading(engine::GameObject& parent, const std::string& name, glm::
         ui::AddHeadline(parent, name, Anchor::TOP, at, {width, fontSize * 1.4f}, text, fontSize, theme::TEXT);
     engine::Image& stripe = ui::AddPlate(parent, name + "Stripe", Anchor::TOP,
                                          at + glm::vec2(0, fontSize * 0.85f), {180, 8}, glm::vec4(1), 0);
-    stripe.picture = engine::Resources::LoadPicture("UI/stripe");
+    ui::ShowPicture(stripe, "UI/stripe");
     return heading;
 }
 
@@ -68,7 +68,7 @@ engine::Image& RatingBar(engine::GameObject& card, const std::string& name, cons
     text.alignment = engine::TextAlign::LEFT;
     ui::AddPlate(card, "Back" + name, Anchor::TOP_LEFT, {205, y}, {210, 14}, theme::TRACK, 7);
     engine::Image& bar = ui::AddPlate(card, name, Anchor::TOP_LEFT, {205, y}, {210, 14}, theme::NITRO, 7);
-    bar.picture = engine::Resources::LoadPicture("UI/face");
+    ui::ShowPicture(bar, "UI/face");
     return bar;
 }
 
@@ -95,7 +95,7 @@ UI_MainPanel& BuildMainPanel(engine::GameObject& canvas, GI_Garage& garage)
     title.alignment = engine::TextAlign::LEFT;
     engine::Image& stripe =
         ui::AddPlate(panel, "TitleStripe", Anchor::TOP_LEFT, {160, 196}, {260, 10}, glm::vec4(1), 0);
-    stripe.picture = engine::Resources::LoadPicture("UI/stripe");
+    ui::ShowPicture(stripe, "UI/stripe");
     engine::Text& motto = ui::AddText(panel, "TextMotto", Anchor::TOP_LEFT, {250, 226}, {440, 34},
                                       "五十关 · 十辆赛车 · 八条赛道", 22.0f);
     motto.alignment = engine::TextAlign::LEFT;
@@ -116,7 +116,7 @@ UI_CarSelection& BuildCarSelectionPanel(engine::GameObject& canvas, GI_Garage& g
     cars.textNameOfCar = &Heading(panel, "TextNameOfCar", {0, 148}, 600, "", 50.0f);
     engine::Image& locked =
         ui::AddPlate(panel, "ImageLocked", Anchor::TOP, {0, 232}, {64, 64}, glm::vec4(1), 0);
-    locked.picture = engine::Resources::LoadPicture("UI/lockBadge");
+    ui::ShowPicture(locked, "UI/lockBadge");
     cars.imageLocked = &locked;
 
     engine::GameObject& stats = Card(panel, "Stats", Anchor::BOTTOM_LEFT, {200, -222}, {340, 196}, "性能");
@@ -131,7 +131,7 @@ UI_CarSelection& BuildCarSelectionPanel(engine::GameObject& canvas, GI_Garage& g
     engine::GameObject& noMoney =
         ui::AddBox(panel, "NoMoneyPanel", Anchor::CENTER, {0, MIDDLE_Y}, {520, 290}, true, true);
     engine::Image& coin = ui::AddImage(noMoney, "ImageCoin", Anchor::TOP, {0, 58}, {64, 64}, glm::vec4(1));
-    coin.picture = engine::Resources::LoadPicture("UI/coin");
+    ui::ShowPicture(coin, "UI/coin");
     coin.raycastTarget = false;
     ui::AddHeadline(noMoney, "Text", Anchor::TOP, {0, 124}, {480, 56}, "金币不足", 38.0f, theme::TEXT);
     engine::Button& close = ui::AddMenuButton(noMoney, "ButtonClose", Anchor::BOTTOM, {0, -62}, {220, 88},
@@ -155,7 +155,7 @@ UI_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas)
     engine::GameObject& panel = StackPanel(canvas, "PANEL_LEVELSELECTION");
     engine::Image& shade =
         ui::AddPlate(panel, "Shade", Anchor::STRETCH, {0, 0}, {1280, 720}, glm::vec4(1), 0);
-    shade.picture = engine::Resources::LoadPicture("UI/vignette");
+    ui::ShowPicture(shade, "UI/vignette");
     UI_LevelSelection& levels = panel.AddComponent<UI_LevelSelection>();
 
     engine::GameObject& card = ui::AddBox(panel, "Card", Anchor::CENTER, {0, MIDDLE_Y}, {880, 470}, false);
@@ -171,7 +171,7 @@ UI_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas)
         ui::AddPlate(card, "ImageLocked", Anchor::LEFT, trackAt, trackSize, {0.02f, 0.03f, 0.06f, 0.62f}, 14);
     engine::Image& padlock =
         ui::AddPlate(veil.gameObject(), "Badge", Anchor::CENTER, {0, 0}, {96, 96}, glm::vec4(1), 0);
-    padlock.picture = engine::Resources::LoadPicture("UI/lockBadge");
+    ui::ShowPicture(padlock, "UI/lockBadge");
     padlock.gameObject().GetComponent<engine::RectTransform>()->offset = {0, -18};
     ui::AddHeadline(veil.gameObject(), "Text", Anchor::CENTER, {0, 58}, {440, 40}, "赢下前一关即可解锁",
                     24.0f, theme::TEXT);
@@ -189,7 +189,7 @@ UI_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas)
     line("LabelReward", 134, "奖励", 22.0f).color = theme::TEXT_SOFT;
     engine::Image& coin =
         ui::AddImage(card, "ImageCoin", Anchor::TOP_LEFT, {LEFT + 22, 180}, {44, 44}, glm::vec4(1));
-    coin.picture = engine::Resources::LoadPicture("UI/coin");
+    ui::ShowPicture(coin, "UI/coin");
     coin.raycastTarget = false;
     levels.textReward = &ui::AddHeadline(card, "TextReward", Anchor::TOP_LEFT, {LEFT + 56 + 120, 180},
                                          {240, 56}, "", 40.0f, theme::GOLD);
@@ -200,7 +200,7 @@ UI_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas)
     ui::AddPlate(card, "BackDifficulty", Anchor::TOP_LEFT, {LEFT + 130, 380}, {260, 16}, theme::TRACK, 8);
     engine::Image& difficulty = ui::AddPlate(card, "ImageDifficultyBar", Anchor::TOP_LEFT, {LEFT + 130, 380},
                                              {260, 16}, {0.95f, 0.3f, 0.42f, 1}, 8);
-    difficulty.picture = engine::Resources::LoadPicture("UI/face");
+    ui::ShowPicture(difficulty, "UI/face");
     levels.imageDifficultyBar = &difficulty;
 
     ui::OnClick(Arrow(panel, "ButtonPrevious", true), levels, &UI_LevelSelection::PreviousLevel);

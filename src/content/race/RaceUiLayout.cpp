@@ -62,11 +62,12 @@ void AddStartLights(GameObject& panel, RaceUI& hud)
                              .gameObject();
     for (int n = 0; n < RaceUI::LIGHT_COUNT; ++n) {
         const vec2 at(-120.0f + 120.0f * n, 0.0f);
-        ui::AddPlate(lights, "Housing_" + std::to_string(n), Anchor::CENTER, at, vec2(104.0f), vec4(1.0f), 0)
-            .picture = engine::Resources::LoadPicture("UI/lightOff");
+        ui::ShowPicture(ui::AddPlate(lights, "Housing_" + std::to_string(n), Anchor::CENTER, at, vec2(104.0f),
+                                     vec4(1.0f), 0),
+                        "UI/lightOff");
         engine::Image& lamp = ui::AddPlate(lights, "Light_" + std::to_string(n), Anchor::CENTER, at,
                                            vec2(104.0f), vec4(1.0f), 0);
-        lamp.picture = engine::Resources::LoadPicture("UI/light");
+        ui::ShowPicture(lamp, "UI/light");
         lamp.fillMethod = engine::FillMethod::RADIAL;
         GameObject& light = lamp.gameObject();
         light.AddComponent<engine::UiGroup>();
@@ -242,7 +243,7 @@ GameObject& AddResultBox(GameObject& panel, ResultPanel& result, const std::stri
     }
     engine::Image& coin =
         ui::AddImage(box, "Image_Coin", Anchor::CENTER, vec2(150.0f, -50.0f), vec2(40.0f), vec4(1.0f));
-    coin.picture = engine::Resources::LoadPicture("UI/coin");
+    ui::ShowPicture(coin, "UI/coin");
     coin.raycastTarget = false;
     result.textReward = values[0];
     result.textPosition = values[1];

@@ -36,13 +36,13 @@ void AddTitleCard()
     canvas.AddComponent<engine::Canvas>();
     engine::Image& backdrop =
         ui::AddPlate(canvas, "Background", Anchor::STRETCH, {0, 0}, {1280, 720}, glm::vec4(1), 0);
-    backdrop.picture = engine::Resources::LoadPicture("UI/backdrop");
+    ui::ShowPicture(backdrop, "UI/backdrop");
 
     engine::GameObject& logo = ui::Node(canvas, "Logo", Anchor::CENTER, {0, -70}, {1000, 260});
     ui::AddHeadline(logo, "TextTitle", Anchor::CENTER, {0, -30}, {1000, 150}, "GRIDLIGHT", 120.0f,
                     theme::TEXT);
     engine::Image& stripe = ui::AddPlate(logo, "Stripe", Anchor::CENTER, {0, 50}, {640, 18}, glm::vec4(1), 0);
-    stripe.picture = engine::Resources::LoadPicture("UI/stripe");
+    ui::ShowPicture(stripe, "UI/stripe");
     engine::Text& motto = ui::AddText(logo, "TextMotto", Anchor::CENTER, {0, 104}, {900, 44},
                                       "街道为赛场  ·  灯光为号令", 30.0f);
     motto.color = theme::TEXT_SOFT;

@@ -1,9 +1,12 @@
 #include "content/ui/Widgets.h"
 
 #include "content/ui/Appear.h"
+#include "content/ui/DrawnPictures.h"
 #include "content/ui/Theme.h"
 
+#include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
 
 #include <algorithm>
@@ -38,6 +41,27 @@ engine::Text& AddText(engine::GameObject& parent, const std::string& name, Ancho
     return label;
 }
 
+void ShowPicture(engine::Image& image, const std::string& path)
+{
+    if (engine::Engine::Current().IsDrawn()) {
+        image.picture = engine::Resources::LoadPicture(path);
+        return;
+    }
+    // Until drawing starts the canvas the image draws on keeps it; without one, the outermost ancestor.
+    engine::GameObject* holder = &image.gameObject();
+    for (engine::Transform* t = holder->transform().Parent(); t; t = t->Parent()) {
+        holder = &t->gameObject();
+        if (holder->GetComponent<engine::Canvas>()) {
+            break;
+        }
+    }
+    DrawnPictures* pictures = holder->GetComponent<DrawnPictures>();
+    if (!pictures) {
+        pictures = &holder->AddComponent<DrawnPictures>();
+    }
+    pictures->pictures.emplace_back(&image, path);
+}
+
 engine::Image& AddPlate(engine::GameObject& parent, const std::string& name, Anchor anchor, glm::vec2 offset,
                         glm::vec2 size, glm::vec4 color, float radius)
 {
@@ -51,7 +75,7 @@ engine::Image& AddIcon(engine::GameObject& parent, const std::string& name, cons
                        Anchor anchor, glm::vec2 offset, glm::vec2 size, glm::vec4 color)
 {
     engine::Image& image = AddImage(parent, name, anchor, offset, size, color);
-    image.picture = engine::Resources::LoadPicture("Icons/" + icon);
+    ShowPicture(image, "Icons/" + icon);
     image.raycastTarget = false;
     return image;
 }
@@ -105,7 +129,7 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, A
     const StyleColours colours = ColoursOf(look.style);
     engine::Image& face = AddImage(parent, name, anchor, offset, size, colours.face);
     if (look.style != ButtonStyle::OVERLAY) {
-        face.picture = engine::Resources::LoadPicture("UI/face"); // over the race: plain, cheap to fill
+        ShowPicture(face, "UI/face"); // over the race: plain, cheap to fill
     }
     face.cornerRadius = std::min(theme::BUTTON_RADIUS, std::min(size.x, size.y) * 0.5f);
     engine::GameObject& object = face.gameObject();
@@ -155,19 +179,19 @@ engine::GameObject& AddBox(engine::GameObject& parent, const std::string& name, 
             AddPlate(box, "Dim", Anchor::CENTER, {0.0f, 0.0f}, {4000.0f, 3000.0f}, theme::DIM, 0);
         dim.color.a = 0.5f;
     }
-    // A soft shadow from a few widening plates.
-    const float spreads[] = {30.0f, 18.0f, 8.0f};
-    const float alphas[] = {0.08f, 0.12f, 0.18f};
-    for (int k = 0; k < 3; ++k) {
+    // A soft shadow from two widening plates.
+    const float spreads[] = {26.0f, 10.0f};
+    const float alphas[] = {0.1f, 0.2f};
+    for (int k = 0; k < 2; ++k) {
         AddPlate(box, "Shadow" + std::to_string(k), Anchor::STRETCH, {-spreads[k], -spreads[k]}, size,
                  {0.0f, 0.0f, 0.0f, alphas[k]}, theme::PANEL_RADIUS + spreads[k]);
     }
     engine::Image& rim = AddPlate(box, "Rim", Anchor::STRETCH, {-2.0f, -2.0f}, size, theme::PANEL_RIM,
                                   theme::PANEL_RADIUS + 2);
-    rim.picture = engine::Resources::LoadPicture("UI/face");
+    ShowPicture(rim, "UI/face");
     engine::Image& face =
         AddPlate(box, "Face", Anchor::STRETCH, {0.0f, 0.0f}, size, glm::vec4(1.0f), theme::PANEL_RADIUS);
-    face.picture = engine::Resources::LoadPicture("UI/panelFace");
+    ShowPicture(face, "UI/panelFace");
     return box;
 }
 
@@ -178,7 +202,7 @@ void MakeOverlayPanel(engine::GameObject& panel, engine::GameObject* box)
         dim = &panel.AddComponent<engine::Image>();
     }
     dim->color = glm::vec4(1.0f);
-    dim->picture = engine::Resources::LoadPicture("UI/vignette");
+    ShowPicture(*dim, "UI/vignette");
     panel.AddComponent<engine::UiGroup>();
     Appear& appear = panel.AddComponent<Appear>();
     appear.moving = box;

@@ -22,6 +22,10 @@ engine::Image& AddImage(engine::GameObject& parent, const std::string& name, eng
 engine::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Anchor anchor,
                       glm::vec2 offset, glm::vec2 size, const std::string& text, float fontSize = 28.0f);
 
+// Shows a picture that only decorates on the image, made and set once frames are drawn; the image
+// must already sit under its canvas.
+void ShowPicture(engine::Image& image, const std::string& path);
+
 // A rounded plate that only decorates.
 engine::Image& AddPlate(engine::GameObject& parent, const std::string& name, engine::Anchor anchor,
                         glm::vec2 offset, glm::vec2 size, glm::vec4 color, float radius);
