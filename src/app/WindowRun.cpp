@@ -4,6 +4,7 @@
 #include "app/GlWindow.h"
 #include "app/Options.h"
 #include "app/Screenshots.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
@@ -83,6 +84,8 @@ nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus)
         return nullptr;
     }
     engine::Renderer& renderer = *added;
+    // Only the window is heard: headless and offscreen runs stay silent and device-free.
+    run.engine.AddSystem(std::make_unique<engine::AudioDevice>(run.engine.audio));
     std::string error;
     WindowEvents events(run, window);
     FrameClock clock;
