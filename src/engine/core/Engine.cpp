@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 
@@ -48,6 +49,7 @@ Engine::~Engine()
 
 Engine& Engine::Current()
 {
+    assert(currentEngine && "Engine::Current() with no engine: make an Engine first");
     return *currentEngine;
 }
 

@@ -74,4 +74,15 @@ TEST(Engine, TheNewestLiveEngineIsCurrentWhateverOrderTheyEnd)
     EXPECT_EQ(&engine::Engine::Current(), outer.get());
 }
 
+// Asserts are live in debug and sanitizer builds; a release build only skips this.
+TEST(EngineDeathTest, CurrentWithNoEngineStopsTheProgramNamingTheMistake)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "asserts are compiled out of this build";
+#else
+    ASSERT_FALSE(engine::Engine::HasCurrent());
+    EXPECT_DEATH(engine::Engine::Current(), "Engine::Current\\(\\) with no engine");
+#endif
+}
+
 } // namespace
