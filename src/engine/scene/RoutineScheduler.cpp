@@ -1,12 +1,30 @@
 #include "engine/scene/RoutineScheduler.h"
 
+#include "engine/scene/Component.h"
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
 namespace {
 // Frame times are sums of 1/60 s; a routine due at a frame boundary must not slip a frame on rounding.
 constexpr double TIME_TOLERANCE = 1e-7;
+
+// The routine's own exception with the routine and its object named, so a crash report says which
+// of the game's routines broke.
+std::runtime_error NamedError(const Component& owner, const std::string& name,
+                              const std::exception_ptr& error)
+{
+    std::string what = "an exception that is not a std::exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    return std::runtime_error("Routine " + name + " of " + owner.gameObject().name + " threw: " + what);
+}
 } // namespace
 
 RoutineScheduler::~RoutineScheduler()
@@ -36,6 +54,9 @@ bool RoutineScheduler::RunUntilWait(Entry& entry)
     entry.isRunning = false;
     if (entry.handle.done()) {
         entry.isStopped = true;
+    }
+    if (std::exception_ptr error = std::exchange(entry.handle.promise().error, nullptr)) {
+        throw NamedError(*entry.owner, entry.name, error);
     }
     return !entry.isStopped;
 }
