@@ -67,11 +67,13 @@ TEST_F(RaceHud, PauseFreezesCountdownClockTextsAndGaugeAndDelaysTheRelease)
 
     hud->HidePausePanel();
     const int resumedAt = static_cast<int>(engine.time.frameCount);
-    while (LightsOn(*this) < 2) {
+    for (int frame = 0; LightsOn(*this) < 2; ++frame) {
+        ASSERT_LT(frame, 600) << "the second light never came on";
         engine.Frame(FRAME);
     }
     EXPECT_NEAR(engine.time.frameCount - resumedAt, 30, 1) << "the wait goes on where it stood";
-    while (!IsCarReleased(*this)) {
+    for (int frame = 0; !IsCarReleased(*this); ++frame) {
+        ASSERT_LT(frame, 600) << "the car was never released";
         engine.Frame(FRAME);
     }
     EXPECT_NEAR(engine.time.frameCount - resumedAt, 150, 1)

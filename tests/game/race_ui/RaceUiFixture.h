@@ -93,10 +93,13 @@ public:
         raceStart = engine.time.gameTime;
     }
 
-    // Runs frames until `seconds` of game time have passed since the HUD started.
+    // Runs frames until `seconds` of game time have passed since the HUD started; a clock that stands
+    // still (a pause left on) fails the test instead of hanging it.
     void RunUntil(double seconds)
     {
-        while (engine.time.gameTime < raceStart + seconds - 1e-9) {
+        const double limit = (raceStart + seconds - engine.time.gameTime) / FRAME + 2.0;
+        for (int frame = 0; engine.time.gameTime < raceStart + seconds - 1e-9; ++frame) {
+            ASSERT_LT(frame, limit) << "game time stands still at " << engine.time.gameTime;
             engine.Frame(FRAME);
         }
     }
