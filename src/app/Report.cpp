@@ -55,7 +55,7 @@ nlohmann::json EngineReport(const engine::Engine& engine, double wallSeconds)
     const engine::Scene* scene = engine.scenes.ActiveScene();
     report["scene"] = scene ? scene->Name() : "";
     report["frames"] = engine.time.frameCount;
-    report["gameSeconds"] = engine.time.unscaledTime;
+    report["gameSeconds"] = engine.time.UnscaledTime();
     report["wallSeconds"] = wallSeconds;
     report["physicsSteps"] = engine.time.physicsSteps;
     return report;

@@ -108,7 +108,7 @@ void VehicleSound::LateUpdate()
     const TimeState& time = Engine::Current().time;
     // While game time stands still the car rests: its engine idles and its tyres fall quiet.
     const bool isResting = time.timeScale <= 0.0;
-    const float dt = static_cast<float>(isResting ? time.unscaledDeltaTime : time.deltaTime);
+    const float dt = static_cast<float>(isResting ? time.UnscaledDeltaTime() : time.DeltaTime());
     UpdateEngine(dt, isResting);
     UpdateSkid(dt, isResting);
 }

@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 Engine* currentEngine = nullptr;
-// Frame times are sums of 1/60 s; a step due at a frame boundary must not slip on rounding.
-constexpr double STEP_TOLERANCE = 1e-9;
 } // namespace
 
 Engine::Engine(std::unique_ptr<SettingsStore> store) : settings(std::move(store)), previous(currentEngine)
@@ -128,17 +126,17 @@ template <class F> void Engine::ForEachRunning(F&& call)
 void Engine::Frame(double dt)
 {
     time.frameCount += 1;
-    time.unscaledDeltaTime = dt;
-    time.deltaTime = dt * time.timeScale;
-    time.unscaledTime += dt;
-    time.gameTime += time.deltaTime;
+    time.unscaledDeltaTicks = std::max<std::int64_t>(TimeState::ToTicks(dt), 0);
+    time.deltaTicks = TimeState::ToTicks(TimeState::ToSeconds(time.unscaledDeltaTicks) * time.timeScale);
+    time.unscaledTicks += time.unscaledDeltaTicks;
+    time.gameTicks += time.deltaTicks;
 
     input.BeginFrame();
     RunFixedSteps();
     ui.ProcessPointer(input);
     RunStarts();
     ForEachRunning([](Component& c) { c.Update(); });
-    routines.ResumeDue(time.gameTime, time.frameCount);
+    routines.ResumeDue(time.gameTicks, time.frameCount);
     ForEachRunning([](Component& c) { c.LateUpdate(); });
     ForEachSystem([](EngineSystem& s) { s.LateFrame(); });
     ForEachSystem([](EngineSystem& s) { s.Draw(); });
@@ -150,18 +148,15 @@ void Engine::Frame(double dt)
 
 void Engine::RunFixedSteps()
 {
-    time.fixedAccumulator += time.deltaTime;
-    while (time.fixedAccumulator + STEP_TOLERANCE >= TimeState::FIXED_STEP) {
-        time.fixedAccumulator -= TimeState::FIXED_STEP;
-        time.fixedTime += TimeState::FIXED_STEP;
+    time.fixedAccumulatorTicks += time.deltaTicks;
+    while (time.fixedAccumulatorTicks >= TimeState::FIXED_STEP_TICKS) {
+        time.fixedAccumulatorTicks -= TimeState::FIXED_STEP_TICKS;
+        time.fixedTicks += TimeState::FIXED_STEP_TICKS;
         time.inFixedStep = true;
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
         ForEachSystem([](EngineSystem& s) { s.FixedStep(TimeState::FIXED_STEP); });
         time.inFixedStep = false;
         time.physicsSteps += 1;
-    }
-    if (time.fixedAccumulator < 0.0) {
-        time.fixedAccumulator = 0.0;
     }
 }
 

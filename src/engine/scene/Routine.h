@@ -24,7 +24,7 @@ public:
     struct promise_type
     {
         RoutineWait wait = RoutineWait::NONE;
-        double wakeTime = 0.0;      // game time to resume at, for SECONDS
+        std::int64_t wakeTick = 0;  // game time to resume at, for SECONDS
         std::int64_t wakeFrame = 0; // first frame to resume in, for NEXT_FRAME and END_OF_FRAME
         std::exception_ptr error;   // what the routine threw; the scheduler rethrows it named
 

@@ -8,9 +8,6 @@
 namespace engine {
 
 namespace {
-// Frame times are sums of 1/60 s; a routine due at a frame boundary must not slip a frame on rounding.
-constexpr double TIME_TOLERANCE = 1e-7;
-
 // The routine's own exception with the routine and its object named, so a crash report says which
 // of the game's routines broke.
 std::runtime_error NamedError(const Component& owner, const std::string& name,
@@ -89,7 +86,7 @@ void RoutineScheduler::StopEverything()
     Sweep();
 }
 
-void RoutineScheduler::ResumeDue(double gameTime, std::int64_t frame)
+void RoutineScheduler::ResumeDue(std::int64_t gameTicks, std::int64_t frame)
 {
     const std::size_t count = entries.size(); // routines started now wait for the next pass
     for (std::size_t i = 0; i < count && i < entries.size(); ++i) {
@@ -98,9 +95,8 @@ void RoutineScheduler::ResumeDue(double gameTime, std::int64_t frame)
             continue;
         }
         const auto& promise = entry.handle.promise();
-        const bool isDue =
-            (promise.wait == RoutineWait::SECONDS && gameTime + TIME_TOLERANCE >= promise.wakeTime) ||
-            (promise.wait == RoutineWait::NEXT_FRAME && frame >= promise.wakeFrame);
+        const bool isDue = (promise.wait == RoutineWait::SECONDS && gameTicks >= promise.wakeTick) ||
+                           (promise.wait == RoutineWait::NEXT_FRAME && frame >= promise.wakeFrame);
         if (isDue) {
             RunUntilWait(entry);
         }

@@ -39,7 +39,8 @@ TEST(EngineSystems, RunInTheirSlotsOrderWhateverOrderTheyWereMadeIn)
     engine.AddSystem(std::make_unique<Renderer>(&calls, "render", true));
     EXPECT_TRUE(engine.IsDrawn());
     engine.AddSystem(std::make_unique<Physics>(&calls, "physics"));
-    engine.time.fixedAccumulator = engine::TimeState::FIXED_STEP; // one step is due in the next frame
+    engine.time.fixedAccumulatorTicks =
+        engine::TimeState::FIXED_STEP_TICKS; // one step is due in the next frame
     engine.Frame(0.0);
     const Calls expected = {"physics.FixedStep", "render.FixedStep", "physics.LateFrame",
                             "render.LateFrame",  "physics.Draw",     "render.Draw"};

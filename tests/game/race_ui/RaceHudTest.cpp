@@ -146,7 +146,7 @@ TEST_F(RaceHud, BurstFromHalfChargeLastsFiftyGaugeStepsThenChargingResumes)
     RunUntil(1.0);
     hud->nosValue = 0.5f;
     hud->NOSOn();
-    const double burstStart = engine.time.gameTime - raceStart;
+    const double burstStart = engine.time.GameTime() - raceStart;
     RunUntil(burstStart + 2.4);
     EXPECT_TRUE(hud->isNOSOn);
     RunUntil(burstStart + 2.6);
@@ -167,7 +167,7 @@ TEST_F(RaceHud, HundredSecondsOfChargingGiveTwoAndATenSecondBurst)
     EXPECT_NEAR(hud->nosValue, 2.0f, 0.01f);
     EXPECT_NEAR(gauge.fillAmount, 1.0f, 1e-4f) << "the gauge stays full above 1";
     hud->NOSOn();
-    const double burstStart = engine.time.gameTime - raceStart;
+    const double burstStart = engine.time.GameTime() - raceStart;
     RunUntil(burstStart + 9.8);
     EXPECT_TRUE(hud->isNOSOn);
     EXPECT_NEAR(gauge.fillAmount, 0.04f, 0.01f) << "draining 0.2 a second";

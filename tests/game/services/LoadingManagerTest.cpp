@@ -218,7 +218,7 @@ TEST_F(SceneLoadingTest, StartupSceneShowsForThreeSecondsOfGameTime)
     for (int i = 0; i < 400 && switchedAt < 0; ++i) {
         engine.Frame(1.0 / 60);
         if (ActiveScene() == "MainScreen") {
-            switchedAt = engine.time.gameTime;
+            switchedAt = engine.time.GameTime();
         }
     }
     EXPECT_GE(switchedAt, 3.0);
