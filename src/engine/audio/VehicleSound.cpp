@@ -28,13 +28,6 @@ float Fraction(float x)
 
 } // namespace
 
-VehicleSound::VehicleSound(const VehicleSound& other)
-    : ComponentOf(other), engineClip(other.engineClip), engineClipHz(other.engineClipHz),
-      engineVolume(other.engineVolume), engineSettings(other.engineSettings), skidClip(other.skidClip),
-      skidVolume(other.skidVolume), impactClip(other.impactClip), impactVolume(other.impactVolume)
-{
-}
-
 float VehicleSound::Spread(float scale) const
 {
     return (Fraction(static_cast<float>(engineLoop) * GOLDEN) - 0.5f) * scale;
