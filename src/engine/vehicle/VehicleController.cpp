@@ -24,16 +24,7 @@ bool IsFront(int wheel)
 
 VehicleController::VehicleController() = default;
 
-VehicleController::VehicleController(const VehicleController& other)
-    : ComponentOf<VehicleController>(other), canControl(other.canControl), throttleInput(other.throttleInput),
-      brakeInput(other.brakeInput), handbrakeInput(other.handbrakeInput), steerInput(other.steerInput),
-      maxSpeedKmh(other.maxSpeedKmh), engineTorque(other.engineTorque), brakeTorque(other.brakeTorque),
-      lowSpeedSteerAngleDeg(other.lowSpeedSteerAngleDeg),
-      highSpeedSteerAngleDeg(other.highSpeedSteerAngleDeg),
-      useSpeedSensitiveSteering(other.useSpeedSensitiveSteering), wheelDrive(other.wheelDrive),
-      chassis(other.chassis), wheels(other.wheels), torqueCurve(other.torqueCurve), gears(other.gears)
-{
-}
+VehicleController::VehicleController(const VehicleController& other) : ComponentWith(other) {}
 
 VehicleController::~VehicleController()
 {
