@@ -6,12 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-LoadingManager::LoadingManager(const LoadingManager& other)
-    : ComponentOf(other), text(other.text), slider(other.slider), loadingSpeed(other.loadingSpeed),
-      targetValue(other.targetValue)
-{
-}
-
 void LoadingManager::Start()
 {
     const engine::Scene* scene = engine::Engine::Current().scenes.ActiveScene();
