@@ -12,6 +12,8 @@ struct AudioSourceSettings
 {
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f; // 0 to 1
+
+    bool operator==(const AudioSourceSettings&) const = default;
 };
 
 // Plays clips on behalf of its object. One-shots overlap; Stop ends all of them.

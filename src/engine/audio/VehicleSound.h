@@ -24,6 +24,8 @@ struct VehicleSoundSettings
     float skidVolume = 0.3f;                   // 0..1 at a full slide
     std::shared_ptr<const AudioClip> impactClip;
     float impactVolume = 0.6f; // 0..1 for the hardest hit
+
+    bool operator==(const VehicleSoundSettings&) const = default;
 };
 
 // The sound of a car: its engine note following revs, gear and throttle; tyre squeal when the car

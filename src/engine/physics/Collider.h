@@ -15,6 +15,8 @@ class Rigidbody;
 struct ColliderSettings
 {
     bool isTrigger = false;
+
+    bool operator==(const ColliderSettings&) const = default;
 };
 
 // Base of the collision shapes. A trigger is felt, not touched: it reports every collider that starts
@@ -29,6 +31,9 @@ public:
     // The shapes' own settings copy with their implicit copy constructors; these are the base's.
     Collider(const Collider& other) : Component(other), ColliderSettings(other) {}
     ~Collider() override;
+
+    using Settings = ColliderSettings;
+    const Settings& GetSettings() const { return *this; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -22,6 +22,8 @@ struct RigidbodySettings
     bool isKinematic = false;     // moved only by its transform, pushes others
     float linearDamping = 0.0f;   // 0..1 per second
     float angularDamping = 0.05f; // 0..1 per second
+
+    bool operator==(const RigidbodySettings&) const = default;
 };
 
 // A moving physics body. Its shape is the non-trigger colliders on its object and on descendants that

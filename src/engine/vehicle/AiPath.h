@@ -15,6 +15,8 @@ struct AiPathSettings
 {
     std::vector<glm::vec3> points; // world positions on the road surface
     std::vector<float> halfWidths; // m, centre to the road's edge at each point
+
+    bool operator==(const AiPathSettings&) const = default;
 };
 
 // The racing line of a track: a closed loop of points in driving order with the free half-width of the

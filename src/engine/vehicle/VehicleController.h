@@ -44,6 +44,8 @@ struct VehicleControllerSettings
     WheelSettings wheels;    // shared by the four wheels
     TorqueCurve torqueCurve; // rebuilt by RebuildTorqueCurve
     GearSet gears;           // rebuilt by RebuildTorqueCurve
+
+    bool operator==(const VehicleControllerSettings&) const = default;
 };
 
 // Turns a car's inputs into forces on its rigid body (on the same object), in the physics step, over
