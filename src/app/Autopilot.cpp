@@ -8,6 +8,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ float SignedAngle(const glm::vec3& a, const glm::vec3& b)
 bool Autopilot::FindRace()
 {
     if (!race) {
-        engine::GameObject* object = engine::GameObject::Find("RaceManager");
+        engine::GameObject* object = engine::GameObject::Find(RaceObjects::MANAGER);
         race = object ? object->GetComponent<RaceManager>() : nullptr;
     }
     if (!path) {

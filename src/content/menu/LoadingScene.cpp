@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
 #include "game/data/RaceScene.h"
+#include "game/data/SceneNames.h"
 #include "game/services/LoadName.h"
 #include "game/services/LoadingManager.h"
 
@@ -85,7 +86,7 @@ void BuildLoadingScene()
 
 void RegisterLoadingScene(engine::Engine& engine)
 {
-    engine.scenes.Register("loadGame", [](const std::shared_ptr<void>&) { BuildLoadingScene(); });
+    engine.scenes.Register(SceneNames::LOADING, [](const std::shared_ptr<void>&) { BuildLoadingScene(); });
 }
 
 } // namespace content

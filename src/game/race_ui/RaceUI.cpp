@@ -5,13 +5,14 @@
 #include "engine/ui/Graphics.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 #include "game/services/SFXManager.h"
 
 #include <fmt/format.h>
 
 void RaceUI::Start()
 {
-    if (engine::GameObject* object = engine::GameObject::Find("RaceManager")) {
+    if (engine::GameObject* object = engine::GameObject::Find(RaceObjects::MANAGER)) {
         raceManager = object->GetComponent<RaceManager>();
     }
     StartRoutine("UpdateTimer", &RaceUI::UpdateTimer, 0.0f);

@@ -1,6 +1,7 @@
 #include "game/services/LoadingManager.h"
 
 #include "engine/core/Engine.h"
+#include "game/data/SceneNames.h"
 #include "game/services/LoadName.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 void LoadingManager::Start()
 {
     const engine::Scene* scene = engine::Engine::Current().scenes.ActiveScene();
-    if (scene && scene->Name() == "loadGame") {
+    if (scene && scene->Name() == SceneNames::LOADING) {
         StartRoutine("AsyncLoading", &LoadingManager::AsyncLoading);
     }
     targetValue = 1.0f;
