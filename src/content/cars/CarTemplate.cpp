@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/ChassisLean.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleTuning.h"
 
 #include <memory>
 
@@ -74,7 +75,7 @@ void AddNitroFlame(engine::GameObject& root, const CarDescription& d)
 void BuildCarTemplate(engine::GameObject& root, const CarDescription& d)
 {
     auto& body = root.AddComponent<engine::Rigidbody>();
-    body.mass = 1200.0f;
+    body.mass = engine::vehicle_tuning::CAR_MASS;
     // Low and a little forward: the car stays on its wheels and turns in willingly.
     body.centerOfMass = {0.0f, GROUND_CLEARANCE + 0.2f, 0.1f};
     body.angularDamping = 0.1f;

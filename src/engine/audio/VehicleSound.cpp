@@ -1,6 +1,7 @@
 #include "engine/audio/VehicleSound.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Gravity.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 
@@ -80,7 +81,7 @@ void VehicleSound::FixedUpdate()
     if (hasLastVelocity && impactClip && impactWait <= 0.0f) {
         // A step's worth of gravity is free fall, not a hit.
         const float change =
-            glm::length(velocity - lastVelocity) - 9.81f * static_cast<float>(TimeState::FIXED_STEP);
+            glm::length(velocity - lastVelocity) - GRAVITY * static_cast<float>(TimeState::FIXED_STEP);
         if (change > IMPACT_START) {
             const float strength =
                 std::clamp((change - IMPACT_START) / (IMPACT_FULL - IMPACT_START), 0.0f, 1.0f);

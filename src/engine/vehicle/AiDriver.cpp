@@ -58,9 +58,9 @@ void AiDriver::BuildSpeedProfile()
     const VehicleController& car = *controller;
     spacing = std::max(line.Length() / static_cast<float>(line.Count()), 0.5f);
     // Brake early enough for every corner: the braking the car can do, with a margin.
-    const float mass = body ? body->mass : 1200.0f;
+    const float mass = body ? body->mass : vehicle_tuning::CAR_MASS;
     const float brakeForce = car.brakeTorque * vehicle_tuning::BRAKE_FORCE_PER_TORQUE;
-    const float decel = 0.8f * std::min(brakeForce / mass + 3.0f, vehicle_tuning::BRAKE_GRIP * 9.81f);
+    const float decel = 0.8f * std::min(brakeForce / mass + 3.0f, vehicle_tuning::BRAKE_GRIP * GRAVITY);
     speedProfile = PlanSpeeds(line, {LATERAL_GRIP, pace, car.maxSpeedKmh / 3.6f, decel});
 }
 

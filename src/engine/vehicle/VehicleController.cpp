@@ -53,9 +53,9 @@ void VehicleController::RebuildTorqueCurve()
 
 float VehicleController::TopSpeedEstimateKmh() const
 {
-    // Where the direct-gear pull near the limiter meets drag and rolling resistance.
-    const float mass = 1200.0f;
-    const float pull = FORCE_PER_TORQUE * engineTorque * 0.9f - ROLLING_RESISTANCE * mass * GRAVITY;
+    // Where the direct-gear pull near the limiter meets drag and rolling resistance, for a car of the
+    // tuned mass.
+    const float pull = FORCE_PER_TORQUE * engineTorque * 0.9f - ROLLING_RESISTANCE * CAR_MASS * GRAVITY;
     return pull > 0.0f ? std::sqrt(pull / DRAG) * 3.6f : 10.0f;
 }
 
