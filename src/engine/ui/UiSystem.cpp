@@ -79,24 +79,52 @@ void UiSystem::ProcessPointer(const Input& input)
 {
     for (const PointerEvent& event : input.PointerEvents()) {
         if (event.type == PointerEvent::Type::DOWN) {
-            pressed = ButtonAt(event.position);
-            if (Button* button = pressed.Get()) {
-                button->Press();
-            }
+            PointerDown(event);
         } else if (event.type == PointerEvent::Type::UP) {
-            Button* button = pressed.Get();
-            pressed = nullptr;
-            if (!button) {
-                continue;
-            }
-            const Weak<Button> handle(button);
-            button->Release();
-            if (handle && handle->IsActiveAndEnabled() && handle->interactable &&
-                ButtonAt(event.position) == button) {
-                button->Click();
-            }
+            PointerUp(event);
         }
     }
+}
+
+void UiSystem::PointerDown(const PointerEvent& event)
+{
+    Button* button = ButtonAt(event.position);
+    held[event.pointer] = button;
+    if (button && !IsHeldByAnother(*button, event.pointer)) {
+        button->Press();
+    }
+}
+
+void UiSystem::PointerUp(const PointerEvent& event)
+{
+    auto found = held.find(event.pointer);
+    if (found == held.end()) {
+        return;
+    }
+    Button* button = found->second.Get();
+    held.erase(found);
+    if (!button || IsHeldByAnother(*button, event.pointer)) {
+        return;
+    }
+    const Weak<Button> handle(button);
+    button->Release();
+    if (handle && handle->IsActiveAndEnabled() && handle->interactable &&
+        ButtonAt(event.position) == button) {
+        button->Click();
+    }
+}
+
+bool UiSystem::IsHeldByAnother(const Button& button, int pointer) const
+{
+    return std::any_of(held.begin(), held.end(), [&](const auto& entry) {
+        return entry.first != pointer && entry.second.Get() == &button;
+    });
+}
+
+Button* UiSystem::HeldBy(int pointer) const
+{
+    auto found = held.find(pointer);
+    return found == held.end() ? nullptr : found->second.Get();
 }
 
 glm::vec2 UiSystem::ScreenCentre(const GameObject& object)
@@ -117,25 +145,25 @@ GameObject* FindTarget(const std::string& path)
 }
 } // namespace
 
-bool UiSystem::Tap(const std::string& path)
+bool UiSystem::Tap(const std::string& path, int pointer)
 {
     GameObject* object = FindTarget(path);
     if (!object) {
         return false;
     }
     const glm::vec2 at = ScreenCentre(*object);
-    Engine::Current().input.QueuePointerDown(at);
-    Engine::Current().input.QueuePointerUp(at);
+    Engine::Current().input.QueuePointerDown(at, pointer);
+    Engine::Current().input.QueuePointerUp(at, pointer);
     return true;
 }
 
-bool UiSystem::Hold(const std::string& path)
+bool UiSystem::Hold(const std::string& path, int pointer)
 {
     GameObject* object = FindTarget(path);
     if (!object) {
         return false;
     }
-    Engine::Current().input.QueuePointerDown(ScreenCentre(*object));
+    Engine::Current().input.QueuePointerDown(ScreenCentre(*object), pointer);
     return true;
 }
 

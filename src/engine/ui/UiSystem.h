@@ -1,20 +1,23 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 
 #include <glm/glm.hpp>
 
+#include <map>
 #include <string>
 
 namespace engine {
 
 class Button;
 class GameObject;
-class Input;
 
-// Sends the primary pointer to the UI: a press goes to the topmost active target under the pointer
-// (later siblings and higher canvases are on top); if that target is or sits in an interactable
-// button, the button is pressed, and released and clicked when the pointer lifts over it.
+// Sends every pointer to the UI by itself: a press goes to the topmost active target under the
+// pointer (later siblings and higher canvases are on top); if that target is or sits in an
+// interactable button, the pointer holds that button until it lifts. A button is pressed when the
+// first pointer goes down on it, and released when the last one holding it lifts; it is clicked if
+// that pointer lifts over it.
 class UiSystem
 {
 public:
@@ -27,11 +30,18 @@ public:
 
     // Taps an object by path as a finger would: down and up at its centre, next frame. Returns false
     // with an error line when there is no such active object.
-    static bool Tap(const std::string& path);
-    static bool Hold(const std::string& path);
+    static bool Tap(const std::string& path, int pointer = PointerEvent::MOUSE);
+    static bool Hold(const std::string& path, int pointer = PointerEvent::MOUSE);
+
+    // The button a pointer holds, or nullptr.
+    Button* HeldBy(int pointer) const;
 
 private:
-    Weak<Button> pressed;
+    void PointerDown(const PointerEvent& event);
+    void PointerUp(const PointerEvent& event);
+    bool IsHeldByAnother(const Button& button, int pointer) const;
+
+    std::map<int, Weak<Button>> held; // by pointer id
 };
 
 } // namespace engine

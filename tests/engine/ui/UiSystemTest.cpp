@@ -143,6 +143,36 @@ TEST_F(Ui, LiftingRightAfterAHoldLiftsWhereItWasHeld)
     EXPECT_THAT(Take(), ElementsAre("Button_Gas press", "Button_Gas release", "Button_Gas click"));
 }
 
+TEST_F(Ui, EachPointerHoldsItsOwnButton)
+{
+    constexpr int THUMB = 1, OTHER_THUMB = 2;
+    engine.input.QueuePointerDown({1180, 620}, THUMB);      // Button_Gas
+    engine.input.QueuePointerDown({300, 100}, OTHER_THUMB); // Button_Pause
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Gas press", "Button_Pause press"));
+    engine.input.QueuePointerUp(OTHER_THUMB);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Pause release", "Button_Pause click"));
+    EXPECT_EQ(engine.ui.HeldBy(THUMB),
+              engine::GameObject::Find("Button_Gas")->GetComponent<engine::Button>());
+    engine.input.QueuePointerUp(THUMB);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Gas release", "Button_Gas click"));
+}
+
+TEST_F(Ui, ButtonHeldByTwoPointersIsPressedByTheFirstAndReleasedByTheLast)
+{
+    engine.input.QueuePointerDown({560, 360}, 1);
+    engine.input.QueuePointerDown({580, 370}, 2);
+    engine.input.QueuePointerUp(1);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Play press"));
+    engine.input.QueuePointerMove({20, 20}, 2);
+    engine.input.QueuePointerUp({20, 20}, 2);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Play release")) << "the last pointer lifted off it: no click";
+}
+
 TEST_F(Ui, LiftingElsewhereReleasesWithoutAClick)
 {
     engine.input.QueuePointerDown({560, 360});
