@@ -47,6 +47,9 @@ UI_MainPanel& BuildMainPanel(engine::GameObject& canvas, GI_Garage& garage)
 {
     engine::GameObject& panel = StackPanel(canvas, "PANEL_MAIN");
     ui::AddText(panel, "TextTitle", Anchor::TOP, {0, 140}, {700, 80}, "GRIDLIGHT", 60.0f);
+    // The menu without a pointer; the race's own keys are on its pause panel.
+    ui::AddText(panel, "TextKeys", Anchor::BOTTOM, {0, -125}, {1000, 30},
+                "方向键/十字键 选择    Enter/A 确定    Esc/B 返回", 20.0f);
     UI_MainPanel& main = panel.AddComponent<UI_MainPanel>();
     main.GIGarage = &garage;
     return main;
@@ -80,6 +83,7 @@ UI_CarSelection& BuildCarSelectionPanel(engine::GameObject& canvas, GI_Garage& g
     ui::AddText(noMoneyObject, "Text", Anchor::TOP, {0, 70}, {480, 60}, "金币不足", 36.0f);
     engine::Button& close =
         ui::AddButton(noMoneyObject, "ButtonClose", Anchor::BOTTOM, {0, -55}, {200, 70}, "OK");
+    close.isCancel = true;
     const engine::Weak<engine::GameObject> noMoneyHandle(&noMoneyObject);
     ui::OnClick(close, [noMoneyHandle] {
         if (noMoneyHandle) {

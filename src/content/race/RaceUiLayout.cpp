@@ -7,6 +7,7 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "game/race/RaceManager.h"
+#include "game/race_ui/RaceBindings.h"
 #include "game/race_ui/RaceUI.h"
 #include "game/race_ui/UI_IngamePanel.h"
 #include "game/race_ui/UI_LosePanel.h"
@@ -120,13 +121,22 @@ void AddRaceTexts(GameObject& panel, RaceUI& hud)
         &AddText(panel, "Text_Timer", "00:00", Anchor::TOP, vec2(0.0f, 60.0f), vec2(220.0f, 64.0f), 52.0f);
 }
 
+// The in-race buttons have keys of their own (RaceBindings): the keyboard focus never rests on them.
+engine::Button& AddHudButton(GameObject& parent, const std::string& name, const std::string& label,
+                             Anchor anchor, vec2 offset, vec2 size, vec4 color = BUTTON)
+{
+    engine::Button& button = AddButton(parent, name, label, anchor, offset, size, color);
+    button.isFocusable = false;
+    return button;
+}
+
 void AddTopButtons(GameObject& panel)
 {
-    AddButton(panel, "Button_Pause", "II", Anchor::TOP_RIGHT, vec2(-70.0f, 70.0f), vec2(90.0f, 90.0f))
+    AddHudButton(panel, "Button_Pause", "II", Anchor::TOP_RIGHT, vec2(-70.0f, 70.0f), vec2(90.0f, 90.0f))
         .AddClick(Op("RaceUI", &RaceUI::ShowPausePanel));
-    AddButton(panel, "Button_Camera", "视角", Anchor::TOP_RIGHT, vec2(-180.0f, 70.0f), vec2(90.0f, 90.0f))
+    AddHudButton(panel, "Button_Camera", "视角", Anchor::TOP_RIGHT, vec2(-180.0f, 70.0f), vec2(90.0f, 90.0f))
         .AddClick(Op("RaceUI", &RaceUI::ChangeCamera));
-    AddButton(panel, "Button_Reset", "复位", Anchor::TOP_RIGHT, vec2(-290.0f, 70.0f), vec2(90.0f, 90.0f))
+    AddHudButton(panel, "Button_Reset", "复位", Anchor::TOP_RIGHT, vec2(-290.0f, 70.0f), vec2(90.0f, 90.0f))
         .AddClick(Op("RaceUI", &RaceUI::ResetCar));
 }
 
@@ -143,8 +153,8 @@ void AddNitro(GameObject& panel, RaceUI& hud, UI_IngamePanel& ingame)
     hud.imageNOS = &fillImage;
     ingame.imageNOS = &fillImage;
 
-    engine::Button& nos = AddButton(panel, "Button_NOS", "N2O", Anchor::BOTTOM_RIGHT, vec2(-200.0f, -310.0f),
-                                    vec2(130.0f, 130.0f), NITRO);
+    engine::Button& nos = AddHudButton(panel, "Button_NOS", "N2O", Anchor::BOTTOM_RIGHT,
+                                       vec2(-200.0f, -310.0f), vec2(130.0f, 130.0f), NITRO);
     nos.AddClick(Op("RaceUI", &RaceUI::NOSOn));
     hud.buttonNOS = &nos;
 }
@@ -152,22 +162,22 @@ void AddNitro(GameObject& panel, RaceUI& hud, UI_IngamePanel& ingame)
 // Pedals act while held: a press sets them, and the race controller lets go when no finger is down.
 void AddDrivingControls(GameObject& panel, RaceUI& hud)
 {
-    engine::Button& left = AddButton(panel, "Button_Left", "<", Anchor::BOTTOM_LEFT, vec2(120.0f, -120.0f),
-                                     vec2(170.0f, 170.0f), PEDAL);
+    engine::Button& left = AddHudButton(panel, "Button_Left", "<", Anchor::BOTTOM_LEFT, vec2(120.0f, -120.0f),
+                                        vec2(170.0f, 170.0f), PEDAL);
     left.AddPress(Op("RaceManager", &RaceManager::LeftBtn));
     left.AddRelease(Op("RaceManager", &RaceManager::WuBtn));
-    engine::Button& right = AddButton(panel, "Button_Right", ">", Anchor::BOTTOM_LEFT, vec2(310.0f, -120.0f),
-                                      vec2(170.0f, 170.0f), PEDAL);
+    engine::Button& right = AddHudButton(panel, "Button_Right", ">", Anchor::BOTTOM_LEFT,
+                                         vec2(310.0f, -120.0f), vec2(170.0f, 170.0f), PEDAL);
     right.AddPress(Op("RaceManager", &RaceManager::RightBtn));
     right.AddRelease(Op("RaceManager", &RaceManager::WuBtn));
     hud.Left_btn = left.gameObject().GetComponent<engine::Image>();
     hud.Right_btn = right.gameObject().GetComponent<engine::Image>();
 
-    AddButton(panel, "Button_Throttle", "油门", Anchor::BOTTOM_RIGHT, vec2(-110.0f, -130.0f),
-              vec2(150.0f, 210.0f), PEDAL)
+    AddHudButton(panel, "Button_Throttle", "油门", Anchor::BOTTOM_RIGHT, vec2(-110.0f, -130.0f),
+                 vec2(150.0f, 210.0f), PEDAL)
         .AddPress(Op("RaceManager", &RaceManager::YouMen));
-    AddButton(panel, "Button_Brake", "刹车", Anchor::BOTTOM_RIGHT, vec2(-285.0f, -110.0f),
-              vec2(150.0f, 150.0f), PEDAL)
+    AddHudButton(panel, "Button_Brake", "刹车", Anchor::BOTTOM_RIGHT, vec2(-285.0f, -110.0f),
+                 vec2(150.0f, 150.0f), PEDAL)
         .AddPress(Op("RaceManager", &RaceManager::shaChe));
 }
 
@@ -187,16 +197,23 @@ GameObject& AddPausePanel(GameObject& root)
 {
     GameObject& panel = AddPanel(root, "PausePanel");
     panel.AddComponent<UI_PausePanel>();
-    GameObject& box = Element(panel, "Box", Anchor::CENTER, vec2(0.0f), vec2(460.0f, 440.0f));
+    GameObject& box = Element(panel, "Box", Anchor::CENTER, vec2(0.0f), vec2(900.0f, 520.0f));
     AddImage(box, PANEL, true);
     AddText(box, "Text_Title", "暂停", Anchor::TOP, vec2(0.0f, 55.0f), vec2(400.0f, 70.0f), 52.0f);
     const std::string path = "RaceUI/PausePanel";
-    AddButton(box, "Button_Resume", "继续", Anchor::CENTER, vec2(0.0f, -40.0f), vec2(320.0f, 80.0f))
-        .AddClick(Op(path, &UI_PausePanel::ButtonResume));
-    AddButton(box, "Button_Restart", "重新开始", Anchor::CENTER, vec2(0.0f, 60.0f), vec2(320.0f, 80.0f))
+    engine::Button& resume =
+        AddButton(box, "Button_Resume", "继续", Anchor::CENTER, vec2(0.0f, -75.0f), vec2(320.0f, 76.0f));
+    resume.AddClick(Op(path, &UI_PausePanel::ButtonResume));
+    resume.isDefaultFocus = true;
+    AddButton(box, "Button_Restart", "重新开始", Anchor::CENTER, vec2(0.0f, 15.0f), vec2(320.0f, 76.0f))
         .AddClick(Op(path, &UI_PausePanel::ButtonRestart));
-    AddButton(box, "Button_Home", "主页", Anchor::CENTER, vec2(0.0f, 160.0f), vec2(320.0f, 80.0f))
+    AddButton(box, "Button_Home", "主页", Anchor::CENTER, vec2(0.0f, 105.0f), vec2(320.0f, 76.0f))
         .AddClick(Op(path, &UI_PausePanel::ButtonHome));
+    // Where the keyboard and controller players find their keys.
+    AddText(box, "Text_Keys", RaceBindings::KEYBOARD_HELP, Anchor::BOTTOM, vec2(0.0f, -75.0f),
+            vec2(860.0f, 32.0f), 22.0f);
+    AddText(box, "Text_Controller", RaceBindings::CONTROLLER_HELP, Anchor::BOTTOM, vec2(0.0f, -38.0f),
+            vec2(860.0f, 32.0f), 22.0f);
     return panel;
 }
 
@@ -243,6 +260,7 @@ GameObject& AddWonPanel(GameObject& root)
     engine::Button& next =
         AddButton(box, "Button_NextLevel", "下一关", Anchor::BOTTOM, vec2(315.0f, -70.0f), size);
     next.AddClick(Op(path, &UI_WinPanel::NextLevel));
+    next.isDefaultFocus = true;
     won.buttonLeaderboard = &leaderboard.gameObject();
     won.buttonNextLevel = &next.gameObject();
     return panel;
@@ -260,8 +278,10 @@ GameObject& AddLostPanel(GameObject& root)
     engine::Button& leaderboard =
         AddButton(box, "Button_Leaderboard", "排行榜", Anchor::BOTTOM, vec2(0.0f, -70.0f), size);
     leaderboard.AddClick(Op(path, &UI_LosePanel::ShowLeaderboard));
-    AddButton(box, "Button_Restart", "重新开始", Anchor::BOTTOM, vec2(250.0f, -70.0f), size)
-        .AddClick(Op(path, &UI_LosePanel::RestartLevel));
+    engine::Button& restart =
+        AddButton(box, "Button_Restart", "重新开始", Anchor::BOTTOM, vec2(250.0f, -70.0f), size);
+    restart.AddClick(Op(path, &UI_LosePanel::RestartLevel));
+    restart.isDefaultFocus = true;
     lost.buttonLeaderboard = &leaderboard.gameObject();
     return panel;
 }
@@ -273,6 +293,7 @@ void BuildRaceUi(GameObject& parent)
     GameObject& root = GameObject::Create("RaceUI", &parent.transform());
     root.AddComponent<engine::Canvas>();
     RaceUI& hud = root.AddComponent<RaceUI>();
+    root.AddComponent<RaceBindings>();
     GameObject& ingame = AddIngamePanel(root, hud);
     GameObject& pause = AddPausePanel(root);
     ingame.GetComponent<UI_IngamePanel>()->pausePanel = &pause;

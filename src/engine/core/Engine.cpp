@@ -134,6 +134,7 @@ void Engine::Frame(double dt)
     input.BeginFrame();
     RunFixedSteps();
     ui.ProcessPointer(input);
+    ui.ProcessNavigation(input);
     RunStarts();
     ForEachRunning([](Component& c) { c.Update(); });
     routines.ResumeDue(time.gameTime, time.frameCount);

@@ -160,6 +160,11 @@ bool Input::IsPadButtonHeld(PadButton button) const
                        [&](const auto& pad) { return pad.second.held[Index(button)]; });
 }
 
+bool Input::IsAnyButtonPressed() const
+{
+    return !pressedKeys.empty() || std::find(padPressed.begin(), padPressed.end(), true) != padPressed.end();
+}
+
 float Input::PadAxisValue(PadAxis axis) const
 {
     float value = 0.0f;
@@ -293,12 +298,33 @@ void Input::HandleSdlFinger(const SDL_Event& event)
     fingers.erase(found);
 }
 
+namespace {
+constexpr float STICK_RANGE = 32767.0f;
+}
+
+// A controller sends only changes: what it holds as it is opened (a trigger already pulled) is read.
+void Input::QueuePadState(int pad)
+{
+    SDL_GameController* controller = pad >= 0 ? SDL_GameControllerFromInstanceID(pad) : nullptr;
+    if (!controller) {
+        return;
+    }
+    for (int a = 0; a < PAD_AXIS_COUNT; ++a) {
+        const float value = float(SDL_GameControllerGetAxis(controller, SDL_PAD_AXES[a])) / STICK_RANGE;
+        QueuePadAxis(pad, static_cast<PadAxis>(a), std::clamp(value, -1.0f, 1.0f));
+    }
+    for (int b = 0; b < PAD_BUTTON_COUNT; ++b) {
+        if (SDL_GameControllerGetButton(controller, SDL_PAD_BUTTONS[b])) {
+            QueuePadButton(pad, static_cast<PadButton>(b), true);
+        }
+    }
+}
+
 void Input::HandleSdlPad(const SDL_Event& event)
 {
-    constexpr float STICK_RANGE = 32767.0f;
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
-        gamepads.Connect(event.cdevice.which);
+        QueuePadState(gamepads.Connect(event.cdevice.which));
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
         if (gamepads.Disconnect(event.cdevice.which)) {

@@ -137,6 +137,8 @@ public:
     bool IsPadButtonPressed(PadButton button) const { return padPressed[Index(button)]; }
     bool IsPadButtonReleased(PadButton button) const { return padReleased[Index(button)]; }
     float PadAxisValue(PadAxis axis) const;
+    // Whether any key or controller button went down this frame.
+    bool IsAnyButtonPressed() const;
     int ConnectedPads() const { return gamepads.Count(); }
 
     glm::vec2 ScreenSize() const { return screenSize; }
@@ -181,6 +183,7 @@ private:
     void ApplyPad(const Queued& event);
     void HandleSdlFinger(const SDL_Event& event);
     void HandleSdlPad(const SDL_Event& event);
+    void QueuePadState(int pad);
 
     std::vector<Queued> queue;
     std::vector<PointerEvent> framePointerEvents;

@@ -15,6 +15,12 @@ public:
     using Handler = std::function<void()>;
 
     bool interactable = true;
+    // For the keyboard and controller focus: whether the focus may rest on it (controls that are only
+    // held, like pedals, need not), whether it takes the focus first when its panel comes up, and
+    // whether Esc or the controller's B button taps it (a Back or Close button).
+    bool isFocusable = true;
+    bool isDefaultFocus = false;
+    bool isCancel = false;
     std::vector<Handler> onClick;
     std::vector<Handler> onPress;
     std::vector<Handler> onRelease;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiFocus.h"
 
 #include <glm/glm.hpp>
 
@@ -22,6 +23,9 @@ class UiSystem
 {
 public:
     void ProcessPointer(const Input& input);
+    // The keyboard and controller focus, after the pointers.
+    void ProcessNavigation(const Input& input) { focus.Process(input, *this); }
+    const UiFocus& Focus() const { return focus; }
 
     // The button that a press at a screen point would reach, or nullptr.
     Button* ButtonAt(glm::vec2 screenPosition) const;
@@ -42,6 +46,7 @@ private:
     bool IsHeldByAnother(const Button& button, int pointer) const;
 
     std::map<int, Weak<Button>> held; // by pointer id
+    UiFocus focus;
 };
 
 } // namespace engine

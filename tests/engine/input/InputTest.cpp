@@ -136,7 +136,7 @@ TEST_F(InputTest, GameControllerIsOpenedWhenPluggedInAndLetGoWhenPulledOut)
     EXPECT_EQ(engine.input.ConnectedPads(), 1);
     EXPECT_TRUE(engine.log.Contains("Game controller connected: Test pad"));
 
-    pad.Set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    pad.Set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, enginetest::VirtualPad::TRIGGER_FULL);
     pad.Set(SDL_CONTROLLER_AXIS_LEFTX, -16384);
     pad.Press(SDL_CONTROLLER_BUTTON_A, true);
     sdl.Pump(engine.input);

@@ -80,13 +80,25 @@ public:
         desc.name = "Test pad";
         deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
         joystick = deviceIndex >= 0 ? SDL_JoystickOpen(deviceIndex) : nullptr;
+        // A virtual trigger spans the whole axis: its lowest value is let go.
+        Set(SDL_CONTROLLER_AXIS_TRIGGERLEFT, TRIGGER_LET_GO);
+        Set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, TRIGGER_LET_GO);
     }
     ~VirtualPad() { Detach(); }
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
 
+    static constexpr Sint16 TRIGGER_LET_GO = -32768;
+    static constexpr Sint16 TRIGGER_HALF = 0;
+    static constexpr Sint16 TRIGGER_FULL = 32767;
+
     bool IsAttached() const { return joystick != nullptr; }
-    void Set(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick, axis, value); }
+    void Set(SDL_GameControllerAxis axis, Sint16 value)
+    {
+        if (joystick) {
+            SDL_JoystickSetVirtualAxis(joystick, axis, value);
+        }
+    }
     void Press(SDL_GameControllerButton button, bool isDown)
     {
         SDL_JoystickSetVirtualButton(joystick, button, isDown ? 1 : 0);

@@ -1,0 +1,257 @@
+#include "engine/ui/UiFocus.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+const glm::vec4 FRAME_COLOUR{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr int FRAME_SORT_ORDER = 1 << 20; // over every canvas of the game
+constexpr const char* FRAME_SIDES[4] = {"Top", "Bottom", "Left", "Right"};
+
+struct Candidate
+{
+    Button* button;
+    int sortOrder; // of its canvas
+};
+
+// Usable buttons under a canvas, in drawing order (the last is on top among equal sort orders).
+void Collect(GameObject& object, const int* canvasOrder, std::vector<Candidate>& out)
+{
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
+        canvasOrder = &canvas->sortOrder;
+    }
+    Button* button = object.GetComponent<Button>();
+    if (canvasOrder && button && button->Enabled() && button->interactable &&
+        object.GetComponent<RectTransform>()) {
+        out.push_back({button, *canvasOrder});
+    }
+    Transform& t = object.transform();
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        Collect(t.GetChild(i).gameObject(), canvasOrder, out);
+    }
+}
+
+// Buttons a pointer reaches at their centre, topmost last.
+std::vector<Button*> ReachableButtons(const UiSystem& ui)
+{
+    std::vector<Candidate> all;
+    for (Scene* scene : Engine::Current().scenes.LoadedScenes()) {
+        for (const auto& root : scene->Roots()) {
+            Collect(*root, nullptr, all);
+        }
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.sortOrder < b.sortOrder; });
+    std::vector<Button*> reachable;
+    for (const Candidate& c : all) {
+        if (ui.ButtonAt(UiSystem::ScreenCentre(c.button->gameObject())) == c.button) {
+            reachable.push_back(c.button);
+        }
+    }
+    return reachable;
+}
+
+glm::vec2 Centre(const Button& button)
+{
+    return button.gameObject().GetComponent<RectTransform>()->CanvasRect().Centre();
+}
+
+glm::vec2 Direction(const Input& input)
+{
+    const auto pressed = [&](Key key, PadButton pad) {
+        return input.IsKeyPressed(key) || input.IsPadButtonPressed(pad);
+    };
+    if (pressed(Key::UP, PadButton::DPAD_UP)) {
+        return {0.0f, -1.0f};
+    }
+    if (pressed(Key::DOWN, PadButton::DPAD_DOWN)) {
+        return {0.0f, 1.0f};
+    }
+    if (pressed(Key::LEFT, PadButton::DPAD_LEFT)) {
+        return {-1.0f, 0.0f};
+    }
+    if (pressed(Key::RIGHT, PadButton::DPAD_RIGHT)) {
+        return {1.0f, 0.0f};
+    }
+    return {0.0f, 0.0f};
+}
+
+} // namespace
+
+Button* UiFocus::Focused() const
+{
+    return isShown ? focused.Get() : nullptr;
+}
+
+void UiFocus::Process(const Input& input, const UiSystem& ui)
+{
+    const bool wasShown = isShown;
+    for (const PointerEvent& event : input.PointerEvents()) {
+        if (event.type == PointerEvent::Type::DOWN) {
+            isShown = false;
+        }
+    }
+    if (input.IsAnyButtonPressed()) {
+        isShown = true;
+    }
+    if (input.IsKeyPressed(Key::ESCAPE) || input.IsPadButtonPressed(PadButton::B)) {
+        TapCancel(ui);
+    }
+    if (!isShown) {
+        DrawFrame();
+        return;
+    }
+    const std::vector<Button*> buttons = ReachableButtons(ui);
+    std::vector<Button*> focusable;
+    std::copy_if(buttons.begin(), buttons.end(), std::back_inserter(focusable),
+                 [](const Button* b) { return b->isFocusable; });
+    Button* current = focused.Get();
+    if (!current || std::find(focusable.begin(), focusable.end(), current) == focusable.end()) {
+        current = Default(focusable); // its panel went away, or the focus is new
+    } else if (wasShown) {
+        if (const glm::vec2 direction = Direction(input); direction != glm::vec2(0.0f)) {
+            if (Button* next = Nearest(focusable, direction)) {
+                current = next;
+            }
+        } else if (input.IsKeyPressed(Key::RETURN) || input.IsPadButtonPressed(PadButton::A)) {
+            focused = current;
+            Tap(*current);
+            DrawFrame();
+            return;
+        }
+    }
+    focused = current;
+    DrawFrame();
+}
+
+// A button that asks for the focus first, else the first in reading order.
+Button* UiFocus::Default(const std::vector<Button*>& buttons) const
+{
+    Button* best = nullptr;
+    for (Button* b : buttons) {
+        if (b->isDefaultFocus) {
+            return b;
+        }
+        const glm::vec2 c = Centre(*b);
+        if (!best || c.y < Centre(*best).y - 1.0f ||
+            (std::fabs(c.y - Centre(*best).y) <= 1.0f && c.x < Centre(*best).x)) {
+            best = b;
+        }
+    }
+    return best;
+}
+
+// The nearest button that way in the focused one's own row or column (their rectangles overlap
+// across the direction); failing that, the nearest within about 60 degrees of the direction, where
+// sideways distance weighs twice.
+Button* UiFocus::Nearest(const std::vector<Button*>& buttons, glm::vec2 direction) const
+{
+    const Button* from = focused.Get();
+    const UiRect own = from->gameObject().GetComponent<RectTransform>()->CanvasRect();
+    const glm::vec2 origin = own.Centre();
+    const bool isVertical = direction.x == 0.0f;
+    Button* best = nullptr;
+    bool isBestInLine = false;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Button* b : buttons) {
+        const UiRect r = b->gameObject().GetComponent<RectTransform>()->CanvasRect();
+        const glm::vec2 v = r.Centre() - origin;
+        const float along = glm::dot(v, direction);
+        const float across = std::fabs(v.x * direction.y - v.y * direction.x);
+        if (b == from || along <= 1.0f) {
+            continue;
+        }
+        const bool isInLine = isVertical ? r.x < own.x + own.width && own.x < r.x + r.width
+                                         : r.y < own.y + own.height && own.y < r.y + r.height;
+        if ((!isInLine && across > along * 2.0f) || (isBestInLine && !isInLine)) {
+            continue;
+        }
+        const float score = isInLine ? along : along + 2.0f * across;
+        if (score < bestScore || (isInLine && !isBestInLine)) {
+            bestScore = score;
+            best = b;
+            isBestInLine = isInLine;
+        }
+    }
+    return best;
+}
+
+// As a finger's tap: press, release, and the click if the button is still there to take it.
+void UiFocus::Tap(Button& button)
+{
+    const Weak<Button> handle(&button);
+    button.Press();
+    if (handle) {
+        handle->Release();
+    }
+    if (handle && handle->IsActiveAndEnabled() && handle->interactable) {
+        handle->Click();
+    }
+}
+
+void UiFocus::TapCancel(const UiSystem& ui) const
+{
+    const std::vector<Button*> buttons = ReachableButtons(ui);
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        if ((*it)->isCancel) {
+            Tap(**it);
+            return;
+        }
+    }
+}
+
+// Four bars around the focused button, on a canvas above every other.
+void UiFocus::DrawFrame()
+{
+    const Button* button = Focused();
+    if (!button) {
+        if (frame) {
+            frame->SetActive(false);
+        }
+        return;
+    }
+    if (!frame) {
+        GameObject& root = GameObject::Create(FRAME_NAME);
+        root.AddComponent<Canvas>().sortOrder = FRAME_SORT_ORDER;
+        for (const char* side : FRAME_SIDES) {
+            GameObject& bar = GameObject::Create(side, &root.transform());
+            Place(bar, Anchor::TOP_LEFT, glm::vec2(0.0f), glm::vec2(0.0f));
+            Image& image = bar.AddComponent<Image>();
+            image.color = FRAME_COLOUR;
+            image.raycastTarget = false;
+        }
+        frame = &root;
+    }
+    frame->SetActive(true);
+    const UiRect r = button->gameObject().GetComponent<RectTransform>()->CanvasRect();
+    const float t = FRAME_THICKNESS;
+    const float left = r.x - FRAME_MARGIN, top = r.y - FRAME_MARGIN;
+    const float width = r.width + 2 * FRAME_MARGIN, height = r.height + 2 * FRAME_MARGIN;
+    const glm::vec2 centres[4] = {{left + width / 2, top - t / 2},
+                                  {left + width / 2, top + height + t / 2},
+                                  {left - t / 2, top + height / 2},
+                                  {left + width + t / 2, top + height / 2}};
+    const glm::vec2 sizes[4] = {{width + 2 * t, t}, {width + 2 * t, t}, {t, height}, {t, height}};
+    Transform& root = frame->transform();
+    for (int i = 0; i < root.ChildCount() && i < 4; ++i) {
+        RectTransform* rect = root.GetChild(i).gameObject().GetComponent<RectTransform>();
+        rect->offset = centres[i];
+        rect->size = sizes[i];
+    }
+}
+
+} // namespace engine
