@@ -19,52 +19,6 @@ const glm::vec4 FRAME_COLOUR{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr int FRAME_SORT_ORDER = 1 << 20; // over every canvas of the game
 constexpr const char* FRAME_SIDES[4] = {"Top", "Bottom", "Left", "Right"};
 
-struct Candidate
-{
-    Button* button;
-    int sortOrder; // of its canvas
-};
-
-// Usable buttons under a canvas, in drawing order (the last is on top among equal sort orders).
-void Collect(GameObject& object, const int* canvasOrder, std::vector<Candidate>& out)
-{
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
-        canvasOrder = &canvas->sortOrder;
-    }
-    Button* button = object.GetComponent<Button>();
-    if (canvasOrder && button && button->Enabled() && button->interactable &&
-        object.GetComponent<RectTransform>()) {
-        out.push_back({button, *canvasOrder});
-    }
-    Transform& t = object.transform();
-    for (int i = 0; i < t.ChildCount(); ++i) {
-        Collect(t.GetChild(i).gameObject(), canvasOrder, out);
-    }
-}
-
-// Buttons a pointer reaches at their centre, topmost last.
-std::vector<Button*> ReachableButtons(const UiSystem& ui)
-{
-    std::vector<Candidate> all;
-    for (Scene* scene : Engine::Current().scenes.LoadedScenes()) {
-        for (const auto& root : scene->Roots()) {
-            Collect(*root, nullptr, all);
-        }
-    }
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.sortOrder < b.sortOrder; });
-    std::vector<Button*> reachable;
-    for (const Candidate& c : all) {
-        if (ui.ButtonAt(UiSystem::ScreenCentre(c.button->gameObject())) == c.button) {
-            reachable.push_back(c.button);
-        }
-    }
-    return reachable;
-}
-
 glm::vec2 Centre(const Button& button)
 {
     return button.gameObject().GetComponent<RectTransform>()->CanvasRect().Centre();
@@ -115,7 +69,7 @@ void UiFocus::Process(const Input& input, const UiSystem& ui)
         DrawFrame();
         return;
     }
-    const std::vector<Button*> buttons = ReachableButtons(ui);
+    const std::vector<Button*> buttons = ui.ReachableButtons();
     std::vector<Button*> focusable;
     std::copy_if(buttons.begin(), buttons.end(), std::back_inserter(focusable),
                  [](const Button* b) { return b->isFocusable; });
@@ -205,7 +159,7 @@ void UiFocus::Tap(Button& button)
 
 void UiFocus::TapCancel(const UiSystem& ui) const
 {
-    const std::vector<Button*> buttons = ReachableButtons(ui);
+    const std::vector<Button*> buttons = ui.ReachableButtons();
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         if ((*it)->isCancel) {
             Tap(**it);

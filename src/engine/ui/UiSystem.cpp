@@ -12,10 +12,12 @@ namespace engine {
 
 namespace {
 
-struct Hit
+// Something that takes the pointer, as it stood when the UI was walked.
+struct Target
 {
-    const GameObject* object = nullptr;
-    int sortOrder = 0;
+    const GameObject* object;
+    UiRect rect;
+    int sortOrder; // of its canvas
 };
 
 bool IsTarget(const GameObject& object)
@@ -27,9 +29,9 @@ bool IsTarget(const GameObject& object)
     return image && image->Enabled() && image->raycastTarget;
 }
 
-// Walks in drawing order, so the last hit is the topmost. Only objects under a canvas take the pointer;
-// each canvas, nested or not, brings its own sort order.
-void Visit(const GameObject& object, glm::vec2 point, const int* canvasOrder, Hit& outHit)
+// Walks in drawing order. Only objects under a canvas take the pointer; each canvas, nested or not,
+// brings its own sort order.
+void Collect(const GameObject& object, const int* canvasOrder, std::vector<Target>& out)
 {
     if (!object.ActiveInHierarchy()) {
         return;
@@ -38,16 +40,37 @@ void Visit(const GameObject& object, glm::vec2 point, const int* canvasOrder, Hi
         canvasOrder = &canvas->sortOrder;
     }
     if (canvasOrder && IsTarget(object)) {
-        const auto* rect = object.GetComponent<RectTransform>();
-        if (rect && rect->CanvasRect().Contains(point) &&
-            (!outHit.object || *canvasOrder >= outHit.sortOrder)) {
-            outHit = {&object, *canvasOrder};
+        if (const auto* rect = object.GetComponent<RectTransform>()) {
+            out.push_back({&object, rect->CanvasRect(), *canvasOrder});
         }
     }
     const Transform& t = object.transform();
     for (int i = 0; i < t.ChildCount(); ++i) {
-        Visit(t.GetChild(i).gameObject(), point, canvasOrder, outHit);
+        Collect(t.GetChild(i).gameObject(), canvasOrder, out);
     }
+}
+
+std::vector<Target> Targets()
+{
+    std::vector<Target> targets;
+    for (Scene* scene : Engine::Current().scenes.LoadedScenes()) {
+        for (const auto& root : scene->Roots()) {
+            Collect(*root, nullptr, targets);
+        }
+    }
+    return targets;
+}
+
+// The topmost target at a canvas point: the last in drawing order of the highest sort order there.
+const GameObject* TopmostAt(const std::vector<Target>& targets, glm::vec2 point)
+{
+    const Target* hit = nullptr;
+    for (const Target& target : targets) {
+        if (target.rect.Contains(point) && (!hit || target.sortOrder >= hit->sortOrder)) {
+            hit = &target;
+        }
+    }
+    return hit ? hit->object : nullptr;
 }
 
 Button* ButtonOf(const GameObject* object)
@@ -66,13 +89,27 @@ Button* ButtonOf(const GameObject* object)
 Button* UiSystem::ButtonAt(glm::vec2 screenPosition) const
 {
     const glm::vec2 point = screenPosition / Canvas::Scale(Engine::Current().input.ScreenSize());
-    Hit hit;
-    for (Scene* scene : Engine::Current().scenes.LoadedScenes()) {
-        for (const auto& root : scene->Roots()) {
-            Visit(*root, point, nullptr, hit);
+    return ButtonOf(TopmostAt(Targets(), point));
+}
+
+std::vector<Button*> UiSystem::ReachableButtons() const
+{
+    const std::vector<Target> targets = Targets();
+    std::vector<std::pair<int, Button*>> reachable; // with the sort order, for the drawing order
+    for (const Target& target : targets) {
+        Button* button = target.object->GetComponent<Button>();
+        if (button && button->Enabled() && button->interactable &&
+            ButtonOf(TopmostAt(targets, target.rect.Centre())) == button) {
+            reachable.emplace_back(target.sortOrder, button);
         }
     }
-    return ButtonOf(hit.object);
+    std::stable_sort(reachable.begin(), reachable.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Button*> buttons;
+    for (const auto& [order, button] : reachable) {
+        buttons.push_back(button);
+    }
+    return buttons;
 }
 
 void UiSystem::ProcessPointer(const Input& input)

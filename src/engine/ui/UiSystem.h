@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +30,9 @@ public:
 
     // The button that a press at a screen point would reach, or nullptr.
     Button* ButtonAt(glm::vec2 screenPosition) const;
+    // Every interactable button that a press at its centre would reach, in drawing order (topmost
+    // last), from one walk of the UI.
+    std::vector<Button*> ReachableButtons() const;
     // Screen point at the centre of an object's rectangle.
     static glm::vec2 ScreenCentre(const GameObject& object);
 
