@@ -7,6 +7,7 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "game/race/RaceManager.h"
+#include "game/race_ui/RaceAwayPause.h"
 #include "game/race_ui/RaceBindings.h"
 #include "game/race_ui/RaceUI.h"
 #include "game/race_ui/UI_IngamePanel.h"
@@ -294,6 +295,7 @@ void BuildRaceUi(GameObject& parent)
     root.AddComponent<engine::Canvas>();
     RaceUI& hud = root.AddComponent<RaceUI>();
     root.AddComponent<RaceBindings>();
+    root.AddComponent<RaceAwayPause>();
     GameObject& ingame = AddIngamePanel(root, hud);
     GameObject& pause = AddPausePanel(root);
     ingame.GetComponent<UI_IngamePanel>()->pausePanel = &pause;

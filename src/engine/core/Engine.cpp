@@ -132,6 +132,7 @@ void Engine::Frame(double dt)
     time.gameTime += time.deltaTime;
 
     input.BeginFrame();
+    FollowFront();
     RunFixedSteps();
     ui.ProcessPointer(input);
     ui.ProcessNavigation(input);
@@ -145,6 +146,20 @@ void Engine::Frame(double dt)
     ProcessDestroys();
     scenes.ProcessPending();
     registry.Compact();
+}
+
+// All sound pauses while the game is out of the front, and comes back as it was: the player's sound
+// setting may hold it paused already.
+void Engine::FollowFront()
+{
+    if (!input.IsInFront() && !isAudioHeldAway) {
+        wasAudioPaused = audio.IsPaused();
+        audio.SetPaused(true);
+        isAudioHeldAway = true;
+    } else if (input.IsInFront() && isAudioHeldAway) {
+        audio.SetPaused(wasAudioPaused);
+        isAudioHeldAway = false;
+    }
 }
 
 void Engine::RunFixedSteps()

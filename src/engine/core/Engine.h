@@ -95,6 +95,7 @@ public:
     SceneManager scenes;
 
 private:
+    void FollowFront();
     void RunFixedSteps();
     void RunStarts();
     template <class F> void ForEachRunning(F&& call);
@@ -106,6 +107,8 @@ private:
     std::vector<Weak<Component>> pendingComponents;
     Engine* previous = nullptr;
     bool isQuitRequested = false;
+    bool isAudioHeldAway = false; // paused because the game left the front
+    bool wasAudioPaused = false;  // as the game left the front
 };
 
 // The game's way to end the program.

@@ -67,8 +67,16 @@ void Input::QueuePadRemoved(int pad)
     queue.push_back(event);
 }
 
+void Input::QueueInFront(bool front)
+{
+    Queued event{Queued::Kind::IN_FRONT, front};
+    queue.push_back(event);
+}
+
 void Input::BeginFrame()
 {
+    hasLeftFront = false;
+    hasCameToFront = false;
     framePointerEvents.clear();
     pressedKeys.clear();
     releasedKeys.clear();
@@ -81,6 +89,9 @@ void Input::BeginFrame()
             break;
         case Queued::Kind::KEY:
             ApplyKey(event);
+            break;
+        case Queued::Kind::IN_FRONT:
+            ApplyInFront(event.isDown);
             break;
         default:
             ApplyPad(event);
@@ -116,6 +127,23 @@ void Input::ApplyPointer(const PointerEvent& event)
     }
     pointerPosition = event.position;
     framePointerEvents.push_back(event);
+}
+
+void Input::ApplyInFront(bool front)
+{
+    if (front == isInFront) {
+        return;
+    }
+    isInFront = front;
+    hasLeftFront = hasLeftFront || !front;
+    hasCameToFront = hasCameToFront || front;
+    if (!front) {
+        const std::map<int, glm::vec2> lifted = heldPointers;
+        for (const auto& [pointer, at] : lifted) {
+            ApplyPointer({PointerEvent::Type::UP, at, pointer});
+        }
+        fingers.clear();
+    }
 }
 
 void Input::ApplyKey(const Queued& event)
@@ -257,6 +285,13 @@ void Input::HandleSdlEvent(const SDL_Event& event)
     case SDL_KEYUP:
         QueueKeyUp(FromSdl(event.key.keysym.sym));
         break;
+    case SDL_WINDOWEVENT:
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        HandleSdlWindow(event);
+        break;
     default:
         HandleSdlPad(event);
         break;
@@ -296,6 +331,37 @@ void Input::HandleSdlFinger(const SDL_Event& event)
     }
     QueuePointerUp(at, found->second);
     fingers.erase(found);
+}
+
+// Losing the focus, being minimised or hidden, and a phone app going to the background each keep
+// the game out of the front until SDL says the opposite.
+void Input::HandleSdlWindow(const SDL_Event& event)
+{
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            hasLostFocus = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            hasLostFocus = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            isMinimised = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            isMinimised = false;
+            break;
+        default:
+            return;
+        }
+    } else {
+        isInBackground =
+            event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND;
+    }
+    QueueInFront(!hasLostFocus && !isMinimised && !isInBackground);
 }
 
 namespace {

@@ -115,6 +115,8 @@ public:
     void QueuePadAxis(int pad, PadAxis axis, float value);
     // A controller that went away: its buttons are let go and its axes go back to rest.
     void QueuePadRemoved(int pad);
+    // The game comes to the front or leaves it (see IsInFront).
+    void QueueInFront(bool isInFront);
     // Turns SDL's mouse, finger, key and controller events into queued input; opens and closes
     // controllers as they come and go. Other events are left to the caller.
     void HandleSdlEvent(const SDL_Event& event);
@@ -140,6 +142,12 @@ public:
     // Whether any key or controller button went down this frame.
     bool IsAnyButtonPressed() const;
     int ConnectedPads() const { return gamepads.Count(); }
+    // Whether the game is in front: its window has the keyboard focus and is not minimised, and on a
+    // phone the app is in the foreground. Leaving the front lifts every pointer, since a finger or
+    // button let go meanwhile is never reported.
+    bool IsInFront() const { return isInFront; }
+    bool HasLeftFront() const { return hasLeftFront; }     // in this frame
+    bool HasCameToFront() const { return hasCameToFront; } // in this frame
 
     glm::vec2 ScreenSize() const { return screenSize; }
     void SetScreenSize(glm::vec2 size) { screenSize = size; }
@@ -162,7 +170,8 @@ private:
             KEY,
             PAD_BUTTON,
             PAD_AXIS,
-            PAD_REMOVED
+            PAD_REMOVED,
+            IN_FRONT
         };
         Kind kind;
         bool isDown = false;
@@ -183,6 +192,8 @@ private:
     void ApplyPad(const Queued& event);
     void HandleSdlFinger(const SDL_Event& event);
     void HandleSdlPad(const SDL_Event& event);
+    void HandleSdlWindow(const SDL_Event& event);
+    void ApplyInFront(bool front);
     void QueuePadState(int pad);
 
     std::vector<Queued> queue;
@@ -196,6 +207,13 @@ private:
     GamepadSet gamepads;
     glm::vec2 pointerPosition{0.0f};
     glm::vec2 screenSize{1280.0f, 720.0f};
+    bool isInFront = true;
+    bool hasLeftFront = false;
+    bool hasCameToFront = false;
+    // What SDL last said, each of which keeps the game out of the front.
+    bool hasLostFocus = false;
+    bool isMinimised = false;
+    bool isInBackground = false;
 };
 
 } // namespace engine

@@ -157,5 +157,75 @@ TEST_F(InputTest, GameControllerIsOpenedWhenPluggedInAndLetGoWhenPulledOut)
     EXPECT_EQ(engine.input.PadAxisValue(PadAxis::RIGHT_TRIGGER), 0.0f);
 }
 
+SDL_Event WindowEvent(SDL_WindowEventID what)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+SDL_Event AppEvent(SDL_EventType what)
+{
+    SDL_Event event{};
+    event.type = what;
+    return event;
+}
+
+// Each of focus, minimising and a phone's background keeps the game away until SDL takes it back.
+TEST_F(InputTest, GameIsInFrontOnlyWithTheFocusUnminimisedAndInTheForeground)
+{
+    struct Case
+    {
+        SDL_Event event;
+        bool isInFront;
+        const char* why;
+    };
+    const Case cases[] = {
+        {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), false, "another window took the focus"},
+        {WindowEvent(SDL_WINDOWEVENT_MINIMIZED), false, "minimised as well"},
+        {WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), false, "focused but still minimised"},
+        {WindowEvent(SDL_WINDOWEVENT_RESTORED), true, "restored"},
+        {AppEvent(SDL_APP_WILLENTERBACKGROUND), false, "the phone sends the app away"},
+        {AppEvent(SDL_APP_DIDENTERFOREGROUND), true, "and back"},
+        {WindowEvent(SDL_WINDOWEVENT_MOVED), true, "a move changes nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const bool wasInFront = engine.input.IsInFront();
+        engine.input.HandleSdlEvent(c.event);
+        Frames(1);
+        EXPECT_EQ(engine.input.IsInFront(), c.isInFront);
+        EXPECT_EQ(engine.input.HasLeftFront(), wasInFront && !c.isInFront);
+        EXPECT_EQ(engine.input.HasCameToFront(), !wasInFront && c.isInFront);
+    }
+}
+
+TEST_F(InputTest, LeavingTheFrontLiftsEveryPointer)
+{
+    engine.input.QueuePointerDown({10, 10});
+    engine.input.QueuePointerDown({100, 100}, 3);
+    Frames(1);
+    engine.input.HandleSdlEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Frames(1);
+    EXPECT_FALSE(engine.input.IsPointerHeld()) << "a lift while away is never reported";
+    EXPECT_EQ(engine.input.PointerEvents().size(), 2u) << "the UI hears both lifts";
+}
+
+// The player's sound setting may hold the audio paused already; coming back must not undo it.
+TEST_F(InputTest, AllAudioPausesWhileAwayAndComesBackAsItWas)
+{
+    for (const bool isSoundOff : {false, true}) {
+        SCOPED_TRACE(isSoundOff ? "sound off" : "sound on");
+        engine::AudioListener::SetPause(isSoundOff);
+        engine.input.QueueInFront(false);
+        Frames(1);
+        EXPECT_TRUE(engine::AudioListener::IsPaused());
+        engine.input.QueueInFront(true);
+        Frames(1);
+        EXPECT_EQ(engine::AudioListener::IsPaused(), isSoundOff);
+    }
+}
+
 } // namespace
 } // namespace enginetest

@@ -55,5 +55,18 @@ TEST_F(MenuKeys, ArrowsReachTheOtherButtonsOfThePanel)
     EXPECT_EQ(Focused(), "ButtonPrevious");
 }
 
+TEST_F(MenuKeys, MenusJustWaitWhileTheGameIsAway)
+{
+    Press(Key::RETURN);
+    Press(Key::RETURN);
+    engine.input.QueueInFront(false);
+    Seconds(1.0);
+    engine.input.QueueInFront(true);
+    Frames(1);
+    EXPECT_EQ(Navigation().GetCurrentPanel(), P::PANEL_CARSELECTION);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0);
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
 } // namespace
 } // namespace menutest

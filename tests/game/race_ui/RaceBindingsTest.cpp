@@ -139,5 +139,27 @@ TEST_F(RaceKeys, ControllerTriggersAreThePedalsAndTheStickSteersPastItsDeadZone)
     EXPECT_EQ(controller().brakeInput, 0.0f);
 }
 
+using RaceAway = RaceKeys;
+
+TEST_F(RaceAway, LeavingTheFrontOpensThePausePanelWhichStaysOpenOnReturn)
+{
+    engine.input.QueueInFront(false);
+    engine.Frame(FRAME);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0);
+    EXPECT_TRUE(engine.log.Contains("The game left the front: the race pauses"));
+    EXPECT_EQ(engine.log.Count("暂停插屏"), 1) << "as the pause button";
+    engine.input.QueueInFront(true);
+    RunSeconds(1.0);
+    EXPECT_TRUE(IsPaused()) << "until the player resumes";
+    Tap(Key::ESCAPE);
+    EXPECT_FALSE(IsPaused());
+
+    Hud().ShowWonPanel();
+    engine.input.QueueInFront(false);
+    engine.Frame(FRAME);
+    EXPECT_FALSE(IsPaused()) << "a race that ended is not paused";
+}
+
 } // namespace
 } // namespace racetest
