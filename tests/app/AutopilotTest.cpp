@@ -37,7 +37,7 @@ public:
 // it has to back off to get going again.
 TEST_F(AutopilotRace, BacksOffABarrierItIsPressedAgainst)
 {
-    ASSERT_TRUE(app::StartRace(engine, 0));
+    ASSERT_EQ(app::StartRace(engine, 0), app::RaceStart::STARTED);
     engine::GameObject::Create("Bot").AddComponent<app::Autopilot>();
     Seconds(4.5);
     RaceManager* manager = engine::GameObject::Find("RaceManager")->GetComponent<RaceManager>();
@@ -63,7 +63,7 @@ TEST_F(AutopilotRace, BacksOffABarrierItIsPressedAgainst)
 // Two thumbs, as on a phone: the right one stays on a pedal while the left one steers and lifts.
 TEST_F(AutopilotRace, HoldsAPedalWithOneThumbAndSteersWithTheOther)
 {
-    ASSERT_TRUE(app::StartRace(engine, 0));
+    ASSERT_EQ(app::StartRace(engine, 0), app::RaceStart::STARTED);
     engine::GameObject::Create("Bot").AddComponent<app::Autopilot>();
     Seconds(4.5);
     const auto name = [this](int thumb) {

@@ -47,7 +47,7 @@ public:
 
 TEST_F(PlayerDevices, UpArrowDrivesTheCarOffTheGrid)
 {
-    ASSERT_TRUE(app::StartRace(engine, 0));
+    ASSERT_EQ(app::StartRace(engine, 0), app::RaceStart::STARTED);
     Seconds(4.1); // released at 4 s
     const glm::vec3 start = Car().transform().Position();
     const glm::vec3 forward = Car().transform().Forward();
@@ -64,7 +64,7 @@ TEST_F(PlayerDevices, RightTriggerDrivesTheCarOffTheGrid)
     ASSERT_TRUE(sdl.IsReady());
     enginetest::VirtualPad pad;
     ASSERT_TRUE(pad.IsAttached()) << SDL_GetError();
-    ASSERT_TRUE(app::StartRace(engine, 0));
+    ASSERT_EQ(app::StartRace(engine, 0), app::RaceStart::STARTED);
     const auto readEvents = [&] { sdl.Pump(engine.input); };
     Seconds(4.1, readEvents);
     ASSERT_EQ(engine.input.ConnectedPads(), 1);
