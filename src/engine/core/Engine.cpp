@@ -131,21 +131,31 @@ void Engine::Frame(double dt)
     time.unscaledTime += dt;
     time.gameTime += time.deltaTime;
 
+    PhaseClock clock(timings);
     input.BeginFrame();
     FollowFront();
+    clock.Mark(FramePhase::INPUT);
     RunFixedSteps();
+    clock.Mark(FramePhase::PHYSICS);
     ui.ProcessPointer(input);
     ui.ProcessNavigation(input);
+    clock.Mark(FramePhase::INPUT);
     RunStarts();
     ForEachRunning([](Component& c) { c.Update(); });
+    clock.Mark(FramePhase::UPDATE);
     routines.ResumeDue(time.gameTime, time.frameCount);
+    clock.Mark(FramePhase::ROUTINES);
     ForEachRunning([](Component& c) { c.LateUpdate(); });
     ForEachSystem([](EngineSystem& s) { s.LateFrame(); });
+    clock.Mark(FramePhase::UPDATE);
     ForEachSystem([](EngineSystem& s) { s.Draw(); });
+    clock.Mark(FramePhase::DRAW);
     routines.ResumeEndOfFrame(time.frameCount);
+    clock.Mark(FramePhase::ROUTINES);
     ProcessDestroys();
     scenes.ProcessPending();
     registry.Compact();
+    clock.End();
 }
 
 // All sound pauses while the game is out of the front, and comes back as it was: the player's sound

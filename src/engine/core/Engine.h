@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameTimings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SettingsStore.h"
@@ -58,6 +59,8 @@ public:
     template <class T> T* FindSystem() const;
     // Whether a system draws the frames: false in headless runs, where drawing-only work can be skipped.
     bool IsDrawn() const { return isDrawn; }
+    // Where the last frame's wall-clock time went.
+    const FrameTimings& LastFrameTimings() const { return timings; }
 
     // Component lifecycle steps, used when objects change activation.
     void Wake(Component& component);
@@ -107,6 +110,7 @@ private:
     std::vector<Weak<Component>> pendingComponents;
     Engine* previous = nullptr;
     bool isQuitRequested = false;
+    FrameTimings timings;
     bool isAudioHeldAway = false; // paused because the game left the front
     bool wasAudioPaused = false;  // as the game left the front
 };
