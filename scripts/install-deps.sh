@@ -7,6 +7,9 @@ packages=(
     libbullet-dev libsdl2-dev libsqlite3-dev
     libfmt-dev nlohmann-json3-dev libcli11-dev libglm-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libstb-dev
+    openjdk-17-jdk-headless
+    dpkg-dev file desktop-file-utils appstream groff-base
 )
 
 missing=()

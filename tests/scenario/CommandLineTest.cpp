@@ -165,7 +165,7 @@ TEST_F(CommandLine, DumpShowsValuesOfAnyKindAndNamesTheKeysItEscaped)
 TEST_F(CommandLine, RaceThatCannotStartEndsTheRunWithNoResultAndAnError)
 {
     fs::create_directories(folder / "assets/tracks");
-    std::string track = TempFolder::Read(GRIDLIGHT_ASSETS_DIR "/tracks/track0.json");
+    std::string track = TempFolder::Read(GRIDLIGHT_SOURCE_DIR "/assets/tracks/track0.json");
     track.replace(track.find("[0.0, 0.0, 0.0]"), 15, "[1e30, 0.0, 0.0]");
     TempFolder::Write(folder / "assets/tracks/track0.json", track);
 

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/services/HostActivity.h"
+#include "game/services/HostActivityBridge.h"
 #include "game/services/SFXManager.h"
 #include "game/services/SocialManager.h"
 
@@ -32,7 +32,7 @@ void AddServiceHolders()
         sound.listOfSounds.push_back(engine.audio.FindClip(name));
     }
     engine::GameObject::Create("SocialManager").AddComponent<SocialManager>();
-    HostActivity::Current();
+    HostActivityBridge::Current();
 }
 
 } // namespace content

@@ -5,12 +5,11 @@
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/MeshRenderer.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/AiPath.h"
 
 #include <glm/gtc/quaternion.hpp>
-
-#include <cstdlib>
 
 namespace content {
 
@@ -94,10 +93,7 @@ void BuildAiPath(const PreparedTrack& track)
 
 std::string TrackFilePath(int trackNumber)
 {
-    // An installed game points GRIDLIGHT_ASSETS at its data; a build runs from the source tree's.
-    const char* installed = std::getenv("GRIDLIGHT_ASSETS");
-    const std::string assets = installed && *installed ? installed : GRIDLIGHT_ASSETS_DIR;
-    return assets + "/tracks/track" + std::to_string(trackNumber) + ".json";
+    return engine::AssetFolder() + "/tracks/track" + std::to_string(trackNumber) + ".json";
 }
 
 std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)

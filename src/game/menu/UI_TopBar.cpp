@@ -5,7 +5,7 @@
 #include "game/data/Coins.h"
 #include "game/data/GAME.h"
 #include "game/data/ProfileKeys.h"
-#include "game/services/HostActivity.h"
+#include "game/services/HostActivityBridge.h"
 
 void UI_TopBar::OnEnable()
 {
@@ -48,7 +48,7 @@ void UI_TopBar::UpdateUserDetails()
 void UI_TopBar::Request(const std::string& logLine, const std::string& method)
 {
     engine::Debug::Log(logLine);
-    HostActivity::Call(method);
+    HostActivityBridge::Call(method);
 }
 
 void UI_TopBar::Init()

@@ -9,7 +9,7 @@
 #include "game/data/GameData.h"
 #include "game/menu/UIManager.h"
 #include "game/services/DesktopHostActivity.h"
-#include "game/services/HostActivity.h"
+#include "game/services/HostActivityBridge.h"
 #include "game/services/LoadName.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ protected:
 
     std::vector<std::string> HostCalls()
     {
-        return dynamic_cast<DesktopHostActivity&>(HostActivity::Current()).Calls();
+        return dynamic_cast<DesktopHostActivity&>(HostActivityBridge::Current()).Calls();
     }
     int HostCallCount(const std::string& method)
     {

@@ -15,7 +15,7 @@
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceUI.h"
 #include "game/services/DesktopHostActivity.h"
-#include "game/services/HostActivity.h"
+#include "game/services/HostActivityBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ public:
         content::RegisterSoundContent(engine);
         auto desktop = std::make_unique<DesktopHostActivity>();
         host = desktop.get();
-        HostActivity::Install(std::move(desktop));
+        HostActivityBridge::Install(std::move(desktop));
         engine.scenes.Register("Home", [](const std::shared_ptr<void>&) {
             engine::GameObject::Create("GameData").AddComponent<GameData>();
             engine::GameObject::Create("GAME").AddComponent<GAME>();
