@@ -157,14 +157,25 @@ void UiFocus::Tap(Button& button)
     }
 }
 
+// A popup's close button sits deeper in the UI than the Back of the screen under it, so the deepest
+// cancel button goes first; among equals, the topmost.
 void UiFocus::TapCancel(const UiSystem& ui) const
 {
-    const std::vector<Button*> buttons = ui.ReachableButtons();
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        if ((*it)->isCancel) {
-            Tap(**it);
-            return;
+    const auto depth = [](const Button* button) {
+        int levels = 0;
+        for (const Transform* t = &button->transform(); t->Parent(); t = t->Parent()) {
+            ++levels;
         }
+        return levels;
+    };
+    Button* best = nullptr;
+    for (Button* button : ui.ReachableButtons()) {
+        if (button->isCancel && (!best || depth(button) >= depth(best))) {
+            best = button;
+        }
+    }
+    if (best) {
+        Tap(*best);
     }
 }
 

@@ -16,7 +16,8 @@ class UiSystem;
 // The keyboard and controller focus of the UI. It rests on a button that a pointer could reach at its
 // centre (active, interactable, focusable and not covered by anything that takes the pointer): the
 // arrow keys or the d-pad move it to the nearest such button that way, and Enter or the A button
-// taps it. Esc or the B button taps the topmost cancel button that can be reached, focus or not.
+// taps it. Esc or the B button taps a cancel button that can be reached, focus or not: the innermost
+// (a popup's close before the Back of the screen under it).
 // The focus is drawn as a frame around its button from the first key or controller button on, and
 // hidden when a pointer goes down, so mouse and touch players never see it.
 class UiFocus

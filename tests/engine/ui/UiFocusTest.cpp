@@ -130,7 +130,17 @@ TEST_F(Focus, EscapeTapsTheCancelButtonWhereverTheFocusIs)
 {
     Press(Key::ESCAPE);
     EXPECT_THAT(Take(), ElementsAre("Back press", "Back release", "Back click"));
+    // A popup with its own close, and a cancel button of the screen drawn over it: the popup's goes first.
+    engine::GameObject& canvas = *engine::GameObject::Find("Canvas");
+    engine::GameObject& popup = Make("Popup", &canvas);
+    engine::Place(popup, Anchor::TOP_LEFT, {640, 560}, {400, 120});
+    Add(popup, "Close", {200, 60}).isCancel = true;
+    Add(canvas, "Exit", {1180, 680}).isCancel = true;
+    Press(Key::ESCAPE);
+    EXPECT_THAT(Take(), ElementsAre("Close press", "Close release", "Close click"));
+    popup.SetActive(false);
     engine::GameObject::Find("Canvas/Back")->SetActive(false);
+    engine::GameObject::Find("Canvas/Exit")->SetActive(false);
     Press(Key::ESCAPE);
     EXPECT_THAT(Take(), IsEmpty()) << "no cancel button: nothing";
 }
