@@ -10,6 +10,7 @@ packages=(
     libstb-dev
     openjdk-17-jdk-headless
     dpkg-dev file desktop-file-utils appstream groff-base
+    sox
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 #include "content/cars/CarTemplate.h"
+#include "content/sound/CarSound.h"
 #include "engine/core/Engine.h"
 
 #include <string>
@@ -11,6 +12,7 @@ void RegisterCarContent(engine::Engine& engine)
     for (int id = 0; id < CAR_COUNT; ++id) {
         engine.resources.RegisterTemplate("Cars/" + std::to_string(id), [id](engine::GameObject& root) {
             BuildCarTemplate(root, CarDescriptionFor(id));
+            AddCarSound(root, id);
         });
     }
     engine.resources.RegisterTemplate("Misc/BlueTarget", [](engine::GameObject& root) {

@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
 
+#include "engine/audio/SoundListener.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/ChaseCamera.h"
@@ -12,13 +13,15 @@ namespace content {
 namespace {
 
 // The race a race scene brings in: the controller, the HUD with its panels, and the camera that
-// follows the player's car. The controller comes first, so the HUD finds it when it starts.
+// follows the player's car, which is also where the race is heard from. The controller comes first,
+// so the HUD finds it when it starts.
 void BuildRaceTemplate(engine::GameObject& root)
 {
     engine::GameObject::Create("RaceManager", &root.transform()).AddComponent<RaceManager>();
     BuildRaceUi(root);
     engine::GameObject& camera = engine::GameObject::Create("RCCCamera", &root.transform());
     camera.AddComponent<engine::ChaseCamera>();
+    camera.AddComponent<engine::SoundListener>();
 }
 
 } // namespace

@@ -36,6 +36,7 @@ void RaceUI::ShowWonPanel()
     if (lostPanel) {
         lostPanel->SetActive(false);
     }
+    PlayCue(WON_SOUND);
     if (!HostActivityBridge::Call("OnPanelCha")) {
         return;
     }
@@ -51,6 +52,7 @@ void RaceUI::ShowLostPanel()
     if (lostPanel) {
         lostPanel->SetActive(true);
     }
+    PlayCue(LOST_SOUND);
     if (!HostActivityBridge::Call("OnPanelCha")) {
         return;
     }
