@@ -158,17 +158,11 @@ void Engine::Frame(double dt)
     clock.End();
 }
 
-// All sound pauses while the game is out of the front, and comes back as it was: the player's sound
-// setting may hold it paused already.
+// All sound is held while the game is out of the front; the player's sound setting stays as it was.
 void Engine::FollowFront()
 {
-    if (!input.IsInFront() && !isAudioHeldAway) {
-        wasAudioPaused = audio.IsPaused();
-        audio.SetPaused(true);
-        isAudioHeldAway = true;
-    } else if (input.IsInFront() && isAudioHeldAway) {
-        audio.SetPaused(wasAudioPaused);
-        isAudioHeldAway = false;
+    if (audio.IsSuspended() != !input.IsInFront()) {
+        audio.SetSuspended(!input.IsInFront());
     }
 }
 

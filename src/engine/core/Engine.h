@@ -111,8 +111,6 @@ private:
     Engine* previous = nullptr;
     bool isQuitRequested = false;
     FrameTimings timings;
-    bool isAudioHeldAway = false; // paused because the game left the front
-    bool wasAudioPaused = false;  // as the game left the front
 };
 
 // The game's way to end the program.

@@ -213,16 +213,17 @@ TEST_F(InputTest, LeavingTheFrontLiftsEveryPointer)
 }
 
 // The player's sound setting may hold the audio paused already; coming back must not undo it.
-TEST_F(InputTest, AllAudioPausesWhileAwayAndComesBackAsItWas)
+TEST_F(InputTest, AllAudioIsHeldWhileAwayAndTheSoundSettingStaysAsItWas)
 {
     for (const bool isSoundOff : {false, true}) {
         SCOPED_TRACE(isSoundOff ? "sound off" : "sound on");
         engine::AudioListener::SetPause(isSoundOff);
         engine.input.QueueInFront(false);
         Frames(1);
-        EXPECT_TRUE(engine::AudioListener::IsPaused());
+        EXPECT_TRUE(engine.audio.IsSuspended());
         engine.input.QueueInFront(true);
         Frames(1);
+        EXPECT_FALSE(engine.audio.IsSuspended());
         EXPECT_EQ(engine::AudioListener::IsPaused(), isSoundOff);
     }
 }
