@@ -1,5 +1,6 @@
 #include "content/tracks/TrackBuilder.h"
 
+#include "engine/core/Alongside.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionMesh.h"
@@ -10,6 +11,8 @@
 #include "engine/vehicle/AiPath.h"
 
 #include <glm/gtc/quaternion.hpp>
+
+#include <initializer_list>
 
 namespace content {
 
@@ -29,16 +32,17 @@ glm::quat Facing(const glm::vec3& direction)
     return glm::quatLookAt(-glm::normalize(direction), glm::vec3(0, 1, 0));
 }
 
+// A drawn surface with a mesh collider for each of its collision pieces.
 engine::GameObject& AddSurface(engine::GameObject& parent, const char* name,
                                const std::shared_ptr<engine::MeshData>& mesh,
-                               const std::shared_ptr<engine::CollisionMesh>& collision)
+                               std::initializer_list<std::shared_ptr<engine::CollisionMesh>> pieces)
 {
     engine::GameObject& object = engine::GameObject::Create(name, &parent.transform());
     object.AddComponent<engine::MeshRenderer>().mesh = mesh;
-    if (collision) {
+    for (const std::shared_ptr<engine::CollisionMesh>& piece : pieces) {
         auto& collider = object.AddComponent<engine::MeshCollider>();
         collider.mesh = mesh;
-        collider.collisionMesh = collision;
+        collider.collisionMesh = piece;
     }
     return object;
 }
@@ -103,9 +107,20 @@ std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)
     prepared->data = std::move(data);
     prepared->line = CentreLine::Through(prepared->data.points, SAMPLE_SPACING);
     prepared->meshes = MakeTrackMeshes(prepared->data, prepared->line);
-    prepared->roadCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.road);
-    prepared->barrierCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.barriers);
-    prepared->groundCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.ground);
+    // The collision shapes (trees, internal edges, grids) are most of a track's making: side by side.
+    const TrackMeshes& meshes = prepared->meshes;
+    const std::size_t half = meshes.barriers->TriangleCount() / 2;
+    using Piece = std::shared_ptr<engine::CollisionMesh>;
+    auto road =
+        engine::RunAlongside([&meshes] { return std::make_shared<engine::CollisionMesh>(*meshes.road); });
+    auto left = engine::RunAlongside(
+        [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, 0, half); });
+    auto right = engine::RunAlongside(
+        [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, half, half); });
+    prepared->groundCollision = std::make_shared<engine::CollisionMesh>(*meshes.ground);
+    prepared->roadCollision = Piece(road.get());
+    prepared->leftBarrierCollision = Piece(left.get());
+    prepared->rightBarrierCollision = Piece(right.get());
     return prepared;
 }
 
@@ -129,11 +144,12 @@ engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepa
         return nullptr;
     }
     engine::GameObject& root = engine::GameObject::Create("Track");
-    AddSurface(root, "Road", prepared->meshes.road, prepared->roadCollision);
-    AddSurface(root, "Barriers", prepared->meshes.barriers, prepared->barrierCollision);
-    AddSurface(root, "Ground", prepared->meshes.ground, prepared->groundCollision);
-    AddSurface(root, "Markings", prepared->meshes.markings, nullptr);
-    AddSurface(root, "Scenery", prepared->meshes.scenery, nullptr);
+    AddSurface(root, "Road", prepared->meshes.road, {prepared->roadCollision});
+    AddSurface(root, "Barriers", prepared->meshes.barriers,
+               {prepared->leftBarrierCollision, prepared->rightBarrierCollision});
+    AddSurface(root, "Ground", prepared->meshes.ground, {prepared->groundCollision});
+    AddSurface(root, "Markings", prepared->meshes.markings, {});
+    AddSurface(root, "Scenery", prepared->meshes.scenery, {});
     BuildWaypoints(*prepared);
     BuildGrid(*prepared);
     BuildAiPath(*prepared);

@@ -27,7 +27,8 @@ struct PreparedTrack
     CentreLine line;
     TrackMeshes meshes;
     std::shared_ptr<engine::CollisionMesh> roadCollision;
-    std::shared_ptr<engine::CollisionMesh> barrierCollision;
+    std::shared_ptr<engine::CollisionMesh> leftBarrierCollision; // the first half of meshes.barriers
+    std::shared_ptr<engine::CollisionMesh> rightBarrierCollision;
     std::shared_ptr<engine::CollisionMesh> groundCollision;
 
     bool IsValid() const { return error.empty(); }
@@ -36,13 +37,14 @@ struct PreparedTrack
 // assets/tracks/trackN.json
 std::string TrackFilePath(int trackNumber);
 
-// Reads and builds a track's geometry and collision; safe on a background thread.
+// Reads and builds a track's geometry and collision; safe on a background thread. The collision shapes
+// are built side by side on threads of their own.
 std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber);
 std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber = -1);
 
 // Creates the track's objects in the current scene, on the main thread. Root objects:
-//   "Track"               with children "Road" (MeshCollider), "Barriers" (MeshCollider),
-//                         "Ground" (MeshCollider), "Markings" and "Scenery" (drawn only)
+//   "Track"               with children "Road" (MeshCollider), "Barriers" (two MeshColliders, left and
+//                         right), "Ground" (MeshCollider), "Markings" and "Scenery" (drawn only)
 //   "Waypoints Container" children "Waypoint 0" (on the start/finish line), "Waypoint 1", ... in
 //                         driving order, tag "waypoint", box triggers across road and verges
 //   "StartPositions"      GRID_SLOTS grid slots behind the line, front row first

@@ -1,5 +1,6 @@
 #include "engine/vehicle/ChaseCamera.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ glm::vec3 RestingPlace(const Transform& target, float distance, float height)
 void ChaseCamera::LateUpdate()
 {
     GameObject* followed = target.Get();
-    if (!followed) {
+    if (!followed || !Engine::Current().IsDrawn()) {
         return;
     }
     const float dt = static_cast<float>(Time::UnscaledDeltaTime());

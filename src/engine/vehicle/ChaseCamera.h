@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Follows a target from behind and above, smoothed so the view does not shake with the car.
+// Follows a target from behind and above, smoothed so the view does not shake with the car. Only while
+// something draws the frames: a headless run leaves the camera where it is.
 class ChaseCamera : public ComponentOf<ChaseCamera>
 {
 public:
