@@ -10,6 +10,10 @@ namespace engine {
 
 GamepadSet::~GamepadSet()
 {
+    // Ending SDL's controller subsystem closes every controller already.
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) {
+        return;
+    }
     for (auto& [id, pad] : pads) {
         SDL_GameControllerClose(pad);
     }
