@@ -131,7 +131,8 @@ void Engine::Frame(double dt)
     time.unscaledTime += dt;
     time.gameTime += time.deltaTime;
 
-    PhaseClock clock(timings);
+    FrameTimings current; // the last frame's stay readable while this one runs
+    PhaseClock clock(current);
     input.BeginFrame();
     FollowFront();
     clock.Mark(FramePhase::INPUT);
@@ -156,6 +157,7 @@ void Engine::Frame(double dt)
     scenes.ProcessPending();
     registry.Compact();
     clock.End();
+    timings = current;
 }
 
 // All sound is held while the game is out of the front; the player's sound setting stays as it was.

@@ -59,7 +59,7 @@ public:
     template <class T> T* FindSystem() const;
     // Whether a system draws the frames: false in headless runs, where drawing-only work can be skipped.
     bool IsDrawn() const { return isDrawn; }
-    // Where the last frame's wall-clock time went.
+    // Where the wall-clock time of the last whole frame went (during a frame: of the one before).
     const FrameTimings& LastFrameTimings() const { return timings; }
 
     // Component lifecycle steps, used when objects change activation.
