@@ -171,15 +171,20 @@ void AddDrivingControls(GameObject& panel, RaceUI& hud)
                                          vec2(310.0f, -120.0f), vec2(170.0f, 170.0f), PEDAL);
     right.AddPress(Op("RaceManager", &RaceManager::RightBtn));
     right.AddRelease(Op("RaceManager", &RaceManager::WuBtn));
+    left.isSlidable = true;
+    right.isSlidable = true;
     hud.Left_btn = left.gameObject().GetComponent<engine::Image>();
     hud.Right_btn = right.gameObject().GetComponent<engine::Image>();
 
-    AddHudButton(panel, "Button_Throttle", "油门", Anchor::BOTTOM_RIGHT, vec2(-110.0f, -130.0f),
-                 vec2(150.0f, 210.0f), PEDAL)
-        .AddPress(Op("RaceManager", &RaceManager::YouMen));
-    AddHudButton(panel, "Button_Brake", "刹车", Anchor::BOTTOM_RIGHT, vec2(-285.0f, -110.0f),
-                 vec2(150.0f, 150.0f), PEDAL)
-        .AddPress(Op("RaceManager", &RaceManager::shaChe));
+    engine::Button& throttle = AddHudButton(panel, "Button_Throttle", "油门", Anchor::BOTTOM_RIGHT,
+                                            vec2(-110.0f, -130.0f), vec2(150.0f, 210.0f), PEDAL);
+    throttle.AddPress(Op("RaceManager", &RaceManager::YouMen));
+    engine::Button& brake = AddHudButton(panel, "Button_Brake", "刹车", Anchor::BOTTOM_RIGHT,
+                                         vec2(-285.0f, -110.0f), vec2(150.0f, 150.0f), PEDAL);
+    brake.AddPress(Op("RaceManager", &RaceManager::shaChe));
+    // A thumb, or the mouse, slides between the held controls without lifting.
+    throttle.isSlidable = true;
+    brake.isSlidable = true;
 }
 
 GameObject& AddIngamePanel(GameObject& root, RaceUI& hud)

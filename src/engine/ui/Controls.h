@@ -21,6 +21,10 @@ public:
     bool isFocusable = true;
     bool isDefaultFocus = false;
     bool isCancel = false;
+    // A control held down rather than clicked (a pedal, a steering button): a pointer that is down may
+    // slide onto it, which presses it, and off it, which releases it, as a thumb moves between the
+    // controls without lifting.
+    bool isSlidable = false;
     std::vector<Handler> onClick;
     std::vector<Handler> onPress;
     std::vector<Handler> onRelease;

@@ -114,21 +114,55 @@ std::vector<Button*> UiSystem::ReachableButtons() const
 
 void UiSystem::ProcessPointer(const Input& input)
 {
-    for (const PointerEvent& event : input.PointerEvents()) {
+    const std::vector<PointerEvent>& events = input.PointerEvents();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const PointerEvent& event = events[i];
         if (event.type == PointerEvent::Type::DOWN) {
             PointerDown(event);
         } else if (event.type == PointerEvent::Type::UP) {
             PointerUp(event);
+        } else if (i + 1 == events.size() || events[i + 1].type != PointerEvent::Type::MOVE ||
+                   events[i + 1].pointer != event.pointer) {
+            PointerMove(event); // the last of a run of moves is where the pointer went
         }
     }
 }
 
 void UiSystem::PointerDown(const PointerEvent& event)
 {
-    Button* button = ButtonAt(event.position);
-    held[event.pointer] = button;
-    if (button && !IsHeldByAnother(*button, event.pointer)) {
+    Hold(event.pointer, ButtonAt(event.position));
+}
+
+void UiSystem::Hold(int pointer, Button* button)
+{
+    held[pointer] = button;
+    if (button && !IsHeldByAnother(*button, pointer)) {
         button->Press();
+    }
+}
+
+// Off a slidable button, onto another or onto nothing; a pointer on an ordinary button keeps it.
+void UiSystem::PointerMove(const PointerEvent& event)
+{
+    auto found = held.find(event.pointer);
+    if (found == held.end()) {
+        return; // not down
+    }
+    Button* current = found->second.Get();
+    if (current && !current->isSlidable) {
+        return;
+    }
+    Button* under = ButtonAt(event.position);
+    Button* next = under && under->isSlidable ? under : nullptr;
+    if (next == current) {
+        return;
+    }
+    found->second = nullptr;
+    if (current && !IsHeldByAnother(*current, event.pointer)) {
+        current->Release();
+    }
+    if (next) {
+        Hold(event.pointer, next);
     }
 }
 

@@ -19,7 +19,9 @@ class GameObject;
 // pointer (later siblings and higher canvases are on top); if that target is or sits in an
 // interactable button, the pointer holds that button until it lifts. A button is pressed when the
 // first pointer goes down on it, and released when the last one holding it lifts; it is clicked if
-// that pointer lifts over it.
+// that pointer lifts over it. Between slidable buttons (held controls) a pointer that is down moves
+// its hold as it moves: off one, which is released without a click, and onto the next, which is
+// pressed.
 class UiSystem
 {
 public:
@@ -47,6 +49,8 @@ public:
 private:
     void PointerDown(const PointerEvent& event);
     void PointerUp(const PointerEvent& event);
+    void PointerMove(const PointerEvent& event);
+    void Hold(int pointer, Button* button);
     bool IsHeldByAnother(const Button& button, int pointer) const;
 
     std::map<int, Weak<Button>> held; // by pointer id

@@ -127,6 +127,28 @@ TEST_F(TouchDriving, PedalStaysHeldWhileAnotherFingerSteersAndGoesWithTheLastFin
     EXPECT_EQ(controller().steerInput, 0.0f);
 }
 
+// One thumb, or the mouse, moving between the pedal and the steering buttons without lifting.
+TEST_F(TouchDriving, OneFingerSlidesFromThePedalToSteeringAndKeepsThePedal)
+{
+    ASSERT_TRUE(sdl.IsReady());
+    Touch(SDL_FINGERDOWN, 5, "Button_Throttle");
+    Frame();
+    Touch(SDL_FINGERMOTION, 5, "Button_Left");
+    Frame();
+    EXPECT_EQ(controller().steerInput, -1.0f);
+    EXPECT_EQ(controller().throttleInput, 1.0f) << "the finger never lifted";
+    Touch(SDL_FINGERMOTION, 5, "Button_Right");
+    Frame();
+    EXPECT_EQ(controller().steerInput, 1.0f);
+    Touch(SDL_FINGERMOTION, 5, "Button_Brake");
+    Frame();
+    EXPECT_EQ(controller().steerInput, 0.0f) << "off the steering button: straight";
+    EXPECT_EQ(controller().brakeInput, 1.0f);
+    Touch(SDL_FINGERUP, 5, "Button_Brake");
+    Frame();
+    EXPECT_EQ(controller().brakeInput, 0.0f);
+}
+
 TEST_F(TouchDriving, TwoFingersOnOneButtonHoldItUntilTheLastLifts)
 {
     ASSERT_TRUE(sdl.IsReady());
