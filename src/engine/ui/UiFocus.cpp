@@ -15,10 +15,6 @@ namespace engine {
 
 namespace {
 
-const glm::vec4 FRAME_COLOUR{1.0f, 0.85f, 0.2f, 1.0f};
-constexpr int FRAME_SORT_ORDER = 1 << 20; // over every canvas of the game
-constexpr const char* FRAME_SIDES[4] = {"Top", "Bottom", "Left", "Right"};
-
 glm::vec2 Centre(const Button& button)
 {
     return button.gameObject().GetComponent<RectTransform>()->CanvasRect().Centre();
@@ -51,6 +47,12 @@ Button* UiFocus::Focused() const
     return isShown ? focused.Get() : nullptr;
 }
 
+void UiFocus::Set(Button* button)
+{
+    focused = button;
+    isShown = button != nullptr;
+}
+
 void UiFocus::Process(const Input& input, const UiSystem& ui)
 {
     const bool wasShown = isShown;
@@ -66,7 +68,6 @@ void UiFocus::Process(const Input& input, const UiSystem& ui)
         TapCancel(ui);
     }
     if (!isShown) {
-        DrawFrame();
         return;
     }
     const std::vector<Button*> buttons = ui.ReachableButtons();
@@ -84,12 +85,10 @@ void UiFocus::Process(const Input& input, const UiSystem& ui)
         } else if (input.IsKeyPressed(Key::RETURN) || input.IsPadButtonPressed(PadButton::A)) {
             focused = current;
             Tap(*current);
-            DrawFrame();
             return;
         }
     }
     focused = current;
-    DrawFrame();
 }
 
 // A button that asks for the focus first, else the first in reading order.
@@ -176,46 +175,6 @@ void UiFocus::TapCancel(const UiSystem& ui) const
     }
     if (best) {
         Tap(*best);
-    }
-}
-
-// Four bars around the focused button, on a canvas above every other.
-void UiFocus::DrawFrame()
-{
-    const Button* button = Focused();
-    if (!button) {
-        if (frame) {
-            frame->SetActive(false);
-        }
-        return;
-    }
-    if (!frame) {
-        GameObject& root = GameObject::Create(FRAME_NAME);
-        root.AddComponent<Canvas>().sortOrder = FRAME_SORT_ORDER;
-        for (const char* side : FRAME_SIDES) {
-            GameObject& bar = GameObject::Create(side, &root.transform());
-            Place(bar, Anchor::TOP_LEFT, glm::vec2(0.0f), glm::vec2(0.0f));
-            Image& image = bar.AddComponent<Image>();
-            image.color = FRAME_COLOUR;
-            image.raycastTarget = false;
-        }
-        frame = &root;
-    }
-    frame->SetActive(true);
-    const UiRect r = button->gameObject().GetComponent<RectTransform>()->CanvasRect();
-    const float t = FRAME_THICKNESS;
-    const float left = r.x - FRAME_MARGIN, top = r.y - FRAME_MARGIN;
-    const float width = r.width + 2 * FRAME_MARGIN, height = r.height + 2 * FRAME_MARGIN;
-    const glm::vec2 centres[4] = {{left + width / 2, top - t / 2},
-                                  {left + width / 2, top + height + t / 2},
-                                  {left - t / 2, top + height / 2},
-                                  {left + width + t / 2, top + height / 2}};
-    const glm::vec2 sizes[4] = {{width + 2 * t, t}, {width + 2 * t, t}, {t, height}, {t, height}};
-    Transform& root = frame->transform();
-    for (int i = 0; i < root.ChildCount() && i < 4; ++i) {
-        RectTransform* rect = root.GetChild(i).gameObject().GetComponent<RectTransform>();
-        rect->offset = centres[i];
-        rect->size = sizes[i];
     }
 }
 

@@ -18,20 +18,18 @@ class UiSystem;
 // arrow keys or the d-pad move it to the nearest such button that way, and Enter or the A button
 // taps it. Esc or the B button taps a cancel button that can be reached, focus or not: the innermost
 // (a popup's close before the Back of the screen under it).
-// The focus is drawn as a frame around its button from the first key or controller button on, and
-// hidden when a pointer goes down, so mouse and touch players never see it.
+// The focus is shown (the renderer draws a ring around its button) from the first key or controller
+// button on, and hidden when a pointer goes down, so mouse and touch players never see it.
 class UiFocus
 {
 public:
-    static constexpr const char* FRAME_NAME = "UiFocusFrame"; // the frame's root object in the scene
-    static constexpr float FRAME_THICKNESS = 5.0f;            // reference pixels
-    static constexpr float FRAME_MARGIN = 4.0f;               // reference pixels outside the button
-
     void Process(const Input& input, const UiSystem& ui);
 
     // The button the focus rests on while it is shown, or nullptr.
     Button* Focused() const;
     bool IsShown() const { return isShown; }
+    // Puts the focus on a button and shows it (nullptr hides it).
+    void Set(Button* button);
 
 private:
     std::vector<Button*> Reachable(const UiSystem& ui) const;
@@ -39,10 +37,8 @@ private:
     Button* Nearest(const std::vector<Button*>& buttons, glm::vec2 direction) const;
     static void Tap(Button& button);
     void TapCancel(const UiSystem& ui) const;
-    void DrawFrame();
 
     Weak<Button> focused;
-    Weak<GameObject> frame;
     bool isShown = false; // from a key or controller button until a pointer goes down
 };
 

@@ -112,6 +112,12 @@ std::vector<Button*> UiSystem::ReachableButtons() const
     return buttons;
 }
 
+bool UiSystem::IsPressed(const Button& button) const
+{
+    return std::any_of(held.begin(), held.end(),
+                       [&](const auto& entry) { return entry.second.Get() == &button; });
+}
+
 void UiSystem::ProcessPointer(const Input& input)
 {
     const std::vector<PointerEvent>& events = input.PointerEvents();

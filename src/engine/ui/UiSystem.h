@@ -35,6 +35,12 @@ public:
     // Every interactable button that a press at its centre would reach, in drawing order (topmost
     // last), from one walk of the UI.
     std::vector<Button*> ReachableButtons() const;
+    // Whether some pointer holds the button (drawn pressed).
+    bool IsPressed(const Button& button) const;
+    // The button a keyboard or game pad would press next (drawn with a focus ring), or none while the
+    // focus is hidden. Setting it shows it there; the arrows, d-pad and pointers move or hide it.
+    const Button* FocusedButton() const { return focus.Focused(); }
+    void SetFocusedButton(Button* button) { focus.Set(button); }
     // Screen point at the centre of an object's rectangle.
     static glm::vec2 ScreenCentre(const GameObject& object);
 

@@ -66,14 +66,14 @@ TEST_F(Focus, AppearsWithTheFirstKeyOnTheDefaultButtonAndGoesWithAPointer)
 {
     Frames(1);
     EXPECT_EQ(Focused(), "none");
-    EXPECT_EQ(engine::GameObject::Find(engine::UiFocus::FRAME_NAME), nullptr) << "nothing drawn for pointers";
+    EXPECT_EQ(engine.ui.FocusedButton(), nullptr) << "no ring drawn for pointers";
     Press(Key::LEFT);
     EXPECT_EQ(Focused(), "C") << "the first key shows the focus where it starts, without moving it";
     EXPECT_THAT(Take(), IsEmpty());
     engine.input.QueuePointerDown({20, 700});
     Frames(1);
     EXPECT_EQ(Focused(), "none");
-    EXPECT_FALSE(engine::GameObject::Find(engine::UiFocus::FRAME_NAME)) << "the frame is hidden";
+    EXPECT_EQ(engine.ui.FocusedButton(), nullptr) << "the ring is hidden";
 }
 
 TEST_F(Focus, ArrowsMoveToTheNearestReachableButtonThatWay)
@@ -101,19 +101,26 @@ TEST_F(Focus, ArrowsMoveToTheNearestReachableButtonThatWay)
     }
 }
 
-TEST_F(Focus, EnterTapsTheFocusedButtonAndTheFrameSurroundsIt)
+TEST_F(Focus, EnterTapsTheFocusedButtonWhichTheRingIsDrawnOn)
 {
     Press(Key::RETURN);
     EXPECT_THAT(Take(), IsEmpty()) << "the first key only shows the focus";
     Press(Key::RETURN);
     EXPECT_THAT(Take(), ElementsAre("C press", "C release", "C click"));
-    const engine::GameObject* frame = engine::GameObject::Find(engine::UiFocus::FRAME_NAME);
-    ASSERT_NE(frame, nullptr);
-    const engine::UiRect top = frame->FindChild("Top")->GetComponent<engine::RectTransform>()->CanvasRect();
-    const engine::UiRect left = frame->FindChild("Left")->GetComponent<engine::RectTransform>()->CanvasRect();
-    EXPECT_LT(top.y + top.height, 150.0f - 40.0f) << "above C";
-    EXPECT_LT(left.x + left.width, 1080.0f - 80.0f) << "left of C";
-    EXPECT_GT(left.y + left.height, 150.0f + 40.0f) << "as tall as C and more";
+    const engine::Button* focused = engine.ui.FocusedButton();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->gameObject().name, "C");
+}
+
+TEST_F(Focus, ASetFocusIsShownAndTheArrowsMoveOnFromIt)
+{
+    engine.ui.SetFocusedButton(engine::GameObject::Find("Canvas/D")->GetComponent<engine::Button>());
+    Frames(1);
+    EXPECT_EQ(Focused(), "D");
+    Press(Key::UP);
+    EXPECT_EQ(Focused(), "A");
+    engine.ui.SetFocusedButton(nullptr);
+    EXPECT_EQ(Focused(), "none");
 }
 
 TEST_F(Focus, FocusOnAButtonThatGoesAwayMovesToTheDefault)
