@@ -103,9 +103,11 @@ UI_MainPanel& BuildMainPanel(engine::GameObject& canvas, GI_Garage& garage)
     motto.effect = engine::TextEffect::OUTLINE;
     motto.effectColor = theme::OUTLINE;
     // The menu without a pointer; the race's own keys are on its pause panel.
-    ui::AddText(panel, "TextKeys", Anchor::BOTTOM, {0, -150}, {1000, 30},
-                "方向键/十字键 选择    Enter/A 确定    Esc/B 返回", 20.0f)
-        .color = theme::TEXT_SOFT;
+    engine::Text& keys = ui::AddText(panel, "TextKeys", Anchor::BOTTOM, {0, -150}, {1000, 30},
+                                     "方向键/十字键 选择    Enter/A 确定    Esc/B 返回", 20.0f);
+    keys.color = theme::TEXT_SOFT;
+    keys.effect = engine::TextEffect::OUTLINE;
+    keys.effectColor = theme::OUTLINE;
     UI_MainPanel& main = panel.AddComponent<UI_MainPanel>();
     main.GIGarage = &garage;
     return main;

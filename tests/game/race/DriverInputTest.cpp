@@ -127,6 +127,23 @@ TEST_F(TouchDriving, PedalStaysHeldWhileAnotherFingerSteersAndGoesWithTheLastFin
     EXPECT_EQ(controller().steerInput, 0.0f);
 }
 
+// The pedal is applied while any finger is on the screen, not only the one that pressed it.
+TEST_F(TouchDriving, PedalFingerLiftedFirstLeavesThePedalUntilTheSteeringFingerLifts)
+{
+    ASSERT_TRUE(sdl.IsReady());
+    Touch(SDL_FINGERDOWN, 11, "Button_Throttle");
+    Touch(SDL_FINGERDOWN, 22, "Button_Right");
+    Frame();
+    Touch(SDL_FINGERUP, 11, "Button_Throttle");
+    Frame();
+    EXPECT_EQ(controller().throttleInput, 1.0f) << "a finger is still on the screen";
+    EXPECT_EQ(controller().steerInput, 1.0f);
+    Touch(SDL_FINGERUP, 22, "Button_Right");
+    Frame();
+    EXPECT_EQ(controller().throttleInput, 0.0f) << "released in the frame the last finger lifts";
+    EXPECT_EQ(controller().steerInput, 0.0f);
+}
+
 // One thumb, or the mouse, moving between the pedal and the steering buttons without lifting.
 TEST_F(TouchDriving, OneFingerSlidesFromThePedalToSteeringAndKeepsThePedal)
 {

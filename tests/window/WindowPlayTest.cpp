@@ -1,0 +1,91 @@
+#include "window/XDisplay.h"
+
+#include <gtest/gtest.h>
+
+namespace windowtest {
+namespace {
+
+// The game in a real window on a virtual X display (SDL's x11 driver), played with real key presses
+// and clicks from xdotool. They run on the real clock, so each takes some seconds.
+class WindowPlay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!HasProgram("Xvfb") || !HasProgram("xdotool")) {
+            GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs both)";
+        }
+        display = std::make_unique<XDisplay>();
+        ASSERT_TRUE(display->IsUp()) << "Xvfb did not start";
+    }
+
+    // Starts the game and gives its window the keyboard focus, as a click on it would.
+    std::unique_ptr<WindowGame> Start(const std::string& arguments)
+    {
+        auto game = std::make_unique<WindowGame>(*display, arguments);
+        const std::string window = game->Window();
+        EXPECT_FALSE(window.empty()) << "no game window came up\n" << game->Errors();
+        if (!window.empty()) {
+            display->XDoTool("windowfocus --sync " + window);
+        }
+        return game;
+    }
+    // The display's root window takes the focus: the game's window loses it.
+    void FocusElsewhere()
+    {
+        const std::string roots = display->XDoTool("search --maxdepth 0 --name ''");
+        display->XDoTool("windowfocus " + roots.substr(0, roots.find('\n')));
+    }
+
+    std::unique_ptr<XDisplay> display;
+};
+
+TEST_F(WindowPlay, HoldingTheUpArrowDrivesTheCarForward)
+{
+    auto game = Start("--race 0 --max-seconds 8");
+    ASSERT_FALSE(game->Window().empty());
+    display->XDoTool("keydown Up");
+    int status = -1;
+    const nlohmann::json report = game->Finish(40.0, status);
+    display->XDoTool("keyup Up");
+    ASSERT_EQ(status, 0) << game->Errors();
+    ASSERT_TRUE(report.is_object());
+    // Released at 4 s: about four seconds of full throttle.
+    EXPECT_GT(report.value("playerDistance", 0.0), 15.0) << report.dump();
+}
+
+TEST_F(WindowPlay, ClickingTheMenusRaceButtonOpensCarSelection)
+{
+    auto game = Start("");
+    const std::string window = game->Window();
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(game->WaitForLog("Host activity: Init", 20.0)) << game->Log();
+    // The Race button, at the bottom right of the 1280x720 window.
+    display->XDoTool("mousemove --window " + window + " 1136 666");
+    EXPECT_FALSE(game->WaitForLog("插屏2", 0.5)) << "a pointer over the button presses nothing";
+    display->XDoTool("click 1");
+    EXPECT_TRUE(game->WaitForLog("插屏2", 10.0)) << "car selection opens\n" << game->Log();
+    EXPECT_EQ(game->Log().find("[error]"), std::string::npos) << game->Log();
+}
+
+TEST_F(WindowPlay, LosingTheFocusInARacePausesItAndEscapeResumes)
+{
+    auto game = Start("--race 0 --max-seconds 60");
+    const std::string window = game->Window();
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(game->WaitForLog("Initializing 12 Start Positions", 20.0)) << game->Log();
+    EXPECT_FALSE(game->WaitForLog("暂停插屏", 1.0)) << "no pause while the window has the focus";
+
+    FocusElsewhere();
+    EXPECT_TRUE(game->WaitForLog("The game left the front: the race pauses", 10.0)) << game->Log();
+    EXPECT_TRUE(game->WaitForLog("暂停插屏", 1.0)) << "the pause panel opens";
+
+    display->XDoTool("windowfocus --sync " + window);
+    EXPECT_FALSE(game->WaitForLog("ShowpauseAd", 1.0)) << "coming back leaves the panel open";
+    display->XDoTool("key Escape");
+    EXPECT_TRUE(game->WaitForLog("ShowpauseAd", 10.0)) << "Esc resumes\n" << game->Log();
+    EXPECT_EQ(game->Log().find("[error]"), std::string::npos) << game->Log();
+}
+
+} // namespace
+} // namespace windowtest
