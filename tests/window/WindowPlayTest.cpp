@@ -87,5 +87,51 @@ TEST_F(WindowPlay, LosingTheFocusInARacePausesItAndEscapeResumes)
     EXPECT_EQ(game->Log().find("[error]"), std::string::npos) << game->Log();
 }
 
+// The window opens where the player left it: size and place, then fullscreen, each from the last run,
+// kept in the user's config folder.
+TEST_F(WindowPlay, TheWindowOpensWhereTheLastRunLeftIt)
+{
+    TempFolder config;
+    const std::string placementFile = config / "gridlight/window.json";
+    {
+        WindowGame game(*display, "", config.Path().string());
+        const std::string window = game.Window();
+        ASSERT_FALSE(window.empty()) << game.Errors();
+        EXPECT_EQ(game.Geometry(), "1280x720+160+90") << "centred at first";
+        display->XDoTool("windowsize --sync " + window + " 1000 600");
+        display->XDoTool("windowmove --sync " + window + " 100 50");
+        ASSERT_TRUE(WaitUntil(5.0, [&] { return game.Geometry() == "1000x600+100+50"; })) << game.Geometry();
+        ASSERT_EQ(game.Quit(), 0) << game.Errors();
+    }
+    {
+        WindowGame game(*display, "", config.Path().string());
+        const std::string window = game.Window();
+        ASSERT_FALSE(window.empty()) << game.Errors();
+        EXPECT_EQ(game.Geometry(), "1000x600+100+50");
+        EXPECT_TRUE(game.WaitForLog("Window: 1000x600 at 100,50\n", 5.0)) << game.Log();
+        display->XDoTool("windowfocus --sync " + window);
+        display->XDoTool("key F11"); // a bare X server has no window manager to make it fill the screen
+        ASSERT_EQ(game.Quit(), 0) << game.Errors();
+    }
+    const std::string saved = TempFolder::Read(placementFile);
+    const nlohmann::json placement = nlohmann::json::parse(saved, nullptr, false);
+    EXPECT_EQ(placement.value("fullscreen", false), true) << saved;
+    EXPECT_EQ(placement.value("width", 0), 1000) << "the size to come back to out of fullscreen";
+    {
+        WindowGame game(*display, "", config.Path().string());
+        ASSERT_FALSE(game.Window().empty()) << game.Errors();
+        EXPECT_TRUE(game.WaitForLog("Window: 1000x600 at 100,50, fullscreen", 5.0)) << game.Log();
+    }
+    {
+        TempFolder::Write(placementFile, "{ not json");
+        WindowGame game(*display, "--size 800x450", config.Path().string());
+        ASSERT_FALSE(game.Window().empty()) << game.Errors();
+        EXPECT_EQ(game.Geometry(), "800x450+400+225") << "a damaged file: the defaults, centred";
+        EXPECT_TRUE(game.WaitForLog("cannot be read; the window opens at its defaults", 5.0) ||
+                    game.Errors().find("cannot be read") != std::string::npos)
+            << game.Errors();
+    }
+}
+
 } // namespace
 } // namespace windowtest

@@ -83,6 +83,15 @@ public:
         }
         return -1;
     }
+    // Asks the program to end (SIGTERM, which SDL turns into a quit) and waits; its exit status.
+    int Quit(double seconds)
+    {
+        if (pid <= 0) {
+            return -1;
+        }
+        kill(pid, SIGTERM);
+        return Wait(seconds);
+    }
     void Stop()
     {
         if (pid > 0) {
@@ -164,20 +173,22 @@ private:
     std::string name;
 };
 
-// The real game in a window on a display, with its own store, config folder, log and report.
+// The real game in a window on a display, with its own store, log and report, and a config folder
+// of its own unless it is given one (so that runs one after the other can share it).
 class WindowGame
 {
 public:
-    WindowGame(const XDisplay& display, const std::string& arguments) : display(display)
+    WindowGame(const XDisplay& display, const std::string& arguments, const std::string& configFolder = "")
+        : display(display)
     {
         const std::string command = "exec '" GRIDLIGHT_BINARY "' --store '" + (folder / "s.db") +
                                     "' --log '" + (folder / "log.txt") + "' --report '" +
                                     (folder / "report.json") + "' " + arguments + " >'" + (folder / "out") +
                                     "' 2>'" + (folder / "err") + "'";
-        process =
-            Child({"sh", "-c", command}, {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11",
-                                          "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + (folder / "config"),
-                                          "XDG_DATA_HOME=" + (folder / "data"), "LP_NUM_THREADS=2"});
+        process = Child({"sh", "-c", command},
+                        {"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                         "XDG_CONFIG_HOME=" + (configFolder.empty() ? folder / "config" : configFolder),
+                         "XDG_DATA_HOME=" + (folder / "data"), "LP_NUM_THREADS=2"});
     }
 
     // The game window's X id, once it is shown; empty when it never came.
@@ -196,6 +207,20 @@ public:
     {
         return WaitUntil(seconds, [&] { return Log().find(line) != std::string::npos; });
     }
+    // The window's size and place on the screen, as "WxH+X+Y"; empty without a window.
+    std::string Geometry() const
+    {
+        const std::string out = display.XDoTool("getwindowgeometry --shell " + window);
+        const auto value = [&](const std::string& key) {
+            const std::size_t at = out.find(key + "=");
+            return at == std::string::npos
+                       ? std::string()
+                       : out.substr(at + key.size() + 1, out.find('\n', at) - at - key.size() - 1);
+        };
+        return value("WIDTH") + "x" + value("HEIGHT") + "+" + value("X") + "+" + value("Y");
+    }
+    // Quits the game as the desktop would and waits; its exit status.
+    int Quit(double seconds = 15.0) { return process.Quit(seconds); }
     std::string Log() const { return TempFolder::Read(folder / "log.txt"); }
     std::string Errors() const { return TempFolder::Read(folder / "err"); }
     // Waits for the game to end by itself and reads its report.

@@ -89,6 +89,15 @@ bool WindowPlacement::Save(const std::string& path) const
     return true;
 }
 
+std::string WindowPlacement::Text() const
+{
+    std::string text = std::to_string(width) + "x" + std::to_string(height);
+    if (x && y) {
+        text += " at " + std::to_string(*x) + "," + std::to_string(*y);
+    }
+    return isFullscreen ? text + ", fullscreen" : text;
+}
+
 std::string UserConfigFolder()
 {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {

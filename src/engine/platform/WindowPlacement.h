@@ -25,6 +25,8 @@ struct WindowPlacement
     // Writes the placement to path (its folder made when missing) through a temporary file, so a crash
     // never leaves half a file; false with an error line when it cannot be written.
     bool Save(const std::string& path) const;
+    // "1000x600 at 100,50", with ", fullscreen" when it is, for the log.
+    std::string Text() const;
 };
 
 // The folder for the user's settings of this machine: $XDG_CONFIG_HOME/gridlight, else
