@@ -36,6 +36,22 @@ void Ask(const ContextKind& kind)
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+// A remembered place is kept when the window's middle lands on one of the screens there are now.
+std::optional<glm::ivec2> OnSomeScreen(const std::optional<glm::ivec2>& position, glm::ivec2 size)
+{
+    if (!position) {
+        return std::nullopt;
+    }
+    const SDL_Point middle{position->x + size.x / 2, position->y + size.y / 2};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) {
+            return position;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const Setup& setup, std::string& outError)
@@ -57,10 +73,19 @@ std::unique_ptr<GlWindow> GlWindow::Open(const Setup& setup, std::string& outErr
     if (!setup.isOffscreen) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
+    const bool isFullscreen = setup.isFullscreen && !setup.isOffscreen;
+    if (isFullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    const std::optional<glm::ivec2> position = OnSomeScreen(setup.position, setup.size);
+    const int x = position ? position->x : int(SDL_WINDOWPOS_CENTERED);
+    const int y = position ? position->y : int(SDL_WINDOWPOS_CENTERED);
+    result->isFullscreen = isFullscreen;
+    result->windowedPosition = position;
+    result->windowedSize = setup.size;
     for (const ContextKind& kind : kinds) {
         Ask(kind);
-        result->window = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          setup.size.x, setup.size.y, flags);
+        result->window = SDL_CreateWindow(setup.title.c_str(), x, y, setup.size.x, setup.size.y, flags);
         if (!result->window) {
             outError = SDL_GetError();
             continue;
@@ -137,8 +162,34 @@ void GlWindow::Present()
 
 void GlWindow::ToggleFullscreen()
 {
+    if (!isFullscreen) {
+        const engine::WindowPlacement windowed = Placement();
+        windowedPosition = glm::ivec2(*windowed.x, *windowed.y);
+        windowedSize = {windowed.width, windowed.height};
+    }
     isFullscreen = !isFullscreen;
     SDL_SetWindowFullscreen(window, isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+engine::WindowPlacement GlWindow::Placement() const
+{
+    engine::WindowPlacement placement;
+    placement.isFullscreen = isFullscreen;
+    if (isFullscreen) {
+        placement.width = windowedSize.x;
+        placement.height = windowedSize.y;
+        if (windowedPosition) {
+            placement.x = windowedPosition->x;
+            placement.y = windowedPosition->y;
+        }
+        return placement;
+    }
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &placement.width, &placement.height);
+    placement.x = x;
+    placement.y = y;
+    return placement;
 }
 
 unsigned GlWindow::WindowId() const

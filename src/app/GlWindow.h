@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/platform/WindowPlacement.h"
 #include "engine/render/Renderer.h"
 
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -27,7 +29,9 @@ class GlWindow : public engine::RenderSurface
 public:
     struct Setup
     {
-        glm::ivec2 size{1280, 720}; // window points
+        glm::ivec2 size{1280, 720};         // window points
+        std::optional<glm::ivec2> position; // none: centred; a place off every screen is centred too
+        bool isFullscreen = false;
         bool isOffscreen = false;
         bool isVsync = true;
         std::string title = "Gridlight";
@@ -44,6 +48,9 @@ public:
     glm::vec2 WindowSize() const;
     void Present();
     void ToggleFullscreen();
+    // Where the window is, to open it there next time: its size and place out of fullscreen, and
+    // whether it is fullscreen.
+    engine::WindowPlacement Placement() const;
     unsigned WindowId() const;
     // For code that drives SDL or GL itself beside the renderer (the developer overlay).
     SDL_Window* Handle() const { return window; }
@@ -58,6 +65,9 @@ private:
     void* context = nullptr;
     bool isEs = false;
     bool isFullscreen = false;
+    // The window's place and size before it went fullscreen (none: it was opened fullscreen centred).
+    std::optional<glm::ivec2> windowedPosition;
+    glm::ivec2 windowedSize{0};
     std::string description;
 };
 

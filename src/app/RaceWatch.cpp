@@ -8,6 +8,7 @@
 #include "game/race_ui/RaceUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -69,6 +70,24 @@ void RaceWatch::Update()
         const RaceManager* race = Manager();
         hasFailedToStart = !race || !race->IsRaceSetUp();
     }
+    DriveOdometer();
+}
+
+// Movement from frame to frame; the jump of a reset is no driving.
+void RaceWatch::DriveOdometer()
+{
+    constexpr float MAX_STEP = 10.0f; // m in one frame, far above any car's speed
+    const RaceManager* race = Manager();
+    const engine::GameObject* car = race ? race->playerCarObject.Get() : nullptr;
+    if (!car) {
+        return;
+    }
+    const glm::vec3 position = car->transform().Position();
+    if (lastPosition) {
+        const float step = glm::distance(position, *lastPosition);
+        odometer += step < MAX_STEP ? step : 0.0f;
+    }
+    lastPosition = position;
 }
 
 void RaceWatch::OnDestroy()
@@ -117,6 +136,7 @@ void RaceWatch::Summarize() const
     fields["timeText"] = hud && hud->textTimer ? hud->textTimer->text : "";
     fields["coinsBefore"] = coinsBefore;
     fields["coinsAfter"] = Coins();
+    fields["playerDistance"] = std::round(double(odometer) * 10.0) / 10.0;
 }
 
 nlohmann::json RaceFields(const RaceSummary& summary)

@@ -2,9 +2,11 @@
 
 #include "engine/scene/Component.h"
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 
 class RaceManager;
 class RaceUI;
@@ -48,7 +50,11 @@ public:
 private:
     RaceManager* Manager() const;
 
+    void DriveOdometer();
+
     mutable engine::Weak<RaceManager> manager; // found on first use
+    float odometer = 0.0f;                     // m the player's car has driven
+    std::optional<glm::vec3> lastPosition;     // of the player's car, the frame before
     int coinsBefore = 0;
     bool isStartChecked = false;
     bool hasFailedToStart = false;

@@ -123,6 +123,8 @@ TEST(RaceScenario, AutopilotFinishesEveryLevelAndEachReportAddsUp)
         EXPECT_TRUE(cars[playerIndex]["finished"].get<bool>());
         EXPECT_EQ(cars[playerIndex]["laps"], facts.laps);
         EXPECT_EQ(report["playerLapTimes"].size(), static_cast<std::size_t>(facts.laps));
+        EXPECT_GT(report["playerDistance"].get<double>(), 1000.0 * facts.laps)
+            << "laps of at least a kilometre";
         for (int i = 0; i < playerIndex; ++i) {
             EXPECT_TRUE(cars[i]["finished"].get<bool>()) << "only finishers are ahead of the player";
         }

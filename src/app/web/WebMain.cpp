@@ -110,6 +110,7 @@ int main(int argc, char** argv)
     }
     app::SessionSetup setup;
     setup.storeOpened = &engine::BrowserProfile::SaveAfterEachCommit;
+    setup.isWindowPlacementKept = false;
     int status = 0;
     auto run = std::make_unique<WebRun>();
     run->session = app::GameSession::Start(static_cast<int>(pointers.size()), pointers.data(), status, setup);
