@@ -26,14 +26,27 @@ void RaceCarScript::Start()
 engine::Routine RaceCarScript::UpdateWaypointDistance()
 {
     co_await engine::WaitForSeconds(DISTANCE_PERIOD);
-    if (thisCar && thisCar->currentWaypoint >= 1 &&
-        thisCar->currentWaypoint <= static_cast<int>(waypoints.size())) {
-        if (const engine::GameObject* previous = waypoints[thisCar->currentWaypoint - 1].Get()) {
-            thisCar->distanceToPreviousWaypoint =
-                glm::distance(transform().Position(), previous->transform().Position());
-        }
-    }
+    MeasureDistance();
     StartRoutine("UpdateWaypointDistance", &RaceCarScript::UpdateWaypointDistance);
+}
+
+// Past the line the waypoint before is the last one of the lap: a distance left standing from before
+// the line would rank the cars of the first stretch by when each was last measured. On the grid, before
+// the line, nothing is measured.
+void RaceCarScript::MeasureDistance()
+{
+    const int count = static_cast<int>(waypoints.size());
+    if (!thisCar || thisCar->waypointsInCurrentLap.empty() || count == 0) {
+        return;
+    }
+    const int before = thisCar->currentWaypoint >= 1 ? thisCar->currentWaypoint - 1 : count - 1;
+    if (before >= count) {
+        return;
+    }
+    if (const engine::GameObject* previous = waypoints[before].Get()) {
+        thisCar->distanceToPreviousWaypoint =
+            glm::distance(transform().Position(), previous->transform().Position());
+    }
 }
 
 std::optional<int> RaceCarScript::WaypointNumber(const std::string& name)
@@ -93,6 +106,9 @@ void RaceCarScript::AcceptWaypoint(int number)
         }
     }
     thisCar->AddWaypointForLap(number);
+    // The waypoint count has just grown: a distance still measured from the waypoint before would
+    // rank the car ahead of those that took this waypoint earlier until the next measurement.
+    MeasureDistance();
     RaceManager* manager = raceManager.Get();
     if (manager && thisCar->currentLap + 1 > manager->totalLaps) {
         manager->RaceComplete(*thisCar);

@@ -31,6 +31,9 @@ public:
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
     engine::Routine UpdateWaypointDistance();
+    // distanceToPreviousWaypoint: from the car to the waypoint before the one it took last (the last of
+    // the lap for "Waypoint 0").
+    void MeasureDistance();
 
     // Game seconds of each lap this car completed, for the race report.
     const std::vector<double>& LapTimes() const { return lapTimes; }

@@ -132,7 +132,9 @@ private:
     void ClearLapState();
     void RecordFinishOrder();
     glm::vec3 OverflowPosition(int extraIndex) const;
-    void LookAtWaypoint(engine::GameObject& carObject, const std::string& waypointName);
+    // Turns the car about the vertical to face the waypoint; false when there is no such waypoint.
+    bool LookAtWaypoint(engine::GameObject& carObject, const std::string& waypointName);
+    void SetUpright(engine::GameObject& carObject);
 
     bool isSetUp = false;
     std::vector<std::unique_ptr<Car>> opponentCopies; // the opponents' records, owned by this race

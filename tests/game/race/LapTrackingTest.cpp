@@ -147,12 +147,20 @@ TEST_F(LapTracking, DistanceToThePreviousWaypointIsMeasuredFourTimesASecond)
     EXPECT_NEAR(car().distanceToPreviousWaypoint, expected, 0.01f);
 }
 
-TEST_F(LapTracking, DistanceKeepsItsLastValueWhileTheWaypointIsZero)
+// The waypoint count changes the moment a waypoint is taken, so the distance is measured then too, from
+// the waypoint before it: the last of the lap for the line.
+TEST_F(LapTracking, TakingAWaypointMeasuresTheDistanceAtOnce)
 {
     car().distanceToPreviousWaypoint = 7.0f;
-    Enter(0);
     RunSeconds(0.6);
-    EXPECT_FLOAT_EQ(car().distanceToPreviousWaypoint, 7.0f);
+    EXPECT_FLOAT_EQ(car().distanceToPreviousWaypoint, 7.0f) << "on the grid, before the line";
+    const glm::vec3 at = car().thisCarObject->transform().Position();
+    Enter(0);
+    EXPECT_NEAR(car().distanceToPreviousWaypoint, glm::distance(at, Waypoint(3).transform().Position()),
+                0.01f);
+    Enter(1);
+    EXPECT_NEAR(car().distanceToPreviousWaypoint, glm::distance(at, Waypoint(0).transform().Position()),
+                0.01f);
 }
 
 } // namespace

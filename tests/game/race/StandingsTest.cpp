@@ -1,6 +1,10 @@
 #include "game/race/RaceFixture.h"
 
+#include "engine/physics/Collider.h"
 #include "game/data/GAME.h"
+#include "game/race/RaceCarScript.h"
+
+#include <algorithm>
 
 namespace racetest {
 namespace {
@@ -23,6 +27,11 @@ protected:
         }
         car.currentWaypoint = waypoints > 0 ? waypoints - 1 : 0;
         car.distanceToPreviousWaypoint = distance;
+    }
+    void Enter(Car& car, int n)
+    {
+        car.thisCarObject->GetComponent<RaceCarScript>()->OnTriggerEnter(
+            *Waypoint(n).GetComponent<engine::Collider>());
     }
     static bool IsOpen(const engine::Weak<engine::GameObject>& panel) { return panel && panel->ActiveSelf(); }
 };
@@ -70,6 +79,36 @@ TEST_F(Standings, RefreshesFourTimesASecond)
     Progress(last, 3, 0, 0.0f);
     RunSeconds(0.3);
     EXPECT_EQ(race.raceCars.front(), &last);
+    EXPECT_EQ(race.currentPosition, 2);
+}
+
+// The waypoint count grows the moment a waypoint is taken; a distance still measured from the waypoint
+// before would rank the car ahead of those that took this waypoint earlier, until the next measurement.
+TEST_F(Standings, RefreshRightAfterAWaypointIsTakenKeepsTheTrueOrder)
+{
+    RaceManager& race = Race();
+    Car& player = *race.myCar;
+    Car& ahead = *race.raceCars[1];
+    for (Car* car : {&player, &ahead}) {
+        car->thisCarObject->GetComponent<RaceCarScript>()->lastWaypoint = 1;
+        car->waypointsInCurrentLap = {0, 1};
+        car->currentWaypoint = 1;
+    }
+    // Waypoint 2 is the corner (100, 100): the opponent took it and is 20 m down the next side, the
+    // player is about to take it.
+    const glm::vec3 corner = WaypointPosition(2, 4);
+    ahead.thisCarObject->transform().SetPosition(corner + glm::vec3(0, 0, -20));
+    Enter(ahead, 2);
+    player.thisCarObject->transform().SetPosition(corner + glm::vec3(-10, 0, 8));
+    RunSeconds(0.3); // both measured since
+    ASSERT_EQ(player.currentWaypoint, 1);
+    player.thisCarObject->transform().SetPosition(corner);
+    Enter(player, 2);
+    race.UpdatePositions();
+    const auto at = [&race](const Car& car) {
+        return std::find(race.raceCars.begin(), race.raceCars.end(), &car) - race.raceCars.begin();
+    };
+    EXPECT_LT(at(ahead), at(player));
     EXPECT_EQ(race.currentPosition, 2);
 }
 

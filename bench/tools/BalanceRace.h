@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace balance {
+
+// One race for the balance tool: the bot drives car `car` on ladder level `level` with the shared
+// random generator seeded with `seed`, as `gridlight --headless --race LEVEL --autopilot --seed SEED`
+// does with that car in use. Alone, the level runs with no opponents and `laps` laps (0: the level's).
+struct RaceJob
+{
+    int car = 0;
+    int level = 0;
+    int seed = 1;
+    bool isAlone = false;
+    int laps = 0;
+    double maxSeconds = 900.0; // game seconds before a race counts as one without an end
+    double tailSeconds = 60.0; // game seconds after the player's finish to time the opponents home
+};
+
+// Runs the race in this process and sums it up: result, place, race length, the player's lap times,
+// the margin to the best opponent, the bot's spins, stuck time, upside-down time and resets, the AI's
+// stuck spells, and how often the HUD's place changed against the passes that really happened.
+nlohmann::json RunRace(const RaceJob& job);
+
+} // namespace balance
