@@ -8,6 +8,9 @@
 
 #include <memory>
 
+class btRigidBody;
+class btVector3;
+
 namespace engine {
 
 class Rigidbody;
@@ -79,6 +82,7 @@ private:
     WheelLoads Loads() const;
     // Drive or braking along the car's axis for one substep, N·s.
     float PedalImpulse(float forwardSpeed, float mass, const WheelLoads& loads, float step) const;
+    void TrackYaw(btRigidBody& body, const btVector3& up, float forwardSpeed, float step) const;
     float DrivePull(float speedKmh, float driveLoad) const;
     float TopSpeedEstimateKmh() const;
 
