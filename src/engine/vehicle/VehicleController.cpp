@@ -348,6 +348,11 @@ int VehicleController::CurrentGear() const
     return state->gear + 1;
 }
 
+float VehicleController::SideGrip() const
+{
+    return wheels.frictionSlip * GRAVITY;
+}
+
 int VehicleController::WheelsOnGround() const
 {
     if (!state || !state->vehicle) {

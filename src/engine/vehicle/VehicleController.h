@@ -68,6 +68,8 @@ public:
     int CurrentGear() const;
     // The wheels' steering angle the inputs give at the current speed, degrees.
     float SteerAngleDeg() const;
+    // Sideways acceleration the tyres hold on the flat before downforce, m/s².
+    float SideGrip() const;
     // How many wheels touch the ground.
     int WheelsOnGround() const;
 

@@ -170,7 +170,7 @@ void RaceManager::CreateAICars()
             controller->canControl = false;
         }
         object->transform().SetPosition(GetStartingPosition());
-        object->AddComponent<engine::AiDriver>();
+        object->AddComponent<engine::AiDriver>().skill = OpponentSkill(difficulty);
         object->SetActive(true);
         opponentCopies.push_back(GameData::CloneCarObject(drawn));
         Car& car = *opponentCopies.back();

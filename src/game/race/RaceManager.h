@@ -85,6 +85,12 @@ public:
     void CreateCarsAccordingToDifficulty();
     // The pool's car ids for a difficulty, in pool order.
     static std::vector<int> PoolIdsForDifficulty(int difficulty);
+    // How boldly the opponents of a difficulty drive (the AiDriver's skill, 0..1).
+    static float OpponentSkill(int difficulty);
+    static constexpr int EASIEST_DIFFICULTY = 1;
+    static constexpr int HARDEST_DIFFICULTY = 20;
+    static constexpr float EASIEST_SKILL = 0.0f;
+    static constexpr float HARDEST_SKILL = 1.0f;
 
     // Grid and spawning.
     void PopulateStartPositions();
