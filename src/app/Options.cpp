@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 
 namespace app {
@@ -21,6 +22,21 @@ const CLI::Validator ZERO_OR_MORE(
     },
     "NUMBER >= 0");
 
+// "WxH", each side 16..16384.
+bool ParseSize(const std::string& text, glm::ivec2& outSize)
+{
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) {
+        return false;
+    }
+    if (w < 16 || h < 16 || w > 16384 || h > 16384) {
+        return false;
+    }
+    outSize = {w, h};
+    return true;
+}
+
 } // namespace
 
 Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
@@ -28,7 +44,22 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
     Options options;
     CLI::App cli{"Gridlight: race computer-driven opponents over a ladder of fifty levels.", "gridlight"};
     cli.set_version_flag("--version", std::string("gridlight ") + GRIDLIGHT_VERSION);
-    cli.add_flag("--headless", options.headless, "no window, no GPU, no audio device; fixed 1/60 s frames");
+    auto* headless = cli.add_flag("--headless", options.headless,
+                                  "no window, no GPU, no audio device; fixed 1/60 s frames");
+    cli.add_flag("--offscreen", options.offscreen,
+                 "draw every frame into an offscreen surface on the fixed 1/60 s clock, as fast as possible")
+        ->excludes(headless);
+    cli.add_option("--screenshot", options.screenshotPath,
+                   "write the last drawn frame as PNG to PATH at exit");
+    std::string sizeText;
+    cli.add_option("--size", sizeText, "window or offscreen surface size in pixels, WxH (default 1280x720)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                glm::ivec2 size;
+                return ParseSize(text, size) ? std::string()
+                                             : "expects WIDTHxHEIGHT, 16 to 16384 each, not " + text;
+            },
+            "WxH"));
     cli.add_option("--store", options.storePath, "settings database (default: the user's data folder)");
     cli.add_option("--seed", options.seed, "seed the shared random generator");
     cli.add_option("--max-seconds", options.maxSeconds, "stop after T seconds of game time")
@@ -47,6 +78,12 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
     cli.add_flag("--dump-store", options.dumpStore, "print every key of the store as JSON and exit");
     try {
         cli.parse(argc, argv);
+        if (!sizeText.empty()) {
+            ParseSize(sizeText, options.size);
+        }
+        if (options.headless && !options.screenshotPath.empty()) {
+            throw CLI::ValidationError("--screenshot", "needs a drawn run: --offscreen or the window");
+        }
     } catch (const CLI::CallForHelp& e) {
         outExit = cli.exit(e);
     } catch (const CLI::CallForVersion& e) {

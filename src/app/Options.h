@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +12,10 @@ namespace app {
 struct Options
 {
     bool headless = false;
-    std::string storePath; // empty: the user's data folder
+    bool offscreen = false;     // draw every frame into an offscreen surface on the fixed clock
+    std::string screenshotPath; // --screenshot: the last drawn frame as PNG at exit
+    glm::ivec2 size{1280, 720}; // --size WxH of the window or the offscreen surface
+    std::string storePath;      // empty: the user's data folder
     std::optional<std::uint64_t> seed;
     std::optional<double> maxSeconds;
     std::string reportPath; // "-" for standard output

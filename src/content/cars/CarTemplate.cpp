@@ -2,8 +2,9 @@
 
 #include "content/cars/MeshShapes.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/ChassisLean.h"
 #include "engine/vehicle/VehicleController.h"
@@ -102,6 +103,8 @@ void BuildCarTemplate(engine::GameObject& root, const CarDescription& d)
     controller.RebuildTorqueCurve();
 
     AddNitroFlame(root, d);
+    // Contact with the road where the sun's shadow map does not reach.
+    root.AddComponent<engine::BlobShadow>().size = {d.bodySize.x * 1.2f, d.bodySize.z * 1.1f};
 }
 
 void BuildMarkerTemplate(engine::GameObject& root, const glm::vec4& colour)

@@ -3,6 +3,7 @@
 #include "content/menu/UiBuild.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/menu/GI_Garage.h"
 #include "game/menu/Rotate.h"
@@ -20,6 +21,7 @@ GI_Garage& BuildGarage()
 
     engine::GameObject& unused = engine::GameObject::Create("UnusedCamera", &root.transform());
     unused.transform().localPosition = {0.0f, 1.2f, -6.0f};
+    unused.AddComponent<engine::Camera>().depth = -1; // under the garage's own views
     garage.unusedCamera = &unused;
 
     // The moving view orbits the display spot: a turning pivot with the camera on an arm.
@@ -28,11 +30,13 @@ GI_Garage& BuildGarage()
     engine::GameObject& arm = engine::GameObject::Create("Camera", &moving.transform());
     arm.transform().localPosition = {0.0f, 1.6f, -6.5f};
     arm.transform().LookAt({0.0f, 0.6f, 0.0f});
+    arm.AddComponent<engine::Camera>().fieldOfViewDeg = 40.0f;
     garage.cameraMoving3D = &moving;
 
     engine::GameObject& still = engine::GameObject::Create("CameraStill3D", &root.transform());
     still.transform().localPosition = {3.5f, 1.4f, -5.0f};
     still.transform().LookAt({0.0f, 0.6f, 0.0f});
+    still.AddComponent<engine::Camera>().fieldOfViewDeg = 40.0f;
     still.SetActive(false);
     garage.cameraStill3D = &still;
     return garage;

@@ -3,6 +3,7 @@
 
 #include "engine/audio/SoundListener.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/ChaseCamera.h"
 #include "game/race/RaceLoader.h"
@@ -20,7 +21,10 @@ void BuildRaceTemplate(engine::GameObject& root)
     engine::GameObject::Create("RaceManager", &root.transform()).AddComponent<RaceManager>();
     BuildRaceUi(root);
     engine::GameObject& camera = engine::GameObject::Create("RCCCamera", &root.transform());
-    camera.AddComponent<engine::ChaseCamera>();
+    camera.AddComponent<engine::Camera>().fieldOfViewDeg = 58.0f;
+    engine::ChaseCamera& chase = camera.AddComponent<engine::ChaseCamera>();
+    chase.scale = 2.2f; // the race's camera distances are those of smaller cars than ours
+    chase.speedWideningDeg = 12.0f;
     camera.AddComponent<engine::SoundListener>();
 }
 

@@ -5,8 +5,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/MeshRenderer.h"
 #include "engine/platform/AssetFolder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/AiPath.h"
 
@@ -145,11 +145,18 @@ engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepa
         return nullptr;
     }
     engine::GameObject& root = engine::GameObject::Create("Track");
-    AddSurface(root, "Road", prepared->meshes.road, {prepared->roadCollision});
+    // Flat surfaces cast no shadow worth its cost.
+    AddSurface(root, "Road", prepared->meshes.road, {prepared->roadCollision})
+        .GetComponent<engine::MeshRenderer>()
+        ->castsShadows = false;
     AddSurface(root, "Barriers", prepared->meshes.barriers,
                {prepared->leftBarrierCollision, prepared->rightBarrierCollision});
-    AddSurface(root, "Ground", prepared->meshes.ground, {prepared->groundCollision});
-    AddSurface(root, "Markings", prepared->meshes.markings, {});
+    AddSurface(root, "Ground", prepared->meshes.ground, {prepared->groundCollision})
+        .GetComponent<engine::MeshRenderer>()
+        ->castsShadows = false;
+    AddSurface(root, "Markings", prepared->meshes.markings, {})
+        .GetComponent<engine::MeshRenderer>()
+        ->castsShadows = false;
     AddSurface(root, "Scenery", prepared->meshes.scenery, {});
     BuildWaypoints(*prepared);
     BuildGrid(*prepared);

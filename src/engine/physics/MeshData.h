@@ -10,12 +10,15 @@ namespace engine {
 // Triangle geometry made once per track or car: physics builds colliders from it and a MeshRenderer
 // carries it for drawing, so the drawn and the driven shapes are the same. Positions are in the owning
 // object's local space; normals and colours are per vertex (colours RGBA, 0..1); three indices per
-// triangle, counter-clockwise seen from the front.
+// triangle, counter-clockwise seen from the front. Texture coordinates and glow are optional: empty,
+// or one per vertex. Glow (0..1) makes a vertex shine in its own colour, for lights built into a body.
 struct MeshData
 {
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec4> colours;
+    std::vector<glm::vec2> texCoords;
+    std::vector<float> glow;
     std::vector<std::uint32_t> indices;
 
     std::size_t TriangleCount() const { return indices.size() / 3; }

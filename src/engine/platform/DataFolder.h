@@ -8,5 +8,7 @@ namespace engine {
 // ~/.local/share/gridlight (on Android, the app's files folder).
 std::string UserDataFolder();
 std::string DefaultStorePath();
+// The folder for the game's screenshots: $XDG_PICTURES_DIR/Gridlight, else ~/Pictures/Gridlight.
+std::string UserPicturesFolder();
 
 } // namespace engine

@@ -75,6 +75,21 @@ Button* UiSystem::ButtonAt(glm::vec2 screenPosition) const
     return ButtonOf(hit.object);
 }
 
+const Button* UiSystem::PressedButton() const
+{
+    return pressed.Get();
+}
+
+const Button* UiSystem::FocusedButton() const
+{
+    return focused.Get();
+}
+
+void UiSystem::SetFocusedButton(Button* button)
+{
+    focused = button;
+}
+
 void UiSystem::ProcessPointer(const Input& input)
 {
     for (const PointerEvent& event : input.PointerEvents()) {

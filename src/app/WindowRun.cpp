@@ -1,0 +1,133 @@
+#include "app/WindowLoop.h"
+
+#include "app/Backends.h"
+#include "app/GlWindow.h"
+#include "app/Options.h"
+#include "app/Screenshots.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/render/PoseHistory.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+
+namespace app {
+
+// The window's own keys and events; everything else goes on to the engine's input.
+class WindowEvents
+{
+public:
+    WindowEvents(GameRun& run, GlWindow& window) : run(run), window(window) {}
+
+    // Every SDL event of the window loop comes through here, in order.
+    void Handle(const SDL_Event& event)
+    {
+        switch (event.type) {
+        case SDL_QUIT:
+            run.engine.RequestQuit();
+            return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                run.engine.input.SetScreenSize(window.WindowSize());
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+                window.ToggleFullscreen();
+                return;
+            }
+            if (event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) {
+                isScreenshotAsked = true;
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        run.engine.input.HandleSdlEvent(event);
+    }
+
+    // F12: the frame just drawn goes to the pictures folder, before it is presented.
+    void AfterDraw(const engine::Renderer& renderer)
+    {
+        if (!isScreenshotAsked) {
+            return;
+        }
+        isScreenshotAsked = false;
+        std::string error;
+        const std::string path = NewPicturesPath(error);
+        if (!path.empty() && WriteScreenshot(renderer, path, error)) {
+            engine::Debug::Log("Screenshot written to " + path);
+        } else {
+            engine::Debug::LogError("Cannot write a screenshot: " + error);
+        }
+    }
+
+private:
+    GameRun& run;
+    GlWindow& window;
+    bool isScreenshotAsked = false;
+};
+
+WindowLoop::WindowLoop(GameRun& run, GlWindow& window)
+    : run(run), window(window), renderer(AddRenderer(run, window)),
+      events(std::make_unique<WindowEvents>(run, window))
+{
+    if (renderer) {
+        // Only the window is heard: headless and offscreen runs stay silent and device-free.
+        run.engine.AddSystem(std::make_unique<engine::AudioDevice>(run.engine.audio));
+    }
+}
+
+WindowLoop::~WindowLoop() = default;
+
+bool WindowLoop::Frame()
+{
+    if (!renderer || run.IsOver()) {
+        return false;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        events->Handle(event);
+    }
+    run.BeforeFrame();
+    run.engine.Frame(clock.Tick());
+    events->AfterDraw(*renderer);
+    const bool isLast = run.AfterFrame();
+    std::string error;
+    if (isLast && !run.options.screenshotPath.empty() &&
+        !WriteScreenshot(*renderer, run.options.screenshotPath, error)) {
+        std::cerr << "gridlight: cannot write the screenshot to " << run.options.screenshotPath << ": "
+                  << error << '\n';
+        status = 1;
+    }
+    window.Present();
+    times.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return !isLast;
+}
+
+nlohmann::json WindowLoop::Figures() const
+{
+    return {{"framesDrawn", renderer ? renderer->Stats().framesDrawn : 0},
+            {"frameMsMedian", times.Percentile(0.5)},
+            {"frameMsP99", times.Percentile(0.99)}};
+}
+
+nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus)
+{
+    WindowLoop loop(run, window);
+    if (!loop.IsReady()) {
+        outStatus = 1;
+        return nullptr;
+    }
+    while (loop.Frame()) {
+    }
+    outStatus = loop.Status();
+    return loop.Figures();
+}
+
+} // namespace app

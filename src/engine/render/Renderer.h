@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/FrameSnapshot.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class GlyphAtlas;
+class GpuCache;
+class ShaderProgram;
+class SnapshotBuilder;
+
+// Where the renderer draws: the default framebuffer of the GL context current on this thread.
+// The variants of the world's shader.
+enum WorldFeature : int
+{
+    WORLD_TEXTURED = 1,
+    WORLD_SHADOWED = 2,
+    WORLD_UNLIT = 4,
+    WORLD_GLOSSY = 8,
+    WORLD_DOUBLE_SIDED = 16,
+    WORLD_FEATURE_COUNT = 32
+};
+
+class RenderSurface
+{
+public:
+    virtual ~RenderSurface() = default;
+    virtual glm::ivec2 DrawableSize() const = 0; // pixels
+};
+
+enum class ShadowQuality
+{
+    OFF,
+    LOW, // soft patches under the objects that ask for one
+    HIGH // the sun's shadow map around the followed car, soft patches beyond it
+};
+
+struct RenderSettings
+{
+    ShadowQuality shadows = ShadowQuality::HIGH;
+    int shadowMapSize = 1024; // texels a side
+    std::string fontPath;     // empty: the system's CJK font
+};
+
+// Counts of the frames drawn so far.
+struct RenderStats
+{
+    long long framesDrawn = 0;
+    long long drawCalls = 0; // summed over all frames
+    long long triangles = 0;
+    int lastDrawCalls = 0;
+    int lastTriangles = 0;
+};
+
+// The renderer: at each frame's draw point it takes a read-only snapshot of the scene (the camera,
+// the visible meshes and their drawn matrices, the 2D layer in canvas order) and draws it: shadow
+// map, the lit world sorted by material, the sky, ground shadows, see-through surfaces, then the 2D
+// layer on top. It never changes game state, time or the random generator. Made by the program's
+// drawing back end once a GL context is current; the only code with GL calls is in engine/render.
+class Renderer : public EngineSystem
+{
+public:
+    static constexpr SystemSlot SLOT = SystemSlot::RENDER;
+
+    explicit Renderer(const RenderSurface& surface, RenderSettings settings = {});
+    ~Renderer() override;
+
+    // False when the context lacks what the renderer needs; an error line tells why.
+    bool IsReady() const { return isReady; }
+    bool IsEs() const { return isEs; }
+
+    void Draw() override;
+    bool DrawsFrames() const override { return true; }
+
+    // Reads back the frame drawn last (before it is presented).
+    bool Capture(RgbImage& outImage) const;
+    // Waits until the GPU has finished the frame, for honest frame times.
+    void Finish() const;
+    // GL errors raised since the last call (and clears them): none on a sound frame.
+    int TakeGlErrors() const;
+
+    const RenderStats& Stats() const { return stats; }
+    const FrameSnapshot& LastSnapshot() const { return snapshot; }
+    const RenderSettings& Settings() const { return settings; }
+
+private:
+    struct Programs;
+    struct DrawState;
+    void DrawWorld(DrawState& state);
+    void DrawShadowMap(DrawState& state);
+    void DrawSky(const DrawState& state);
+    void DrawBlobs(const DrawState& state);
+    void DrawMeshes(DrawState& state, bool isTransparentPass);
+    void DrawUi();
+    void UploadAtlas();
+    bool MakeShadowMap(int size);
+    // The world's program for a set of WorldFeature flags, made on first use.
+    ShaderProgram* WorldProgram(int features);
+
+    const RenderSurface& surface;
+    RenderSettings settings;
+    bool isReady = false;
+    bool isEs = false;
+    std::unique_ptr<GlyphAtlas> atlas;
+    std::unique_ptr<SnapshotBuilder> builder;
+    std::unique_ptr<GpuCache> cache;
+    std::unique_ptr<Programs> programs;
+    FrameSnapshot snapshot;
+    RenderStats stats;
+    unsigned atlasTexture = 0;
+    unsigned uiSampler = 0, worldSampler = 0;
+    unsigned uiArray = 0, uiBuffer = 0, uiIndexBuffer = 0;
+    int uiIndexQuads = 0;
+    int uiDrawCalls = 0, uiTriangles = 0;
+    long long frameIndex = 0;
+    unsigned skyArray = 0, skyBuffer = 0;
+    unsigned blobArray = 0, blobBuffer = 0;
+    unsigned shadowFramebuffer = 0, shadowTexture = 0;
+    int shadowSize = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/FrameSnapshot.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class GlyphAtlas;
+class Image;
+class PoseHistory;
+class Text;
+class UiGroup;
+struct UiRect;
+
+// Takes the frame's snapshot from the running engine's scenes: the camera that draws, the environment,
+// every visible mesh with its drawn matrix (moving bodies between their last two steps), the ground
+// shadows, and the 2D layer's quads in canvas order. It only reads the scene.
+class SnapshotBuilder
+{
+public:
+    explicit SnapshotBuilder(GlyphAtlas& atlas) : atlas(atlas) {}
+
+    void Take(FrameSnapshot& out, glm::ivec2 drawableSize, const PoseHistory* poses);
+
+private:
+    struct WorldWalk;
+    void VisitWorld(const GameObject& object, const glm::mat4* correction, WorldWalk& walk);
+    void TakeCamera(WorldWalk& walk, FrameSnapshot& out) const;
+    void VisitUi(const GameObject& object, float pxPerRef, std::vector<UiQuad>& out);
+    void AddImage(const GameObject& object, const Image& image, const UiRect& rect, float pxPerRef,
+                  std::vector<UiQuad>& out) const;
+    void AddText(const Text& text, const UiRect& rect, float pxPerRef, std::vector<UiQuad>& out);
+    void AddFocusRing(const UiRect& rect, float cornerRadius, float pxPerRef, std::vector<UiQuad>& out) const;
+    void ApplyGroup(const UiGroup& group, glm::vec2 centre, float pxPerRef, std::size_t first,
+                    std::vector<UiQuad>& out) const;
+
+    GlyphAtlas& atlas;
+    const PoseHistory* poses = nullptr;
+    std::shared_ptr<const Material> defaultMaterial = std::make_shared<Material>();
+};
+
+} // namespace engine
