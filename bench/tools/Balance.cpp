@@ -2,10 +2,12 @@
 // several seeds, each race in a process of its own, several at a time, and prints the win table, the
 // race lengths, spins, stuck time and resets per car and track, the margins, and how steady the HUD's
 // place is. Alone, the bot drives each track with no opponents (the first level on each track, 3 laps)
-// and the tables give its lap times instead.
+// and the tables give its lap times instead; with --ai D the computer's driver of difficulty D drives the
+// car alone, with an opponent's settings, to compare its pace with the bot's track by track (--pace X
+// sets the track's AI pace for it, to calibrate that).
 //
-// Usage: gridlight_balance [--cars 0-9] [--levels 0-49] [--seeds 8] [--jobs 8] [--alone] [--laps N]
-//                          [--raw FILE] [--from FILE] [--max-seconds 900]
+// Usage: gridlight_balance [--cars 0-9] [--levels 0-49] [--seeds 8] [--jobs 6] [--alone [--ai D [--pace X]]]
+//                          [--laps N] [--raw FILE] [--from FILE] [--max-seconds 900]
 // --raw writes every race's summary as one JSON line; --from prints the tables of such a file again.
 
 #include "BalanceRace.h"
@@ -34,8 +36,10 @@ struct Options
     std::vector<int> cars;
     std::vector<int> levels;
     int seeds = 8;
-    int jobs = 8;
+    int jobs = 6;
     bool isAlone = false;
+    int aiDifficulty = -1;
+    float aiPace = 0.0f;
     int laps = 3;
     double maxSeconds = 900.0;
     std::string rawPath;
@@ -77,6 +81,10 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.seeds = std::max(1, std::atoi(argv[++i]));
         } else if (flag == "--jobs" && hasValue) {
             options.jobs = std::max(1, std::atoi(argv[++i]));
+        } else if (flag == "--ai" && hasValue) {
+            options.aiDifficulty = std::max(0, std::atoi(argv[++i]));
+        } else if (flag == "--pace" && hasValue) {
+            options.aiPace = static_cast<float>(std::atof(argv[++i]));
         } else if (flag == "--laps" && hasValue) {
             options.laps = std::max(1, std::atoi(argv[++i]));
         } else if (flag == "--max-seconds" && hasValue) {
@@ -134,6 +142,8 @@ std::vector<balance::RaceJob> MakeJobs(const Options& options)
                 job.seed = seed;
                 job.isAlone = options.isAlone;
                 job.laps = options.isAlone ? options.laps : 0;
+                job.aiDifficulty = options.isAlone ? options.aiDifficulty : -1;
+                job.aiPace = options.aiPace;
                 job.maxSeconds = options.maxSeconds;
                 jobs.push_back(job);
             }

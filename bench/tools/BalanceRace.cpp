@@ -339,7 +339,11 @@ bool RaceProbe::Watch()
     }
     resets = bot ? bot->Resets() : resets;
     if (releasedAt < 0.0) {
-        const auto* controller = manager.myCarController.Get();
+        const Follow* player = nullptr;
+        for (const Follow& car : cars) {
+            player = car.isPlayer ? &car : player;
+        }
+        const auto* controller = player ? player->controller.Get() : nullptr;
         if (!controller || !controller->canControl) {
             return true;
         }
@@ -439,6 +443,32 @@ nlohmann::json RaceProbe::Summary() const
     return out;
 }
 
+// Before the release: the computer's driver of a difficulty takes the player's car over, with the settings
+// an opponent's car gets, and the player's controls no longer touch it.
+bool HandToAi(int difficulty, float pace)
+{
+    engine::GameObject* managerObject = engine::GameObject::Find("RaceManager");
+    RaceManager* manager = managerObject ? managerObject->GetComponent<RaceManager>() : nullptr;
+    if (!manager || !manager->IsRaceSetUp() || !manager->myCar) {
+        return false;
+    }
+    engine::GameObject* object = manager->playerCarObject.Get();
+    engine::VehicleController* controller = manager->myCarController.Get();
+    if (!object || !controller) {
+        return false;
+    }
+    std::unique_ptr<Car> opponent = GameData::CloneCarObject(*manager->myCar);
+    opponent->carType = Car::UserType::AI;
+    manager->ApplyCarValues(*controller, *opponent);
+    object->AddComponent<engine::AiDriver>().skill = RaceManager::OpponentSkill(difficulty);
+    manager->myCarController = nullptr;
+    engine::GameObject* pathObject = engine::GameObject::Find(engine::AiPath::OBJECT_NAME);
+    if (auto* path = pathObject ? pathObject->GetComponent<engine::AiPath>() : nullptr; path && pace > 0.0f) {
+        path->pace = pace;
+    }
+    return true;
+}
+
 } // namespace
 
 nlohmann::json RunRace(const RaceJob& job)
@@ -450,7 +480,8 @@ nlohmann::json RunRace(const RaceJob& job)
     engine.settings->SetInt(ProfileKeys::CAR, job.car);
     engine.settings->SetString(ProfileKeys::CARS_OWNED, std::to_string(job.car) + ",");
     content::RegisterGame(engine);
-    app::RaceSceneHook hook(engine, true);
+    const bool isAiDriven = job.isAlone && job.aiDifficulty >= 0;
+    app::RaceSceneHook hook(engine, !isAiDriven);
     content::AddLongLivedHolders();
     if (job.isAlone && GameData::instance && job.level >= 0 &&
         job.level < static_cast<int>(GameData::instance->levels.size())) {
@@ -467,16 +498,22 @@ nlohmann::json RunRace(const RaceJob& job)
                 {"error", "no such level"}};
     }
     hook.AfterFrame(engine);
+    bool isHandedOver = !isAiDriven;
     // Frames, not game time, bound the run: a race left paused would never use its game time up.
     const double frameLimit = (job.maxSeconds + job.tailSeconds + 30.0) / FRAME;
     while (static_cast<double>(engine.time.frameCount) < frameLimit) {
         engine.Frame(FRAME);
         hook.AfterFrame(engine);
+        isHandedOver = isHandedOver || HandToAi(job.aiDifficulty, job.aiPace);
         if (hook.HasRaceFailed() || !probe.Watch()) {
             break;
         }
     }
     nlohmann::json out = probe.Summary();
+    if (isAiDriven) {
+        out["ai"] = job.aiDifficulty;
+        out["aiPace"] = job.aiPace;
+    }
     out["frames"] = engine.time.frameCount;
     out["timeScale"] = engine.time.timeScale;
     if (hook.HasRaceFailed()) {

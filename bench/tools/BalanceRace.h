@@ -14,6 +14,10 @@ struct RaceJob
     int seed = 1;
     bool isAlone = false;
     int laps = 0;
+    // Alone only: 1 or more hands the car to the computer's driver of that difficulty, with an
+    // opponent's settings, instead of the bot; its lap times are then the AI's own pace on the track.
+    int aiDifficulty = -1;
+    float aiPace = 0.0f;       // above 0: the track's AI pace for this race, to calibrate it
     double maxSeconds = 900.0; // game seconds before a race counts as one without an end
     double tailSeconds = 60.0; // game seconds after the player's finish to time the opponents home
 };

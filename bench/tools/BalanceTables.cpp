@@ -219,7 +219,7 @@ void PrintField(std::ostream& out, const std::vector<nlohmann::json>& races,
     PrintFieldSummary(out, races);
 }
 
-void PrintAlone(std::ostream& out, const std::vector<nlohmann::json>& races)
+void PrintAlone(std::ostream& out, const std::vector<nlohmann::json>& races, const std::string& driver)
 {
     Grid grid;
     int unfinished = 0;
@@ -227,7 +227,7 @@ void PrintAlone(std::ostream& out, const std::vector<nlohmann::json>& races)
         Add(grid[race.value("car", 0)][race.value("track", 0)], race);
         unfinished += race.value("result", "none") == "none" ? 1 : 0;
     }
-    out << "\nThe bot alone (" << races.size() << " races, " << unfinished << " without an end)";
+    out << "\n" << driver << " alone (" << races.size() << " races, " << unfinished << " without an end)";
     PrintMatrix(out, grid, "Mean lap (s)",
                 [](const Cell& c) { return c.lapSeconds / std::max(1, c.lapCount); });
     PrintMatrix(out, grid, "Spins per lap", [](const Cell& c) { return c.spins / c.laps; });
@@ -257,14 +257,24 @@ void PrintTables(const std::vector<nlohmann::json>& races, const std::vector<Lev
 {
     std::vector<nlohmann::json> field;
     std::vector<nlohmann::json> alone;
+    std::map<int, std::vector<nlohmann::json>> aiAlone; // by the AI's difficulty
     for (const nlohmann::json& race : races) {
-        (race.value("alone", false) ? alone : field).push_back(race);
+        if (!race.value("alone", false)) {
+            field.push_back(race);
+        } else if (race.contains("ai")) {
+            aiAlone[race.value("ai", 0)].push_back(race);
+        } else {
+            alone.push_back(race);
+        }
     }
     if (!field.empty()) {
         PrintField(out, field, ladder);
     }
     if (!alone.empty()) {
-        PrintAlone(out, alone);
+        PrintAlone(out, alone, "The bot");
+    }
+    for (const auto& [difficulty, group] : aiAlone) {
+        PrintAlone(out, group, fmt::format("The AI of difficulty {}", difficulty));
     }
 }
 

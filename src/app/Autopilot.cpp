@@ -1,11 +1,11 @@
 #include "app/Autopilot.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/vehicle/AiPath.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTuning.h"
 #include "game/data/Car.h"
@@ -74,7 +74,8 @@ float Autopilot::Braking() const
     const auto* body = car.GetComponent<engine::Rigidbody>();
     const float mass = body ? body->mass : 1200.0f;
     const float brakes = car.brakeTorque * engine::vehicle_tuning::BRAKE_FORCE_PER_TORQUE / mass;
-    return BRAKING_SHARE * std::min(brakes, engine::vehicle_tuning::BRAKE_GRIP * engine::vehicle_tuning::GRAVITY) +
+    return BRAKING_SHARE *
+               std::min(brakes, engine::vehicle_tuning::BRAKE_GRIP * engine::vehicle_tuning::GRAVITY) +
            DRAG_HELP;
 }
 

@@ -61,7 +61,8 @@ void AiDriver::BuildSpeedProfile()
     speedProfile.assign(count, 0.0f);
     spacing = std::max(line.Length() / static_cast<float>(count), 0.5f);
     const float daring = std::clamp(skill, 0.0f, 1.0f);
-    const float grip = (CAUTIOUS_GRIP + (LIMIT_GRIP - CAUTIOUS_GRIP) * daring) * pace * line.pace * car.SideGrip();
+    const float grip =
+        (CAUTIOUS_GRIP + (LIMIT_GRIP - CAUTIOUS_GRIP) * daring) * pace * line.pace * car.SideGrip();
     for (int i = 0; i < count; ++i) {
         const float curvature = std::max(line.Curvature(i), 1e-4f);
         speedProfile[i] = std::min(std::sqrt(grip / curvature), car.maxSpeedKmh / 3.6f);

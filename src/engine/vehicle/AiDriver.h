@@ -23,7 +23,9 @@ public:
     AiDriver() = default;
     AiDriver(const AiDriver& other);
 
-    float skill = 0.5f; // 0 cautious .. 1 at its car's limit: how fast it takes corners and how late it brakes
+    // 0 cautious .. 1 at its car's limit: how fast it takes corners and how late it brakes. The race sets
+    // it from the level's difficulty; left alone the driver shows what its car can do.
+    float skill = 1.0f;
 
     void Start() override;
     void FixedUpdate() override;

@@ -44,6 +44,9 @@ public:
     // whole loop when hint is negative.
     int Nearest(const glm::vec3& position, int hint = -1, int window = 40) const;
     float Length() const;
+    // Metres along the line from point `from` to where `position` lies beside it, looking at the next
+    // `span` points only (a car is near the stretch it drives on); 0 for a position behind `from`.
+    float DistanceAlong(int from, const glm::vec3& position, int span) const;
 
     // Drivers on this path in the order they signed up, for keeping clear of each other.
     std::vector<Weak<AiDriver>> drivers;

@@ -196,7 +196,8 @@ void VehicleController::ApplySteeringAndBrakes()
     const float across = static_cast<float>(velocity.dot(basis.getColumn(0)));
     const float slide = along > SLIDE_MIN_SPEED ? std::atan2(across, along) : 0.0f;
     if (useSpeedSensitiveSteering && input * slide > 0.0f) {
-        angle = std::min(angle + std::abs(slide), glm::radians(std::min(lowSpeedSteerAngleDeg, MAX_WHEEL_ANGLE_DEG)));
+        angle = std::min(angle + std::abs(slide),
+                         glm::radians(std::min(lowSpeedSteerAngleDeg, MAX_WHEEL_ANGLE_DEG)));
     }
     const float steer = input * angle;
     state->steerAngle = steer;
@@ -316,7 +317,8 @@ void VehicleController::ApplyForces(float step)
 void VehicleController::TrackYaw(btRigidBody& body, const btVector3& up, float forwardSpeed, float step) const
 {
     const float wheelbase = wheels.frontAxleZ - wheels.rearAxleZ;
-    const float grip = YAW_GRIP * wheels.frictionSlip * GRAVITY / std::max(std::abs(forwardSpeed), YAW_MIN_SPEED);
+    const float grip =
+        YAW_GRIP * wheels.frictionSlip * GRAVITY / std::max(std::abs(forwardSpeed), YAW_MIN_SPEED);
     const float wanted = std::clamp(forwardSpeed * std::tan(state->steerAngle) / wheelbase, -grip, grip);
     const btVector3 spin = body.getAngularVelocity();
     const float error = static_cast<float>(spin.dot(up)) - wanted;

@@ -19,13 +19,13 @@ constexpr float HOLD_IMPULSE = 2000.0f;        // wheel brake impulse per step w
 constexpr float HANDBRAKE_IMPULSE = 600.0f;    // rear wheel brake impulse per step at full handbrake
 constexpr float STEER_FADE_SPEED_KMH = 160.0f; // speed where the steering reaches its high-speed angle
 constexpr float MAX_WHEEL_ANGLE_DEG = 45.0f;   // no wheel turns further, whatever the settings
-constexpr float STEER_GRIP = 1.15f; // speed-sensitive full lock asks this share of the tyres' side grip
+constexpr float STEER_GRIP = 1.15f;       // speed-sensitive full lock asks this share of the tyres' side grip
 constexpr float YAW_GRIP = 1.3f;          // yaw rate the stability help allows, as a share of the side grip
 constexpr float YAW_MIN_SPEED = 4.0f;     // m/s; below it the allowed yaw rate stops growing
 constexpr float YAW_SLACK = 0.15f;        // rad/s of yaw off what the steering asks that is left alone
 constexpr float YAW_RECOVERY_RATE = 8.0f; // per s, how fast yaw beyond that fades
 constexpr float SLIDE_MIN_SPEED = 3.0f;   // m/s forward; slower than this a car does not slide
-constexpr float GEARING_MARGIN = 1.08f;        // top gear ends this far above the reachable top speed
+constexpr float GEARING_MARGIN = 1.08f;   // top gear ends this far above the reachable top speed
 } // namespace vehicle_tuning
 
 } // namespace engine

@@ -204,7 +204,7 @@ void RaceManager::ApplyCarValues(engine::VehicleController& controller, const Ca
     if (car.carType == Car::UserType::PLAYER) {
         controller.lowSpeedSteerAngleDeg = car.handling / 10.0f * 70.0f;
         controller.brakeTorque = car.brakes / 10.0f * 8000.0f;
-        currentNitroPower = car.nitro / 10.0f * 50.0f;
+        currentNitroPower = car.nitro / 10.0f * 100.0f;
     } else {
         controller.lowSpeedSteerAngleDeg = 63.0f;
         controller.brakeTorque = 7200.0f;

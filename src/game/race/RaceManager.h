@@ -130,6 +130,8 @@ public:
     };
     // Finishers in finishing order, then the others by standings; empty until the player finishes.
     const std::vector<FinishEntry>& FinishOrder() const { return finishOrder; }
+    // The place the player's car finished in, from 1; 0 while it is still racing.
+    int PlayerFinishPlace() const;
 
 private:
     bool FindRequiredObjects();

@@ -70,6 +70,16 @@ void RaceManager::RaceComplete(Car& car)
     }
 }
 
+int RaceManager::PlayerFinishPlace() const
+{
+    for (std::size_t i = 0; i < finishOrder.size(); ++i) {
+        if (finishOrder[i].isPlayer) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
 // Taken before the lap states are cleared, while the laps still tell who drove how far.
 void RaceManager::RecordFinishOrder()
 {

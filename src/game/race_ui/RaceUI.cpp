@@ -76,7 +76,11 @@ void RaceUI::RefreshTexts()
     if (RaceManager* manager = raceManager.Get()) {
         const int cars = manager->totalOpponentCars + 1;
         if (textPosition) {
-            textPosition->text = std::to_string(manager->currentPosition) + "/" + std::to_string(cars);
+            // Once the player's car is home it keeps the place it finished in: the standings go on from
+            // lap states cleared at the finish, and would rank the held car by what the others do next.
+            const int finished = manager->PlayerFinishPlace();
+            const int place = finished > 0 ? finished : manager->currentPosition;
+            textPosition->text = std::to_string(place) + "/" + std::to_string(cars);
         }
         if (textCurrentLap && manager->myCar) {
             textCurrentLap->text =

@@ -1,6 +1,7 @@
 #include "game/race/RaceFixture.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/ui/Graphics.h"
 #include "game/data/GAME.h"
 #include "game/race/RaceCarScript.h"
 
@@ -151,6 +152,23 @@ TEST_F(Standings, PlayerFinishingThirdLosesInThirdPlace)
     EXPECT_EQ(race.FinishOrder()[0].id, cars[3]->id);
     EXPECT_TRUE(race.FinishOrder()[2].isPlayer);
     EXPECT_FALSE(race.FinishOrder()[3].finished);
+}
+
+// After the finish every lap state is cleared and the held cars all rank alike: the standings then keep
+// the player's record where it stood, first on the grid, whatever place it finished in.
+TEST_F(Standings, HudKeepsTheFinishingPlaceAfterTheFinish)
+{
+    RaceManager& race = Race();
+    const std::vector<Car*> cars = race.raceCars;
+    RunSeconds(0.5);
+    ASSERT_EQ(Hud().textPosition->text, "1/5");
+    for (std::size_t i = 1; i < cars.size(); ++i) {
+        race.RaceComplete(*cars[i]);
+    }
+    race.RaceComplete(*race.myCar);
+    ASSERT_EQ(race.myCarEndPosition, 5);
+    RunSeconds(1.0);
+    EXPECT_EQ(Hud().textPosition->text, "5/5") << "last home, as the lost panel says";
 }
 
 TEST_F(Standings, SecondFinishReportChangesNothing)
