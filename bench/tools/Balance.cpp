@@ -4,10 +4,12 @@
 // place is. Alone, the bot drives each track with no opponents (the first level on each track, 3 laps)
 // and the tables give its lap times instead; with --ai D the computer's driver of difficulty D drives the
 // car alone, with an opponent's settings, to compare its pace with the bot's track by track (--pace X
-// sets the track's AI pace for it, to calibrate that).
+// sets the track's AI pace for it, to calibrate that). --difficulty D [--opponents N] races the first
+// level of each track (or the given levels) against difficulty D's line-up instead of the level's own.
 //
 // Usage: gridlight_balance [--cars 0-9] [--levels 0-49] [--seeds 8] [--jobs 6] [--alone [--ai D [--pace X]]]
-//                          [--laps N] [--raw FILE] [--from FILE] [--max-seconds 900]
+//                          [--difficulty D [--opponents N]] [--laps N] [--raw FILE] [--from FILE]
+//                          [--max-seconds 900]
 // --raw writes every race's summary as one JSON line; --from prints the tables of such a file again.
 
 #include "BalanceRace.h"
@@ -40,7 +42,9 @@ struct Options
     bool isAlone = false;
     int aiDifficulty = -1;
     float aiPace = 0.0f;
-    int laps = 3;
+    int difficulty = -1;
+    int opponents = -1;
+    int laps = 0;
     double maxSeconds = 900.0;
     std::string rawPath;
     std::string fromPath;
@@ -85,6 +89,10 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.aiDifficulty = std::max(0, std::atoi(argv[++i]));
         } else if (flag == "--pace" && hasValue) {
             options.aiPace = static_cast<float>(std::atof(argv[++i]));
+        } else if (flag == "--difficulty" && hasValue) {
+            options.difficulty = std::max(0, std::atoi(argv[++i]));
+        } else if (flag == "--opponents" && hasValue) {
+            options.opponents = std::max(0, std::atoi(argv[++i]));
         } else if (flag == "--laps" && hasValue) {
             options.laps = std::max(1, std::atoi(argv[++i]));
         } else if (flag == "--max-seconds" && hasValue) {
@@ -141,7 +149,9 @@ std::vector<balance::RaceJob> MakeJobs(const Options& options)
                 job.level = level;
                 job.seed = seed;
                 job.isAlone = options.isAlone;
-                job.laps = options.isAlone ? options.laps : 0;
+                job.laps = options.laps > 0 ? options.laps : (options.isAlone ? 3 : 0);
+                job.difficulty = options.difficulty;
+                job.opponents = options.opponents;
                 job.aiDifficulty = options.isAlone ? options.aiDifficulty : -1;
                 job.aiPace = options.aiPace;
                 job.maxSeconds = options.maxSeconds;
@@ -237,8 +247,9 @@ int main(int argc, char** argv)
         results = ReadRaw(options.fromPath);
     } else {
         if (options.levels.empty()) {
-            options.levels = options.isAlone ? FirstLevelPerTrack(ladder)
-                                             : ParseList("0-" + std::to_string(ladder.size() - 1));
+            options.levels = options.isAlone || options.difficulty >= 0
+                                 ? FirstLevelPerTrack(ladder)
+                                 : ParseList("0-" + std::to_string(ladder.size() - 1));
         }
         results = RunAll(MakeJobs(options), options.jobs);
     }

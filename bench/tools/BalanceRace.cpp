@@ -483,10 +483,11 @@ nlohmann::json RunRace(const RaceJob& job)
     const bool isAiDriven = job.isAlone && job.aiDifficulty >= 0;
     app::RaceSceneHook hook(engine, !isAiDriven);
     content::AddLongLivedHolders();
-    if (job.isAlone && GameData::instance && job.level >= 0 &&
+    if (GameData::instance && job.level >= 0 &&
         job.level < static_cast<int>(GameData::instance->levels.size())) {
         Level& level = *GameData::instance->levels[job.level];
-        level.opponentCars = 0;
+        level.opponentCars = job.isAlone ? 0 : (job.opponents >= 0 ? job.opponents : level.opponentCars);
+        level.difficulty = job.difficulty >= 0 ? job.difficulty : level.difficulty;
         level.totalLaps = job.laps > 0 ? job.laps : level.totalLaps;
     }
     RaceProbe probe(engine, job);

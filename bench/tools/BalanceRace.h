@@ -6,7 +6,7 @@ namespace balance {
 
 // One race for the balance tool: the bot drives car `car` on ladder level `level` with the shared
 // random generator seeded with `seed`, as `gridlight --headless --race LEVEL --autopilot --seed SEED`
-// does with that car in use. Alone, the level runs with no opponents and `laps` laps (0: the level's).
+// does with that car in use. Alone, the level runs with no opponents; `laps` above 0 replaces its laps.
 struct RaceJob
 {
     int car = 0;
@@ -17,7 +17,11 @@ struct RaceJob
     // Alone only: 1 or more hands the car to the computer's driver of that difficulty, with an
     // opponent's settings, instead of the bot; its lap times are then the AI's own pace on the track.
     int aiDifficulty = -1;
-    float aiPace = 0.0f;       // above 0: the track's AI pace for this race, to calibrate it
+    float aiPace = 0.0f; // above 0: the track's AI pace for this race, to calibrate it
+    // 0 or more: the level races with this difficulty's opponents and this many of them instead of its
+    // own, so that every track can be raced against one line-up.
+    int difficulty = -1;
+    int opponents = -1;
     double maxSeconds = 900.0; // game seconds before a race counts as one without an end
     double tailSeconds = 60.0; // game seconds after the player's finish to time the opponents home
 };

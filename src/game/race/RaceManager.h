@@ -104,6 +104,8 @@ public:
 
     // Standings and finish.
     engine::Routine UpdatePositionsThread(float delay);
+    // Each car's distance since its previous waypoint, all at once, just before a refresh.
+    void MeasureDistances();
     void UpdatePositions();
     void RaceComplete(Car& car);
 

@@ -1,4 +1,5 @@
 #include "engine/vehicle/VehicleController.h"
+#include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceUI.h"
 
@@ -7,6 +8,7 @@
 engine::Routine RaceManager::UpdatePositionsThread(float delay)
 {
     co_await engine::WaitForSeconds(delay);
+    MeasureDistances();
     UpdatePositions();
     StartRoutine("UpdatePositionsThread", &RaceManager::UpdatePositionsThread, STANDINGS_PERIOD);
 }
@@ -29,6 +31,19 @@ std::vector<Car*> SortedStandings(std::vector<Car*> sorted)
 }
 
 } // namespace
+
+// Every car measured at the same moment: each car's own measurement four times a second, or when it
+// takes a waypoint, leaves the cars' distances up to a quarter of a second apart in age, and at racing
+// speed that is metres of road between two cars side by side.
+void RaceManager::MeasureDistances()
+{
+    for (Car* car : raceCars) {
+        engine::GameObject* object = car->thisCarObject.Get();
+        if (auto* tracker = object ? object->GetComponent<RaceCarScript>() : nullptr) {
+            tracker->MeasureDistance();
+        }
+    }
+}
 
 void RaceManager::UpdatePositions()
 {
