@@ -155,8 +155,9 @@ TEST_F(Standings, PlayerFinishingThirdLosesInThirdPlace)
 }
 
 // After the finish every lap state is cleared and the held cars all rank alike: the standings then keep
-// the player's record where it stood, first on the grid, whatever place it finished in.
-TEST_F(Standings, HudKeepsTheFinishingPlaceAfterTheFinish)
+// the player's record where it stood, first on the grid, whatever place it finished in, and its lap
+// count starts again from the first.
+TEST_F(Standings, HudKeepsTheFinishingPlaceAndLastLapAfterTheFinish)
 {
     RaceManager& race = Race();
     const std::vector<Car*> cars = race.raceCars;
@@ -169,6 +170,8 @@ TEST_F(Standings, HudKeepsTheFinishingPlaceAfterTheFinish)
     ASSERT_EQ(race.myCarEndPosition, 5);
     RunSeconds(1.0);
     EXPECT_EQ(Hud().textPosition->text, "5/5") << "last home, as the lost panel says";
+    const std::string laps = std::to_string(race.totalLaps);
+    EXPECT_EQ(Hud().textCurrentLap->text, laps + "/" + laps);
 }
 
 TEST_F(Standings, SecondFinishReportChangesNothing)
