@@ -1,3 +1,4 @@
+#include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
@@ -65,6 +66,11 @@ void RaceManager::RaceComplete(Car& car)
     if (engine::GameObject* object = car.thisCarObject.Get()) {
         if (auto* controller = object->GetComponent<engine::VehicleController>()) {
             DisableCar(*controller);
+        }
+        // Held just past the line, the finishers would pile up into a wall that the cars still racing
+        // meet on every lap; the cars still racing pass through them instead.
+        if (auto* body = object->GetComponent<engine::Rigidbody>()) {
+            body->SetTouchesBodies(false);
         }
     }
     if (car.carType != Car::UserType::PLAYER) {

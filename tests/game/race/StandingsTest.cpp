@@ -1,11 +1,13 @@
 #include "game/race/RaceFixture.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Graphics.h"
 #include "game/data/GAME.h"
 #include "game/race/RaceCarScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace racetest {
 namespace {
@@ -172,6 +174,27 @@ TEST_F(Standings, HudKeepsTheFinishingPlaceAndLastLapAfterTheFinish)
     EXPECT_EQ(Hud().textPosition->text, "5/5") << "last home, as the lost panel says";
     const std::string laps = std::to_string(race.totalLaps);
     EXPECT_EQ(Hud().textCurrentLap->text, laps + "/" + laps);
+}
+
+// Held just past the line, finished cars would pile up into a wall that a lapped car meets every lap.
+TEST_F(Standings, CarsStillRacingPassThroughAFinishedCar)
+{
+    RunSeconds(4.5); // released
+    RaceManager& race = Race();
+    // Inside the square, away from the opponents driving round it.
+    Car& finished = *race.raceCars[1];
+    finished.thisCarObject->GetComponent<engine::Rigidbody>()->Teleport({50.0f, 0.5f, 50.0f},
+                                                                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    race.RaceComplete(finished);
+    engine::GameObject& lapped = *race.myCar->thisCarObject;
+    auto& body = *lapped.GetComponent<engine::Rigidbody>();
+    body.Teleport({50.0f, 0.5f, 30.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    body.SetVelocity({0.0f, 0.0f, 30.0f});
+    RunSeconds(1.5);
+    EXPECT_GT(lapped.transform().Position().z, 60.0f) << "through the held car";
+    EXPECT_LT(glm::distance(finished.thisCarObject->transform().Position(), glm::vec3(50.0f, 0.5f, 50.0f)),
+              1.0f)
+        << "not pushed";
 }
 
 TEST_F(Standings, SecondFinishReportChangesNothing)
