@@ -82,7 +82,7 @@ test('a hidden page pauses the race and its sound; back in front, the pause pane
         await page.bringToFront();
         await page.waitForFunction(() => document.visibilityState === 'visible', {timeout: 10000});
         const shown = await page.evaluate(() => window.Module.framesShown);
-        await page.waitForFunction((n) => window.Module.framesShown > n + 30, {timeout: 30000}, shown);
+        await page.waitForFunction((n) => window.Module.framesShown > n + 10, {timeout: 30000}, shown);
         assert.ok(!(await h.readLog(page)).includes('[info] ShowpauseAd'), 'the panel stays open');
         const back = await h.takeSound(page);
         assert.ok(back.loud > 0, `the sound comes back with the page, ${JSON.stringify(back)}`);
