@@ -6,9 +6,31 @@ const assert = require('node:assert/strict');
 const {test, before, after} = require('node:test');
 const h = require('./harness');
 
-// The centres of the HUD's controls and the pause panel's Resume on a 1280x720 page (the UI's own
-// reference size).
-const HUD = {throttle: {x: 1170, y: 590}, right: {x: 310, y: 600}, resume: {x: 640, y: 285}};
+// A phone held sideways: a page of 960x540 CSS pixels at twice the pixel density.
+const VIEWPORT = {width: 960, height: 540, deviceScaleFactor: 2, hasTouch: true};
+
+// The centres of the HUD's controls and the pause panel's Resume as the UI lays them out: a corner
+// or the centre of the screen, and an offset in the UI's reference pixels (720 to the screen's height).
+const HUD = {
+    throttle: {anchor: [1, 1], offset: [-110, -130]},
+    right: {anchor: [0, 1], offset: [310, -120]},
+    resume: {anchor: [0.5, 0.5], offset: [0, -75]},
+};
+
+// Where a control is on the page, in CSS pixels.
+function at(control) {
+    const scale = VIEWPORT.height / 720;
+    return {
+        x: control.anchor[0] * VIEWPORT.width + control.offset[0] * scale,
+        y: control.anchor[1] * VIEWPORT.height + control.offset[1] * scale,
+    };
+}
+
+// A finger down on a control; resolves to its handle, which moves or lifts it.
+function touch(page, control) {
+    const {x, y} = at(control);
+    return page.touchscreen.touchStart(x, y);
+}
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -20,10 +42,10 @@ after(async () => {
     await server.close();
 });
 
-// A race of level 0 in a 1280x720 touch page, its log kept where the tests read it.
+// A race of level 0 in a touch page, its log kept where the tests read it.
 async function openRace(browser, maxSeconds) {
     const page = await browser.newPage();
-    await page.setViewport({width: 1280, height: 720, hasTouch: true});
+    await page.setViewport(VIEWPORT);
     await page.goto(h.pageUrl(server.url, {race: 0, seed: 1, 'max-seconds': maxSeconds, log: h.LOG_PATH}),
                     {waitUntil: 'load'});
     assert.ok(await h.waitForLog(page, 'Initializing 12 Start Positions', 120000), 'the race is set up');
@@ -35,14 +57,14 @@ test('two fingers drive the car: the throttle stays down while the other finger 
     const browser = await h.launchBrowser();
     try {
         const page = await openRace(browser, 10);
-        const pedal = await page.touchscreen.touchStart(HUD.throttle.x, HUD.throttle.y);
+        const pedal = await touch(page, HUD.throttle);
         // The second finger touches and lifts while the car still crawls: the throttle must outlast both.
         await h.waitForGameSeconds(page, 2.5);
-        let steering = await page.touchscreen.touchStart(HUD.right.x, HUD.right.y);
+        let steering = await touch(page, HUD.right);
         await h.waitForGameSeconds(page, 4.5);
         await steering.end();
         await h.waitForGameSeconds(page, 6);
-        steering = await page.touchscreen.touchStart(HUD.right.x, HUD.right.y);
+        steering = await touch(page, HUD.right);
         await h.waitForGameSeconds(page, 7.5);
         await steering.end();
         await page.waitForFunction(() => window.gridlight.status === 'ended', {timeout: 60000, polling: 100});
@@ -86,7 +108,7 @@ test('a hidden page pauses the race and its sound; back in front, the pause pane
         assert.ok(!(await h.readLog(page)).includes('[info] ShowpauseAd'), 'the panel stays open');
         const back = await h.takeSound(page);
         assert.ok(back.loud > 0, `the sound comes back with the page, ${JSON.stringify(back)}`);
-        await page.touchscreen.tap(HUD.resume.x, HUD.resume.y);
+        await (await touch(page, HUD.resume)).end();
         assert.ok(await h.waitForLog(page, 'ShowpauseAd', 10000), 'a tap on Resume goes on with the race');
         const log = await h.readLog(page);
         assert.deepEqual(log.filter((line) => line.startsWith('[error]')), []);
