@@ -54,10 +54,11 @@ void CollisionBake::FillEdgeInfo(btTriangleInfoMap& outMap) const
 }
 
 CollisionBake CollisionBake::Of(std::uint64_t trianglesHash, const btOptimizedBvh& tree,
-                                const btTriangleInfoMap& map)
+                                const btTriangleInfoMap& map, const TriangleGrid& grid)
 {
     CollisionBake bake;
     bake.trianglesHash = trianglesHash;
+    bake.cells = grid.CellsMade();
     bake.tree = std::make_shared<AlignedBytes>(tree.calculateSerializeBufferSize());
     // Called by its own name: Debian's Bullet tables lack the slot its header gives serializeInPlace.
     if (!tree.btQuantizedBvh::serialize(bake.tree->Data(), static_cast<unsigned>(bake.tree->Size()), false)) {
@@ -77,8 +78,8 @@ std::uint64_t HashBytes(std::span<const std::byte> bytes, std::uint64_t hash)
 {
     constexpr std::uint64_t PRIME = 1099511628211ull;
     std::size_t at = 0;
-    for (; at + sizeof(std::uint32_t) <= bytes.size(); at += sizeof(std::uint32_t)) {
-        std::uint32_t word;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
         std::memcpy(&word, bytes.data() + at, sizeof word);
         hash = (hash ^ word) * PRIME;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/TriangleGrid.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,7 +40,8 @@ struct BakedEdge
 };
 
 // What building a collision mesh computes from its triangles alone: Bullet's bounding-volume tree (in
-// Bullet's own in-place form) and its internal-edge records, in the order Bullet made them. Made once
+// Bullet's own in-place form), its internal-edge records in the order Bullet made them, and the cells of
+// the mesh's triangle grid. Made once
 // (at build time, for the tracks) and handed to a later build of the same triangles, which then skips
 // the work and ends with the same structures, bit for bit.
 struct CollisionBake
@@ -46,16 +49,17 @@ struct CollisionBake
     std::uint64_t trianglesHash = 0; // of the triangles the structures were made from
     std::shared_ptr<AlignedBytes> tree;
     std::vector<BakedEdge> edges;
+    TriangleGrid::Cells cells;
 
     // Bullet's tree of the bake, pointing into bytes of its own (a copy of tree), which outlive it.
     btOptimizedBvh* TreeInPlace(std::unique_ptr<AlignedBytes>& outBytes) const;
     void FillEdgeInfo(btTriangleInfoMap& outMap) const;
 
     static CollisionBake Of(std::uint64_t trianglesHash, const btOptimizedBvh& tree,
-                            const btTriangleInfoMap& map);
+                            const btTriangleInfoMap& map, const TriangleGrid& grid);
 };
 
-// FNV-1a, 64 bits wide, over the 32-bit words of bytes (a part word at the end byte by byte): quick, and
+// FNV-1a, 64 bits wide, over the 64-bit words of bytes (a part word at the end byte by byte): quick, and
 // wide enough that two different meshes never meet in practice.
 constexpr std::uint64_t HASH_START = 14695981039346656037ull;
 std::uint64_t HashBytes(std::span<const std::byte> bytes, std::uint64_t hash = HASH_START);

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <initializer_list>
 
 namespace engine {
 
 namespace {
 
-constexpr char MAGIC[8] = {'G', 'L', 'B', 'A', 'K', 'E', 'C', '1'};
+constexpr char MAGIC[8] = {'G', 'L', 'B', 'A', 'K', 'E', 'C', '2'};
 
 // What a reader must share with the writer for the trees to be usable in place.
 struct Header
@@ -87,6 +87,7 @@ public:
         return !isBroken;
     }
     std::size_t Left() const { return bytes.size() - at; }
+    std::size_t At() const { return at; }
     bool IsBroken() const { return isBroken; }
 
 private:
@@ -94,6 +95,37 @@ private:
     std::size_t at = 0;
     bool isBroken = false;
 };
+
+void AppendCells(std::vector<std::byte>& out, const TriangleGrid::Cells& cells)
+{
+    AppendValue(out, cells.origin.x);
+    AppendValue(out, cells.origin.y);
+    AppendValue(out, cells.cellSize);
+    AppendValue(out, static_cast<std::int32_t>(cells.columns));
+    AppendValue(out, static_cast<std::int32_t>(cells.rows));
+    for (const std::vector<std::uint32_t>* list : {&cells.cellStart, &cells.cellTriangles}) {
+        AppendValue(out, static_cast<std::uint64_t>(list->size()));
+        Append(out, list->data(), list->size() * sizeof(std::uint32_t));
+    }
+}
+
+bool ReadCells(Reader& reader, TriangleGrid::Cells& outCells)
+{
+    outCells.origin.x = reader.Value<float>();
+    outCells.origin.y = reader.Value<float>();
+    outCells.cellSize = reader.Value<float>();
+    outCells.columns = reader.Value<std::int32_t>();
+    outCells.rows = reader.Value<std::int32_t>();
+    for (std::vector<std::uint32_t>* list : {&outCells.cellStart, &outCells.cellTriangles}) {
+        const auto count = reader.Value<std::uint64_t>();
+        if (reader.IsBroken() || count > reader.Left() / sizeof(std::uint32_t)) {
+            return false;
+        }
+        list->resize(static_cast<std::size_t>(count));
+        reader.Copy(list->data(), list->size() * sizeof(std::uint32_t));
+    }
+    return !reader.IsBroken();
+}
 
 bool ReadBake(Reader& reader, CollisionBake& outBake)
 {
@@ -105,14 +137,17 @@ bool ReadBake(Reader& reader, CollisionBake& outBake)
     outBake.tree = std::make_shared<AlignedBytes>(static_cast<std::size_t>(treeSize));
     reader.Copy(outBake.tree->Data(), outBake.tree->Size());
     reader.Skip(Padded(outBake.tree->Size()) - outBake.tree->Size());
+    const std::size_t edgesStart = reader.At();
     const auto edgeCount = reader.Value<std::uint64_t>();
     if (reader.IsBroken() || edgeCount > reader.Left() / sizeof(BakedEdge)) {
         return false;
     }
     outBake.edges.resize(static_cast<std::size_t>(edgeCount));
     reader.Copy(outBake.edges.data(), outBake.edges.size() * sizeof(BakedEdge));
-    reader.Skip(Padded(sizeof(std::uint64_t) + outBake.edges.size() * sizeof(BakedEdge)) -
-                (sizeof(std::uint64_t) + outBake.edges.size() * sizeof(BakedEdge)));
+    if (!ReadCells(reader, outBake.cells)) {
+        return false;
+    }
+    reader.Skip(Padded(reader.At() - edgesStart) - (reader.At() - edgesStart));
     return !reader.IsBroken();
 }
 
@@ -132,6 +167,7 @@ bool WriteCollisionBakes(const std::string& path, std::span<const CollisionBake>
         const std::size_t edgesStart = payload.size();
         AppendValue(payload, static_cast<std::uint64_t>(bake.edges.size()));
         Append(payload, bake.edges.data(), bake.edges.size() * sizeof(BakedEdge));
+        AppendCells(payload, bake.cells);
         payload.resize(edgesStart + Padded(payload.size() - edgesStart));
     }
     Header header = ExpectedHeader();

@@ -142,7 +142,7 @@ bool CollisionMesh::TakeBake(const CollisionBake& bake)
     edgeInfo = std::make_unique<btTriangleInfoMap>();
     bake.FillEdgeInfo(*edgeInfo);
     shape->setTriangleInfoMap(edgeInfo.get());
-    grid = TriangleGrid(vertices, indices);
+    grid = TriangleGrid(vertices, indices, &bake.cells);
     return true;
 }
 
@@ -165,7 +165,7 @@ CollisionBake CollisionMesh::Bake() const
     if (!tree) {
         return CollisionBake{};
     }
-    return CollisionBake::Of(trianglesHash, *tree, *edgeInfo);
+    return CollisionBake::Of(trianglesHash, *tree, *edgeInfo, grid);
 }
 
 CollisionMesh::~CollisionMesh() = default;

@@ -9,12 +9,32 @@ namespace engine {
 // The SDL functions the game calls.
 #define GRIDLIGHT_SDL_FUNCTIONS(X)                                                                           \
     X(AudioInit)                                                                                             \
-    X(AudioQuit) X(CloseAudioDevice) X(CreateWindow) X(DestroyWindow) X(GL_CreateContext)                    \
-        X(GL_DeleteContext) X(GL_GetDrawableSize) X(GL_MakeCurrent) X(GL_SetAttribute) X(GL_SetSwapInterval) \
-            X(GL_SwapWindow) X(GetAudioDriver) X(GetCurrentAudioDriver) X(GetCurrentVideoDriver) X(GetError) \
-                X(GetNumAudioDrivers) X(GetWindowID) X(GetWindowSize) X(InitSubSystem) X(OpenAudioDevice)    \
-                    X(PauseAudioDevice) X(PollEvent) X(QuitSubSystem) X(SetHintWithPriority)                 \
-                        X(SetWindowFullscreen) X(getenv)
+    X(AudioQuit)                                                                                             \
+    X(CloseAudioDevice)                                                                                      \
+    X(CreateWindow)                                                                                          \
+    X(DestroyWindow)                                                                                         \
+    X(GL_CreateContext)                                                                                      \
+    X(GL_DeleteContext)                                                                                      \
+    X(GL_GetDrawableSize)                                                                                    \
+    X(GL_MakeCurrent)                                                                                        \
+    X(GL_SetAttribute)                                                                                       \
+    X(GL_SetSwapInterval)                                                                                    \
+    X(GL_SwapWindow)                                                                                         \
+    X(GetAudioDriver)                                                                                        \
+    X(GetCurrentAudioDriver)                                                                                 \
+    X(GetCurrentVideoDriver)                                                                                 \
+    X(GetError)                                                                                              \
+    X(GetNumAudioDrivers)                                                                                    \
+    X(GetWindowID)                                                                                           \
+    X(GetWindowSize)                                                                                         \
+    X(InitSubSystem)                                                                                         \
+    X(OpenAudioDevice)                                                                                       \
+    X(PauseAudioDevice)                                                                                      \
+    X(PollEvent)                                                                                             \
+    X(QuitSubSystem)                                                                                         \
+    X(SetHintWithPriority)                                                                                   \
+    X(SetWindowFullscreen)                                                                                   \
+    X(getenv)
 
 // SDL reached through a table of its functions, filled when SDL is first needed: the desktop program
 // loads SDL, and the dozens of libraries it brings (sound servers, X11, Wayland), only when it opens a

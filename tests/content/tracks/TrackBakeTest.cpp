@@ -20,7 +20,8 @@ Pieces PiecesOf(const content::PreparedTrack& track)
             track.groundCollision.get()};
 }
 
-// The same tree and internal edges, byte for byte (the tree's first word, its table pointer, aside).
+// The same tree, internal edges and grid cells, byte for byte (the tree's first word, its table pointer,
+// aside).
 void ExpectSameStructures(const engine::CollisionMesh& made, const engine::CollisionMesh& baked)
 {
     const engine::CollisionBake a = made.Bake();
@@ -32,6 +33,12 @@ void ExpectSameStructures(const engine::CollisionMesh& made, const engine::Colli
               0);
     ASSERT_EQ(a.edges.size(), b.edges.size());
     EXPECT_EQ(std::memcmp(a.edges.data(), b.edges.data(), a.edges.size() * sizeof(engine::BakedEdge)), 0);
+    EXPECT_EQ(a.cells.origin, b.cells.origin);
+    EXPECT_EQ(a.cells.cellSize, b.cells.cellSize);
+    EXPECT_EQ(a.cells.columns, b.cells.columns);
+    EXPECT_EQ(a.cells.rows, b.cells.rows);
+    EXPECT_EQ(a.cells.cellStart, b.cells.cellStart);
+    EXPECT_EQ(a.cells.cellTriangles, b.cells.cellTriangles);
 }
 
 std::shared_ptr<content::PreparedTrack> MadeAfresh(int trackNumber)

@@ -99,4 +99,37 @@ TEST_F(CollisionBakeFile, WriteToAMissingFolderFailsAndLeavesNothing)
     EXPECT_FALSE(std::filesystem::exists(nowhere + ".partial"));
 }
 
+TEST_F(CollisionBakeFile, GridCellsThatDoNotFitTheTrianglesAreSortedAfresh)
+{
+    const engine::CollisionBake bake = made.Bake();
+    struct Case
+    {
+        void (*spoil)(engine::TriangleGrid::Cells&);
+        const char* why;
+    };
+    const Case cases[] = {
+        {[](engine::TriangleGrid::Cells& c) { c.cellTriangles.back() = 1u << 30; },
+         "a triangle beyond the mesh"},
+        {[](engine::TriangleGrid::Cells& c) { c.cellStart.pop_back(); }, "a cell short"},
+        {[](engine::TriangleGrid::Cells& c) { std::swap(c.cellStart[1], c.cellStart[2]); }, "out of order"},
+        {[](engine::TriangleGrid::Cells& c) { c.columns = 0; }, "no columns"},
+    };
+    const std::vector<float> vertices = [this] {
+        std::vector<float> v;
+        for (const glm::vec3& p : mesh.positions) {
+            v.insert(v.end(), {p.x, p.y, p.z});
+        }
+        return v;
+    }();
+    const std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::TriangleGrid::Cells spoilt = bake.cells;
+        c.spoil(spoilt);
+        const engine::TriangleGrid grid(vertices, indices, &spoilt);
+        EXPECT_EQ(grid.CellsMade().cellStart, bake.cells.cellStart);
+        EXPECT_EQ(grid.CellsMade().cellTriangles, bake.cells.cellTriangles);
+    }
+}
+
 } // namespace
