@@ -29,7 +29,7 @@ constexpr float CORNER_FULL_TURN = 0.5f; // rad of turn over that span that earn
 constexpr float EDGE_MARGIN = 2.0f;      // m kept from the road's edge
 // Full lock scrubs speed: it steers only for a clear error and lets go well before it is gone.
 constexpr float STEER_ON = 0.12f;           // rad of aim error that starts a steer
-constexpr float STEER_OFF = 0.05f;          // rad below which a steer is let go
+constexpr float STEER_OFF = 0.10f;          // rad below which a steer is let go
 constexpr float PASS_LOOK = 8.0f;           // m ahead where a car ahead matters
 constexpr float PASS_LOOK_PER_SPEED = 0.5f; // m more per m/s
 constexpr float PASS_WIDTH = 2.4f;          // m to either side of its own line
@@ -111,7 +111,7 @@ void Autopilot::Update()
     }
     RaceManager& manager = *race;
     if (!manager.FinishOrder().empty()) {
-        LiftFinger();
+        LiftThumbs();
         isDone = true;
         return;
     }
@@ -248,68 +248,54 @@ bool Autopilot::IsNitroReady() const
     return gauge && gauge->fillAmount >= NITRO_CHARGE;
 }
 
-// One finger, one move a frame: a tap (nitro, reset) is let go on the next frame, a pedal change puts
-// the finger on the pedal first, and steering happens with the finger on a steering button, which
-// keeps the last pedal applied.
+// The steering thumb follows the wish each frame. The pedal thumb makes one move a frame: a tap (nitro,
+// reset) is let go on the next frame as the thumb goes back to the pedal, which stays applied meanwhile
+// because the thumb lifts and lands again within one frame.
 void Autopilot::Follow(const Wish& wish)
 {
-    if (finger == Touch::NOS || finger == Touch::RESET) {
-        MoveFinger(pedal == Touch::NONE ? Touch::THROTTLE : pedal);
-        return;
-    }
-    if (wish.reset) {
+    const Touch steering = wish.steer < 0 ? Touch::LEFT : wish.steer > 0 ? Touch::RIGHT : Touch::NONE;
+    MoveThumb(STEERING_THUMB, steeringThumb, steering);
+    if (pedalThumb == Touch::NOS || pedalThumb == Touch::RESET) {
+        MoveThumb(PEDAL_THUMB, pedalThumb, pedal == Touch::NONE ? Touch::THROTTLE : pedal);
+    } else if (wish.reset) {
         ++resets;
-        MoveFinger(Touch::RESET);
-        return;
-    }
-    if (wish.nitro) {
-        MoveFinger(Touch::NOS);
-        return;
-    }
-    if (wish.pedal != pedal) {
-        MoveFinger(wish.pedal);
-        return;
-    }
-    if (wish.steer < 0) {
-        MoveFinger(Touch::LEFT);
-    } else if (wish.steer > 0) {
-        MoveFinger(Touch::RIGHT);
+        MoveThumb(PEDAL_THUMB, pedalThumb, Touch::RESET);
+    } else if (wish.nitro) {
+        MoveThumb(PEDAL_THUMB, pedalThumb, Touch::NOS);
     } else {
-        MoveFinger(pedal);
+        MoveThumb(PEDAL_THUMB, pedalThumb, wish.pedal);
     }
 }
 
-void Autopilot::MoveFinger(Touch to)
+void Autopilot::MoveThumb(int pointer, Touch& thumb, Touch to)
 {
-    if (to == finger) {
+    if (to == thumb) {
         return;
     }
-    engine::GameObject* target = Control(to);
-    if (!target || !target->ActiveInHierarchy()) {
+    engine::GameObject* target = to == Touch::NONE ? nullptr : Control(to);
+    if (to != Touch::NONE && (!target || !target->ActiveInHierarchy())) {
         return;
     }
     engine::Input& input = engine::Engine::Current().input;
-    if (finger != Touch::NONE) {
-        input.QueuePointerUp();
+    if (thumb != Touch::NONE) {
+        input.QueuePointerUp(pointer);
     }
-    input.QueuePointerDown(engine::UiSystem::ScreenCentre(*target));
-    finger = to;
+    if (target) {
+        input.QueuePointerDown(engine::UiSystem::ScreenCentre(*target), pointer);
+    }
+    thumb = to;
     if (to == Touch::THROTTLE || to == Touch::BRAKE) {
         pedal = to;
-        steer = 0;
-    } else if (to == Touch::LEFT || to == Touch::RIGHT) {
-        steer = to == Touch::LEFT ? -1 : 1;
-    } else {
-        steer = 0;
+    }
+    if (pointer == STEERING_THUMB) {
+        steer = to == Touch::LEFT ? -1 : to == Touch::RIGHT ? 1 : 0;
     }
 }
 
-void Autopilot::LiftFinger()
+void Autopilot::LiftThumbs()
 {
-    if (finger != Touch::NONE) {
-        engine::Engine::Current().input.QueuePointerUp();
-        finger = Touch::NONE;
-    }
+    MoveThumb(STEERING_THUMB, steeringThumb, Touch::NONE);
+    MoveThumb(PEDAL_THUMB, pedalThumb, Touch::NONE);
 }
 
 engine::GameObject* Autopilot::Control(Touch touch)

@@ -52,12 +52,23 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start)
 
 } // namespace
 
-std::unique_ptr<GlWindow> OpenSurface(const Options& options)
+std::unique_ptr<GlWindow> OpenSurface(const Options& options, bool isPlacementKept)
 {
     GlWindow::Setup setup;
     setup.size = options.size;
     setup.isOffscreen = options.offscreen;
     setup.isVsync = !options.offscreen;
+    if (isPlacementKept && !options.offscreen) {
+        if (const auto last = engine::WindowPlacement::Load(engine::DefaultWindowPlacementPath())) {
+            if (!options.isSizeGiven) {
+                setup.size = {last->width, last->height};
+            }
+            if (last->x && last->y) {
+                setup.position = glm::ivec2(*last->x, *last->y);
+            }
+            setup.isFullscreen = last->isFullscreen;
+        }
+    }
     std::string error;
     std::unique_ptr<GlWindow> surface = GlWindow::Open(setup, error);
     if (!surface) {

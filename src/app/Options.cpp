@@ -80,6 +80,7 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
         cli.parse(argc, argv);
         if (!sizeText.empty()) {
             ParseSize(sizeText, options.size);
+            options.isSizeGiven = true;
         }
         if (options.headless && !options.screenshotPath.empty()) {
             throw CLI::ValidationError("--screenshot", "needs a drawn run: --offscreen or the window");

@@ -15,6 +15,7 @@ struct Options
     bool offscreen = false;     // draw every frame into an offscreen surface on the fixed clock
     std::string screenshotPath; // --screenshot: the last drawn frame as PNG at exit
     glm::ivec2 size{1280, 720}; // --size WxH of the window or the offscreen surface
+    bool isSizeGiven = false;   // --size was on the command line: it wins over the window's last size
     std::string storePath;      // empty: the user's data folder
     std::optional<std::uint64_t> seed;
     std::optional<double> maxSeconds;

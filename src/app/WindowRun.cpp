@@ -6,6 +6,7 @@
 #include "app/Screenshots.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
 
@@ -77,6 +78,7 @@ WindowLoop::WindowLoop(GameRun& run, GlWindow& window)
       events(std::make_unique<WindowEvents>(run, window))
 {
     if (renderer) {
+        engine::Debug::Log("Window: " + window.Placement().Text());
         // Only the window is heard: headless and offscreen runs stay silent and device-free.
         run.engine.AddSystem(std::make_unique<engine::AudioDevice>(run.engine.audio));
     }
@@ -91,7 +93,7 @@ bool WindowLoop::Frame()
     }
     const auto start = std::chrono::steady_clock::now();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (window.PollEvent(event)) {
         events->Handle(event);
     }
     run.BeforeFrame();
@@ -126,6 +128,8 @@ nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus)
     }
     while (loop.Frame()) {
     }
+    // The next run opens the window where this one leaves it.
+    window.Placement().Save(engine::DefaultWindowPlacementPath());
     outStatus = loop.Status();
     return loop.Figures();
 }

@@ -176,6 +176,7 @@ void AiDriver::Drive(const glm::vec3& position, const glm::vec3& forward, float 
     const float room = std::max(line.HalfWidth(target) - EDGE_MARGIN, 0.0f);
     const float offset = std::clamp(laneOffset * room + laneShift, -room, room);
     const glm::vec3 aim = line.Point(target) + right * offset;
+    aimPoint = aim;
 
     // Pure pursuit: the wheel angle whose arc passes through the aim point.
     const glm::vec3 local = transform().InverseTransformDirection(aim - position);

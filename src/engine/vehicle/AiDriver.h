@@ -35,6 +35,8 @@ public:
     int Recoveries() const { return recoveries; }
     int PathIndex() const { return pathIndex; }
     float LaneOffset() const { return laneOffset; }
+    // The point ahead on the line it steered at in the last physics step (debug drawing).
+    glm::vec3 AimPoint() const { return aimPoint; }
 
 private:
     friend class AiPath; // keeps lineRank
@@ -62,6 +64,7 @@ private:
     float troubleSeconds = 0.0f;
     float idleSeconds = 0.0f;
     int recoveries = 0;
+    glm::vec3 aimPoint{0.0f};
 };
 
 } // namespace engine

@@ -367,6 +367,24 @@ int VehicleController::WheelsOnGround() const
     return count;
 }
 
+std::vector<VehicleController::WheelRay> VehicleController::WheelRays() const
+{
+    std::vector<WheelRay> rays;
+    if (!state || !state->vehicle) {
+        return rays;
+    }
+    for (int i = 0; i < state->vehicle->getNumWheels(); ++i) {
+        const btWheelInfo& wheel = state->vehicle->getWheelInfo(i);
+        const btWheelInfo::RaycastInfo& ray = wheel.m_raycastInfo;
+        const btVector3 reach =
+            ray.m_hardPointWS +
+            ray.m_wheelDirectionWS * (wheel.getSuspensionRestLength() + wheel.m_wheelsRadius);
+        rays.push_back({ToGlm(ray.m_hardPointWS), ToGlm(ray.m_isInContact ? ray.m_contactPointWS : reach),
+                        ray.m_isInContact});
+    }
+    return rays;
+}
+
 void VehicleAction::updateAction(btCollisionWorld*, btScalar step)
 {
     owner.ApplyForces(static_cast<float>(step));

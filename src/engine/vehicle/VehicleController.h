@@ -7,6 +7,7 @@
 #include "engine/vehicle/WheelSettings.h"
 
 #include <memory>
+#include <vector>
 
 class btRigidBody;
 class btVector3;
@@ -72,6 +73,15 @@ public:
     float SideGrip() const;
     // How many wheels touch the ground.
     int WheelsOnGround() const;
+    // Each wheel's suspension ray as the last physics step cast it, for debug drawing: from the wheel's
+    // mount down to where it touched the ground, or to the end of its reach.
+    struct WheelRay
+    {
+        glm::vec3 from;
+        glm::vec3 to;
+        bool isOnGround;
+    };
+    std::vector<WheelRay> WheelRays() const;
 
 private:
     friend class VehicleAction;

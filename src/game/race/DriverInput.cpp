@@ -4,6 +4,7 @@
 #include "engine/vehicle/ChaseCamera.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/race/RaceManager.h"
+#include "game/race_ui/RaceBindings.h"
 #include "game/race_ui/RaceUI.h"
 
 #include <fmt/format.h>
@@ -18,8 +19,12 @@ void RaceManager::Controls()
     if (!controller) {
         return;
     }
-    // Pedals stay pressed only while a finger is on the screen.
-    if (!engine::Input::GetMouseButton(0)) {
+    // Pedals stay pressed only while a finger is on the screen, or a pedal key or trigger is down.
+    RaceBindings* bindings = raceUI ? raceUI->GetComponent<RaceBindings>() : nullptr;
+    if (bindings && bindings->IsActiveAndEnabled()) {
+        bindings->Poll();
+    }
+    if (!engine::Input::GetMouseButton(0) && !(bindings && bindings->IsPedalHeld())) {
         controller->throttleInput = 0.0f;
         controller->brakeInput = 0.0f;
         controller->handbrakeInput = 0.0f;

@@ -1,6 +1,7 @@
 #include "game/race/RaceFixture.h"
 
 #include "content/Scenes.h"
+#include "engine/input/SdlEvents.h"
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiSystem.h"
@@ -81,6 +82,105 @@ TEST_F(DriverInput, SteeringButtonsSetTheSteeringValue)
         EXPECT_EQ(Race().Hor_index, c.value);
         EXPECT_EQ(controller().steerInput, c.value);
     }
+}
+
+// Thumbs on the HUD as SDL reports them from a touch screen: each finger holds its own control.
+class TouchDriving : public DriverInput
+{
+protected:
+    void Touch(Uint32 type, SDL_FingerID finger, const char* control)
+    {
+        const engine::GameObject* object =
+            engine::GameObject::Find(std::string("RaceUI/IngamePanel/") + control);
+        ASSERT_NE(object, nullptr) << control;
+        sdl.FingerAt(type, finger, engine::UiSystem::ScreenCentre(*object), engine.input.ScreenSize());
+    }
+    // Reads SDL's queue and runs the frame that takes it in.
+    void Frame()
+    {
+        sdl.Pump(engine.input);
+        engine.Frame(FRAME);
+    }
+
+    enginetest::SdlEvents sdl;
+};
+
+TEST_F(TouchDriving, PedalStaysHeldWhileAnotherFingerSteersAndGoesWithTheLastFinger)
+{
+    ASSERT_TRUE(sdl.IsReady());
+    Touch(SDL_FINGERDOWN, 11, "Button_Throttle");
+    Frame();
+    EXPECT_EQ(controller().throttleInput, 1.0f);
+    Touch(SDL_FINGERDOWN, 22, "Button_Left");
+    Frame();
+    EXPECT_EQ(controller().steerInput, -1.0f);
+    EXPECT_EQ(controller().throttleInput, 1.0f) << "the pedal finger still holds it";
+    Touch(SDL_FINGERUP, 22, "Button_Left");
+    Frame();
+    EXPECT_EQ(controller().steerInput, 0.0f);
+    EXPECT_EQ(controller().throttleInput, 1.0f) << "lifting the steering finger leaves the pedal held";
+    Touch(SDL_FINGERDOWN, 22, "Button_Right");
+    Frame();
+    EXPECT_EQ(controller().steerInput, 1.0f);
+    Touch(SDL_FINGERUP, 11, "Button_Throttle");
+    Touch(SDL_FINGERUP, 22, "Button_Right");
+    Frame();
+    EXPECT_EQ(controller().throttleInput, 0.0f) << "released in the first frame with no finger down";
+    EXPECT_EQ(controller().steerInput, 0.0f);
+}
+
+// The pedal is applied while any finger is on the screen, not only the one that pressed it.
+TEST_F(TouchDriving, PedalFingerLiftedFirstLeavesThePedalUntilTheSteeringFingerLifts)
+{
+    ASSERT_TRUE(sdl.IsReady());
+    Touch(SDL_FINGERDOWN, 11, "Button_Throttle");
+    Touch(SDL_FINGERDOWN, 22, "Button_Right");
+    Frame();
+    Touch(SDL_FINGERUP, 11, "Button_Throttle");
+    Frame();
+    EXPECT_EQ(controller().throttleInput, 1.0f) << "a finger is still on the screen";
+    EXPECT_EQ(controller().steerInput, 1.0f);
+    Touch(SDL_FINGERUP, 22, "Button_Right");
+    Frame();
+    EXPECT_EQ(controller().throttleInput, 0.0f) << "released in the frame the last finger lifts";
+    EXPECT_EQ(controller().steerInput, 0.0f);
+}
+
+// One thumb, or the mouse, moving between the pedal and the steering buttons without lifting.
+TEST_F(TouchDriving, OneFingerSlidesFromThePedalToSteeringAndKeepsThePedal)
+{
+    ASSERT_TRUE(sdl.IsReady());
+    Touch(SDL_FINGERDOWN, 5, "Button_Throttle");
+    Frame();
+    Touch(SDL_FINGERMOTION, 5, "Button_Left");
+    Frame();
+    EXPECT_EQ(controller().steerInput, -1.0f);
+    EXPECT_EQ(controller().throttleInput, 1.0f) << "the finger never lifted";
+    Touch(SDL_FINGERMOTION, 5, "Button_Right");
+    Frame();
+    EXPECT_EQ(controller().steerInput, 1.0f);
+    Touch(SDL_FINGERMOTION, 5, "Button_Brake");
+    Frame();
+    EXPECT_EQ(controller().steerInput, 0.0f) << "off the steering button: straight";
+    EXPECT_EQ(controller().brakeInput, 1.0f);
+    Touch(SDL_FINGERUP, 5, "Button_Brake");
+    Frame();
+    EXPECT_EQ(controller().brakeInput, 0.0f);
+}
+
+TEST_F(TouchDriving, TwoFingersOnOneButtonHoldItUntilTheLastLifts)
+{
+    ASSERT_TRUE(sdl.IsReady());
+    Touch(SDL_FINGERDOWN, 1, "Button_Left");
+    Frame();
+    Touch(SDL_FINGERDOWN, 2, "Button_Left");
+    Frame();
+    Touch(SDL_FINGERUP, 1, "Button_Left");
+    Frame();
+    EXPECT_EQ(controller().steerInput, -1.0f) << "the second finger still steers";
+    Touch(SDL_FINGERUP, 2, "Button_Left");
+    Frame();
+    EXPECT_EQ(controller().steerInput, 0.0f);
 }
 
 TEST_F(DriverInput, HudButtonsDriveTheCarThroughTheTouchOperations)
