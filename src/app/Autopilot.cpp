@@ -1,11 +1,13 @@
 #include "app/Autopilot.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleTuning.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
 
@@ -55,11 +57,26 @@ bool Autopilot::FindRace()
     if (!path) {
         engine::GameObject* object = engine::GameObject::Find(engine::AiPath::OBJECT_NAME);
         path = object ? object->GetComponent<engine::AiPath>() : nullptr;
-        if (path) {
-            BuildSpeedPlan();
-        }
     }
-    return race && race->IsRaceSetUp() && path && path->Count() > 2 && race->myCarController;
+    if (!race || !race->IsRaceSetUp() || !path || path->Count() <= 2 || !race->myCarController) {
+        return false;
+    }
+    if (plannedSpeed.empty()) {
+        BuildSpeedPlan();
+    }
+    return true;
+}
+
+// What the car's brakes shed, as a driver who has driven it knows, drag helping.
+float Autopilot::Braking() const
+{
+    const engine::VehicleController& car = *race->myCarController;
+    const auto* body = car.GetComponent<engine::Rigidbody>();
+    const float mass = body ? body->mass : 1200.0f;
+    const float brakes = car.brakeTorque * engine::vehicle_tuning::BRAKE_FORCE_PER_TORQUE / mass;
+    return BRAKING_SHARE *
+               std::min(brakes, engine::vehicle_tuning::BRAKE_GRIP * engine::vehicle_tuning::GRAVITY) +
+           DRAG_HELP;
 }
 
 // The fastest speed at each point of the line that the car can hold through the corner there and
@@ -68,6 +85,7 @@ void Autopilot::BuildSpeedPlan()
 {
     const engine::AiPath& line = *path;
     const int count = line.Count();
+    const float braking = Braking();
     plannedSpeed.assign(count, MAX_PLANNED_SPEED);
     for (int i = 0; i < count; ++i) {
         const float curvature = std::max(line.Curvature(i), 1e-4f);
@@ -78,7 +96,7 @@ void Autopilot::BuildSpeedPlan()
             const int next = line.Wrap(i + 1);
             const float gap = glm::distance(line.Point(i), line.Point(next));
             plannedSpeed[i] = std::min(
-                plannedSpeed[i], std::sqrt(plannedSpeed[next] * plannedSpeed[next] + 2.0f * BRAKING * gap));
+                plannedSpeed[i], std::sqrt(plannedSpeed[next] * plannedSpeed[next] + 2.0f * braking * gap));
         }
     }
 }

@@ -93,6 +93,7 @@ void BuildAiPath(const PreparedTrack& track)
     auto& path = object.AddComponent<engine::AiPath>();
     path.points = track.line.positions;
     path.halfWidths.assign(track.line.positions.size(), track.data.roadWidth * 0.5f);
+    path.pace = track.data.aiPace;
 }
 
 } // namespace
