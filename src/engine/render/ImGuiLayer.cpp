@@ -5,6 +5,8 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <filesystem>
+
 namespace engine {
 
 std::unique_ptr<ImGuiLayer> ImGuiLayer::Create(SDL_Window* window, void* glContext, bool isEs,
@@ -47,6 +49,16 @@ ImGuiLayer::~ImGuiLayer()
         ImGui_ImplSDL2_Shutdown();
     }
     ImGui::DestroyContext(context);
+}
+
+bool ImGuiLayer::UseFont(const std::string& path, float sizePixels)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return false;
+    }
+    ImGui::SetCurrentContext(context);
+    return ImGui::GetIO().Fonts->AddFontFromFileTTF(path.c_str(), sizePixels) != nullptr;
 }
 
 bool ImGuiLayer::HandleEvent(const SDL_Event& event)

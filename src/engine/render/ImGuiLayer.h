@@ -21,6 +21,9 @@ public:
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
+    // Writes with a TrueType font of sizePixels (call before the first frame); false, keeping ImGui's
+    // own small font, when the file is not there.
+    bool UseFont(const std::string& path, float sizePixels);
     // Hands an SDL event to ImGui; true when ImGui keeps it for itself (the pointer is over one of its
     // windows, or it is typing), so the game should not see it.
     bool HandleEvent(const SDL_Event& event);

@@ -1,0 +1,80 @@
+#include "app/overlay/DevOverlay.h"
+
+#include "app/GlWindow.h"
+#include "app/overlay/OverlayPanel.h"
+#include "app/overlay/RaceTable.h"
+#include "engine/core/Engine.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/render/Renderer.h"
+
+#include <imgui.h>
+
+namespace app {
+
+std::unique_ptr<DevOverlay> DevOverlay::Create(GlWindow& surface, const OverlaySwitches& start,
+                                               std::string& outError)
+{
+    std::unique_ptr<DevOverlay> overlay(new DevOverlay());
+    overlay->layer =
+        engine::ImGuiLayer::Create(surface.Handle(), surface.Context(), surface.IsEs(), outError);
+    if (!overlay->layer) {
+        return nullptr;
+    }
+    overlay->layer->UseFont(engine::GlyphAtlas::DEFAULT_FONT, FONT_PIXELS);
+    overlay->switches = start;
+    return overlay;
+}
+
+DevOverlay::~DevOverlay() = default;
+
+bool DevOverlay::TakeEvent(const SDL_Event& event)
+{
+    // A closed overlay runs no ImGui frames, so what ImGui last wanted is stale.
+    return switches.isOpen && layer->HandleEvent(event);
+}
+
+void DevOverlay::LateFrame()
+{
+    engine::Engine& engine = engine::Engine::Current();
+    if (engine.input.IsKeyPressed(engine::Key::F3)) {
+        switches.isOpen = !switches.isOpen;
+    }
+    labels.clear();
+    engine::Renderer* renderer = engine.FindSystem<engine::Renderer>();
+    if (switches.isOpen && renderer) {
+        CollectWorldMarks(switches, renderer->Lines(), labels);
+    }
+}
+
+void DevOverlay::Draw()
+{
+    graph.Tick();
+    if (!switches.isOpen) {
+        return;
+    }
+    engine::Engine& engine = engine::Engine::Current();
+    const engine::Renderer* renderer = engine.FindSystem<engine::Renderer>();
+    const RaceTable race = RaceTable::Read();
+    OverlayFigures figures{graph,
+                           engine.LastFrameTimings(),
+                           0,
+                           0,
+                           engine.time.timeScale,
+                           engine.time.gameTime,
+                           engine.time.physicsSteps,
+                           race};
+    if (renderer) {
+        figures.drawCalls = renderer->Stats().lastDrawCalls;
+        figures.triangles = renderer->Stats().lastTriangles;
+    }
+    layer->BeginFrame();
+    ShowOverlayPanel(figures, switches);
+    if (renderer && renderer->LastSnapshot().hasCamera) {
+        const ImVec2 display = ImGui::GetIO().DisplaySize;
+        DrawWorldLabels(labels, renderer->LastSnapshot().camera, {display.x, display.y});
+    }
+    layer->EndFrame();
+}
+
+} // namespace app
