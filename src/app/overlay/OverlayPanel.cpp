@@ -65,7 +65,7 @@ void ShowCars(const RaceTable& race)
     if (!ImGui::BeginTable("cars", 6, flags)) {
         return;
     }
-    for (const char* heading : {"place", "car", "km/h", "gear", "laps", "waypoint"}) {
+    for (const char* heading : {"place", "car", "km/h", "gear", "laps done", "waypoint"}) {
         ImGui::TableSetupColumn(heading);
     }
     ImGui::TableHeadersRow();
