@@ -36,9 +36,20 @@ TEST_F(OverlayRun, TheOverlayWithEveryMarkChangesNothingTheReportTells)
     const std::string race = "--race 5 --autopilot --seed 7 --max-seconds 9 --report - --script '" +
                              (folder / "keys.txt") + "' --store ";
     ASSERT_EQ(Run("--headless " + race + (folder / "a.db"), "headless"), 0) << Errors("headless");
-    ASSERT_EQ(Run("--offscreen --size 320x180 " + race + (folder / "b.db"), "plain"), 0) << Errors("plain");
-    ASSERT_EQ(Run("--offscreen --size 320x180 --overlay all " + race + (folder / "c.db"), "overlay"), 0)
+    ASSERT_EQ(
+        Run("--offscreen --size 320x180 --log '" + (folder / "plain.log") + "' " + race + (folder / "b.db"),
+            "plain"),
+        0)
+        << Errors("plain");
+    ASSERT_EQ(Run("--offscreen --size 320x180 --overlay all --log '" + (folder / "overlay.log") + "' " +
+                      race + (folder / "c.db"),
+                  "overlay"),
+              0)
         << Errors("overlay");
+    const std::string made = "[info] Developer overlay open: F3 opens and closes it";
+    EXPECT_NE(TempFolder::Read(folder / "overlay.log").find(made), std::string::npos);
+    EXPECT_EQ(TempFolder::Read(folder / "plain.log").find("Developer overlay"), std::string::npos)
+        << "an offscreen run makes none unless asked";
     nlohmann::json headless = Report("headless"), plain = Report("plain"), overlay = Report("overlay");
     ASSERT_TRUE(overlay.contains("drawing")) << overlay.dump();
     EXPECT_GT(overlay["drawing"]["drawCalls"].get<int>(), plain["drawing"]["drawCalls"].get<int>())

@@ -22,6 +22,8 @@ WindowEventTaker AddDevOverlay(GameRun& run, GlWindow& surface)
         return {};
     }
     DevOverlay& overlay = run.engine.AddSystem(std::move(made));
+    engine::Debug::Log(std::string("Developer overlay ") + (overlay.Switches().isOpen ? "open" : "closed") +
+                       ": F3 opens and closes it");
     return [&overlay](const SDL_Event& event) { return overlay.TakeEvent(event); };
 }
 

@@ -6,6 +6,8 @@
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace rendertest {
@@ -77,6 +79,12 @@ TEST_F(DevOverlayTest, F3OpensThePanelOverTheFrameAndClosesIt)
     const glm::vec2 onPanel{100, 250}; // left of the screen, below the top HUD's height
     Frames(1);
     EXPECT_FALSE(overlay->Switches().isOpen) << "closed at start";
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = int(onPanel.x);
+    click.button.y = int(onPanel.y);
+    EXPECT_FALSE(overlay->TakeEvent(click)) << "a closed overlay leaves every click to the game";
     const glm::vec3 closed = Pixel(Capture(), onPanel);
     PressF3();
     EXPECT_TRUE(overlay->Switches().isOpen);
