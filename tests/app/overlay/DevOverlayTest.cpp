@@ -44,9 +44,12 @@ protected:
         trigger.isTrigger = true;
         trigger.center = {0, 0.5f, 0};
         trigger.size = {6, 1, 1};
+    }
 
+    void AddOverlay(const app::OverlaySwitches& start)
+    {
         std::string error;
-        auto made = app::DevOverlay::Create(*surface, switches, error);
+        auto made = app::DevOverlay::Create(*surface, start, error);
         ASSERT_NE(made, nullptr) << error;
         overlay = &engine->AddSystem(std::move(made));
     }
@@ -70,14 +73,15 @@ protected:
         return best;
     }
 
-    app::OverlaySwitches switches; // as the overlay starts: closed, no marks
     app::DevOverlay* overlay = nullptr;
 };
 
 TEST_F(DevOverlayTest, F3OpensThePanelOverTheFrameAndClosesIt)
 {
     const glm::vec2 onPanel{100, 250}; // left of the screen, below the top HUD's height
+    AddOverlay({});
     Frames(1);
+    const int plainDraws = renderer->Stats().lastDrawCalls;
     EXPECT_FALSE(overlay->Switches().isOpen) << "closed at start";
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;
@@ -89,6 +93,7 @@ TEST_F(DevOverlayTest, F3OpensThePanelOverTheFrameAndClosesIt)
     PressF3();
     EXPECT_TRUE(overlay->Switches().isOpen);
     EXPECT_GT(Difference(Pixel(Capture(), onPanel), closed), 0.1f) << "the panel covers the world there";
+    EXPECT_EQ(renderer->Stats().lastDrawCalls, plainDraws) << "no mark switched on: no lines";
     PressF3();
     EXPECT_FALSE(overlay->Switches().isOpen);
     EXPECT_LT(Difference(Pixel(Capture(), onPanel), closed), 0.02f) << "the world as before";
@@ -97,26 +102,25 @@ TEST_F(DevOverlayTest, F3OpensThePanelOverTheFrameAndClosesIt)
 
 TEST_F(DevOverlayTest, TriggerSwitchDrawsTheBoxAndItsNumberOnlyWhileOpen)
 {
+    app::OverlaySwitches start;
+    start.showsTriggers = true; // switched on, the overlay closed
+    AddOverlay(start);
     Frames(1);
     const int plainDraws = renderer->Stats().lastDrawCalls;
     const glm::vec3 topFrontEdge{0, 1, 9.5f}; // seen against the grey ground
     const float plainWhite = WhitenessAt(Capture(), topFrontEdge);
-
-    PressF3();
-    EXPECT_EQ(renderer->Stats().lastDrawCalls, plainDraws) << "open, but no mark switched on";
     EXPECT_TRUE(overlay->Labels().empty());
 
-    // The panel's checkbox turns the same switch a developer clicks.
-    const_cast<app::OverlaySwitches&>(overlay->Switches()).showsTriggers = true;
-    Frames(1);
+    PressF3();
     EXPECT_EQ(renderer->Stats().lastDrawCalls, plainDraws + 2) << "the lines' two passes";
     EXPECT_GT(WhitenessAt(Capture(), topFrontEdge), plainWhite + 0.3f) << "the start line's box, in white";
     ASSERT_EQ(overlay->Labels().size(), 1u);
     EXPECT_EQ(overlay->Labels()[0].text, "0");
 
     PressF3();
-    EXPECT_EQ(renderer->Stats().lastDrawCalls, plainDraws) << "closed: no marks, switch or not";
+    EXPECT_EQ(renderer->Stats().lastDrawCalls, plainDraws) << "closed: no marks";
     EXPECT_LT(WhitenessAt(Capture(), topFrontEdge), plainWhite + 0.05f);
+    EXPECT_TRUE(overlay->Labels().empty());
 }
 
 } // namespace
