@@ -46,8 +46,11 @@ TEST_F(OverlayRun, TheOverlayWithEveryMarkChangesNothingTheReportTells)
                   "overlay"),
               0)
         << Errors("overlay");
-    const std::string made = "[info] Developer overlay open: F3 opens and closes it";
-    EXPECT_NE(TempFolder::Read(folder / "overlay.log").find(made), std::string::npos);
+    const std::string log = TempFolder::Read(folder / "overlay.log");
+    EXPECT_NE(log.find("[info] Developer overlay: F3 opens and closes it\n[info] Developer overlay open\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("[info] Developer overlay closed\n"), std::string::npos) << "the script's first F3";
     EXPECT_EQ(TempFolder::Read(folder / "plain.log").find("Developer overlay"), std::string::npos)
         << "an offscreen run makes none unless asked";
     nlohmann::json headless = Report("headless"), plain = Report("plain"), overlay = Report("overlay");

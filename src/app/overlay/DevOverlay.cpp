@@ -39,6 +39,7 @@ void DevOverlay::LateFrame()
     engine::Engine& engine = engine::Engine::Current();
     if (engine.input.IsKeyPressed(engine::Key::F3)) {
         switches.isOpen = !switches.isOpen;
+        engine::Debug::Log(switches.isOpen ? "Developer overlay open" : "Developer overlay closed");
     }
     labels.clear();
     engine::Renderer* renderer = engine.FindSystem<engine::Renderer>();

@@ -22,8 +22,10 @@ WindowEventTaker AddDevOverlay(GameRun& run, GlWindow& surface)
         return {};
     }
     DevOverlay& overlay = run.engine.AddSystem(std::move(made));
-    engine::Debug::Log(std::string("Developer overlay ") + (overlay.Switches().isOpen ? "open" : "closed") +
-                       ": F3 opens and closes it");
+    engine::Debug::Log("Developer overlay: F3 opens and closes it");
+    if (overlay.Switches().isOpen) {
+        engine::Debug::Log("Developer overlay open");
+    }
     return [&overlay](const SDL_Event& event) { return overlay.TakeEvent(event); };
 }
 
