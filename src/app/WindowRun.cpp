@@ -100,7 +100,7 @@ bool WindowLoop::Frame()
     }
     const auto start = std::chrono::steady_clock::now();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (window.PollEvent(event)) {
         events->Handle(event);
     }
     run.BeforeFrame();
