@@ -16,13 +16,13 @@ std::unique_ptr<DevOverlay> DevOverlay::Create(GlWindow& surface, const OverlayS
                                                std::string& outError)
 {
     std::unique_ptr<DevOverlay> overlay(new DevOverlay());
-    overlay->layer =
-        engine::ImGuiLayer::Create(surface.Handle(), surface.Context(), surface.IsEs(), outError);
+    overlay->layer = engine::ImGuiLayer::Create(surface.IsEs(), outError);
     if (!overlay->layer) {
         return nullptr;
     }
     overlay->layer->UseFont(engine::GlyphAtlas::DEFAULT_FONT, FONT_PIXELS);
     overlay->switches = start;
+    overlay->surface = &surface;
     return overlay;
 }
 
@@ -69,7 +69,7 @@ void DevOverlay::Draw()
         figures.drawCalls = renderer->Stats().lastDrawCalls;
         figures.triangles = renderer->Stats().lastTriangles;
     }
-    layer->BeginFrame();
+    layer->BeginFrame(surface->WindowSize(), surface->DrawableSize());
     ShowOverlayPanel(figures, switches);
     if (renderer && renderer->LastSnapshot().hasCamera) {
         const ImVec2 display = ImGui::GetIO().DisplaySize;

@@ -49,6 +49,7 @@ public:
 private:
     DevOverlay() = default;
 
+    const GlWindow* surface = nullptr; // outlives the engine and its systems
     std::unique_ptr<engine::ImGuiLayer> layer;
     OverlaySwitches switches;
     FrameGraph graph;
