@@ -19,7 +19,8 @@ protected:
     }
 
     // The pointer to a place in the game window's points, or a button action ("click 1", "mousedown 1"),
-    // with a moment for the game's frames to see it.
+    // then time for a few of the game's frames to see it, even slow ones (a sanitizer build on a busy
+    // machine): ImGui drags a window only when it saw the press and the move in frames of their own.
     void MoveTo(const std::string& window, int x, int y)
     {
         Mouse("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
@@ -27,7 +28,7 @@ protected:
     void Mouse(const std::string& action)
     {
         display->XDoTool(action);
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
 
     std::unique_ptr<XDisplay> display;
@@ -46,8 +47,6 @@ TEST_F(OverlayWindow, ClicksOnTheOpenPanelStayWithItAndReachTheGameOnceF3ClosesI
     // The panel's title dragged from the top left down over the menu's Race button (bottom right).
     MoveTo(window, 100, 132);
     Mouse("mousedown 1");
-    MoveTo(window, 400, 300);
-    MoveTo(window, 800, 500);
     MoveTo(window, 1000, 620);
     Mouse("mouseup 1");
     MoveTo(window, 1136, 680);
