@@ -45,7 +45,7 @@ TEST_F(OverlayWindow, ClicksOnTheOpenPanelStayWithItAndReachTheGameOnceF3ClosesI
     ASSERT_TRUE(game.WaitForLog("Developer overlay open", 5.0)) << game.Log();
 
     // The panel's title dragged from the top left down over the menu's Race button (bottom right).
-    MoveTo(window, 100, 132);
+    MoveTo(window, 100, 122);
     Mouse("mousedown 1");
     MoveTo(window, 1000, 620);
     Mouse("mouseup 1");

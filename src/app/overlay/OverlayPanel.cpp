@@ -19,7 +19,8 @@ namespace {
 
 constexpr float GRAPH_WIDTH = 380.0f; // window points
 constexpr float GRAPH_HEIGHT = 56.0f;
-constexpr float PANEL_TOP = 0.17f; // share of the screen's height: below the HUD's lap and place
+constexpr int TABLE_ROWS = 5;       // cars shown at once; the rest scroll
+constexpr float PANEL_TOP = 0.155f; // share of the screen's height: below the HUD's lap and place
 constexpr ImU32 LABEL_SHADOW = IM_COL32(0, 0, 0, 200);
 const ImVec4 PLAYER_COLOUR{1.0f, 0.85f, 0.3f, 1.0f};
 
@@ -61,13 +62,19 @@ void ShowCars(const RaceTable& race)
         ImGui::TextDisabled("no race running");
         return;
     }
-    const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit;
-    if (!ImGui::BeginTable("cars", 6, flags)) {
+    // A full field scrolls past the first rows, so the panel stays clear of the steering buttons.
+    const int shownRows = std::min(static_cast<int>(race.cars.size()), TABLE_ROWS) + 1;
+    const ImGuiTableFlags flags =
+        ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_ScrollY;
+    const float rowHeight = ImGui::GetTextLineHeight() + 2.0f * ImGui::GetStyle().CellPadding.y;
+    const ImVec2 size(0.0f, rowHeight * float(shownRows) + 1.0f);
+    if (!ImGui::BeginTable("cars", 6, flags, size)) {
         return;
     }
     for (const char* heading : {"place", "car", "km/h", "gear", "laps done", "waypoint"}) {
         ImGui::TableSetupColumn(heading);
     }
+    ImGui::TableSetupScrollFreeze(0, 1); // the headings stay while the rows scroll
     ImGui::TableHeadersRow();
     for (const CarRow& car : race.cars) {
         ImGui::TableNextRow();
@@ -97,6 +104,12 @@ void ShowCars(const RaceTable& race)
         }
     }
     ImGui::EndTable();
+    for (const CarRow& car : race.cars) {
+        if (car.isPlayer) {
+            ImGui::Text("you, place %d: throttle %.2f  brake %.2f  steer %+.2f", car.place, car.throttle,
+                        car.brake, car.steer);
+        }
+    }
 }
 
 } // namespace

@@ -31,6 +31,9 @@ RaceTable RaceTable::Read()
                 carObject ? carObject->GetComponent<engine::VehicleController>() : nullptr) {
             row.speedKmh = controller->SpeedKmh();
             row.gear = controller->CurrentGear();
+            row.throttle = controller->throttleInput;
+            row.brake = controller->brakeInput;
+            row.steer = controller->steerInput;
         }
         table.cars.push_back(std::move(row));
     }

@@ -16,6 +16,10 @@ struct CarRow
     int gear = 0; // 1-based forward gear, 0 at standstill, -1 reversing
     int laps = 0; // completed
     int waypoint = 0;
+    // What its driver asks of the car: the player's controls or the AI.
+    float throttle = 0.0f; // 0..1
+    float brake = 0.0f;    // 0..1
+    float steer = 0.0f;    // -1 full left .. 1 full right
 };
 
 // The running race's cars in standings order, read from the scene's RaceManager and never written.
