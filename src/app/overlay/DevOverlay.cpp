@@ -8,6 +8,7 @@
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/Renderer.h"
 
+#include <SDL_events.h>
 #include <imgui.h>
 
 namespace app {
@@ -30,16 +31,29 @@ DevOverlay::~DevOverlay() = default;
 
 bool DevOverlay::TakeEvent(const SDL_Event& event)
 {
+    // F3 is the window's own key, as F11 and F12 are: the game never sees it (a menu would show its
+    // focus ring for it).
+    if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F3) {
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+            Toggle();
+        }
+        return true;
+    }
     // A closed overlay runs no ImGui frames, so what ImGui last wanted is stale.
     return switches.isOpen && layer->HandleEvent(event);
+}
+
+void DevOverlay::Toggle()
+{
+    switches.isOpen = !switches.isOpen;
+    engine::Debug::Log(switches.isOpen ? "Developer overlay open" : "Developer overlay closed");
 }
 
 void DevOverlay::LateFrame()
 {
     engine::Engine& engine = engine::Engine::Current();
     if (engine.input.IsKeyPressed(engine::Key::F3)) {
-        switches.isOpen = !switches.isOpen;
-        engine::Debug::Log(switches.isOpen ? "Developer overlay open" : "Developer overlay closed");
+        Toggle(); // a script's F3; the window's goes to TakeEvent
     }
     labels.clear();
     engine::Renderer* renderer = engine.FindSystem<engine::Renderer>();

@@ -35,8 +35,11 @@ public:
                                               std::string& outError);
     ~DevOverlay() override;
 
-    // A window event, before the game sees it: true when the open overlay keeps it.
+    // A window event, before the game sees it: true when the overlay keeps it (F3, and clicks on the
+    // open panel).
     bool TakeEvent(const SDL_Event& event);
+    // Opens the closed overlay, closes the open one (F3).
+    void Toggle();
     // F3, then this frame's world marks for the renderer.
     void LateFrame() override;
     // The panel and the marks' labels over the frame the renderer drew.

@@ -94,7 +94,17 @@ TEST_F(DevOverlayTest, F3OpensThePanelOverTheFrameAndClosesIt)
     EXPECT_TRUE(overlay->Switches().isOpen);
     EXPECT_GT(Difference(Pixel(Capture(), onPanel), closed), 0.1f) << "the panel covers the world there";
     EXPECT_EQ(renderer->Stats().lastDrawCalls, plainDraws) << "no mark switched on: no lines";
-    PressF3();
+    // The window's F3 comes as an SDL event the overlay keeps; a held key's repeats change nothing.
+    SDL_Event f3{};
+    f3.type = SDL_KEYDOWN;
+    f3.key.keysym.sym = SDLK_F3;
+    EXPECT_TRUE(overlay->TakeEvent(f3)) << "the game never sees the overlay's key";
+    f3.key.repeat = 1;
+    EXPECT_TRUE(overlay->TakeEvent(f3));
+    f3.type = SDL_KEYUP;
+    f3.key.repeat = 0;
+    EXPECT_TRUE(overlay->TakeEvent(f3));
+    Frames(1);
     EXPECT_FALSE(overlay->Switches().isOpen);
     EXPECT_LT(Difference(Pixel(Capture(), onPanel), closed), 0.02f) << "the world as before";
     EXPECT_EQ(renderer->TakeGlErrors(), 0);
