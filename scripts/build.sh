@@ -6,7 +6,9 @@ build_dir=${BUILD_DIR:-build}
 sanitize=${SANITIZE:-0}
 flags=(-DCMAKE_BUILD_TYPE=Release)
 if [ "$sanitize" = 1 ]; then
-    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLIGHT_SANITIZE=ON -DGRIDLIGHT_BENCH=OFF)
+    # Line tables are all a sanitizer's report needs; full debug info took a third of the build.
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DGRIDLIGHT_SANITIZE=ON
+           -DGRIDLIGHT_BENCH=OFF)
 fi
 cmake -S . -B "$build_dir" "${flags[@]}" > /dev/null
 cmake --build "$build_dir" -j "$(nproc)"
