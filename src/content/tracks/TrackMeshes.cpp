@@ -1,6 +1,6 @@
 #include "content/tracks/TrackMeshes.h"
 
-#include "content/cars/MeshShapes.h"
+#include "content/mesh/MeshBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,11 +149,11 @@ std::shared_ptr<engine::MeshData> SceneryMesh(const TrackData& data, const Centr
         place.y = groundY;
         const bool isTree = n % 3 != 0;
         if (isTree) {
-            AddBox(*mesh, place + glm::vec3(0, 1.5f, 0), {0.5f, 3.0f, 0.5f}, {0.4f, 0.26f, 0.12f, 1});
-            AddBox(*mesh, place + glm::vec3(0, 4.5f, 0), {3.0f, 3.5f, 3.0f}, {0.15f, 0.4f, 0.15f, 1});
+            MeshBuilder(*mesh).Box(place + glm::vec3(0, 1.5f, 0), {0.5f, 3.0f, 0.5f}, {0.4f, 0.26f, 0.12f, 1});
+            MeshBuilder(*mesh).Box(place + glm::vec3(0, 4.5f, 0), {3.0f, 3.5f, 3.0f}, {0.15f, 0.4f, 0.15f, 1});
         } else {
             const float height = 6.0f + static_cast<float>((n * 13) % 4) * 3.0f;
-            AddBox(*mesh, place + glm::vec3(0, height * 0.5f, 0), {10.0f, height, 8.0f},
+            MeshBuilder(*mesh).Box(place + glm::vec3(0, height * 0.5f, 0), {10.0f, height, 8.0f},
                    {0.7f, 0.66f, 0.6f, 1});
         }
     }
