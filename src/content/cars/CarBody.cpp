@@ -58,11 +58,15 @@ Section SectionAt(const CarFrame& f, const CarDescription& d, float z)
     const float low = std::max(f.sillTopY, bottom);
     // The side stripe keeps its height along the car, squeezed where the body is lower.
     const float band = f.topY - 0.07f - f.sillTopY;
-    const float stripeLow = glm::clamp(f.sillTopY + band * 0.42f, low, shoulder);
-    const float stripeHigh = glm::clamp(f.sillTopY + band * 0.62f, stripeLow, shoulder);
+    // Marks a livery does not use fold away to nothing, and draw nothing.
+    const bool hasSideStripe = d.livery == Livery::SIDE_STRIPE;
+    const float stripeLow = hasSideStripe ? glm::clamp(f.sillTopY + band * 0.42f, low, shoulder) : low;
+    const float stripeHigh = hasSideStripe ? glm::clamp(f.sillTopY + band * 0.62f, stripeLow, shoulder) : low;
     const float liner = hw - 0.34f;
     const float topEdge = hw * 0.88f;
-    const glm::vec2 stripe = glm::min(StripeColumns(d.livery), glm::vec2(topEdge - 0.02f));
+    const bool hasTopStripes = d.livery == Livery::TWIN_STRIPES || d.livery == Livery::CENTRE_STRIPE;
+    const glm::vec2 stripe =
+        hasTopStripes ? glm::min(StripeColumns(d.livery), glm::vec2(topEdge - 0.02f)) : glm::vec2(0.0f);
     return {glm::vec2(-liner, f.sillY),
             {-liner, bottom},
             {-hw * 0.97f, bottom},
@@ -112,18 +116,23 @@ glm::vec4 PartColour(Part part, const CarDescription& d)
 std::vector<float> Stations(const CarFrame& f)
 {
     const float hl = f.halfLength;
-    std::vector<float> zs = {-hl, -hl + END_CHAMFER, hl - END_CHAMFER, hl, f.cabinRearZ, f.cabinFrontZ};
-    for (float z = -hl + 0.25f; z < hl - 0.1f; z += 0.25f) {
-        zs.push_back(z);
-    }
+    // Only where the outline bends: the ends, the glasshouse's feet, the bonnet's fall and the arches.
+    std::vector<float> zs = {-hl,
+                             -hl + END_CHAMFER,
+                             hl - END_CHAMFER,
+                             hl,
+                             f.cabinRearZ,
+                             f.cabinFrontZ,
+                             glm::mix(f.cabinFrontZ, hl - END_CHAMFER, 0.5f),
+                             glm::mix(-hl + END_CHAMFER, f.cabinRearZ, 0.5f)};
     for (float axle : {f.frontAxleZ, f.rearAxleZ}) {
         // The arch's feet twice, a hair apart, so its edge stands upright; its curve in between.
         for (float side : {-1.0f, 1.0f}) {
             zs.push_back(axle + side * f.archRadius);
             zs.push_back(axle + side * (f.archRadius - 0.004f));
         }
-        for (int k = 1; k < 10; ++k) {
-            zs.push_back(axle + f.archRadius * std::cos(3.1415927f * static_cast<float>(k) / 10.0f));
+        for (int k = 1; k < 4; ++k) {
+            zs.push_back(axle + f.archRadius * std::cos(3.1415927f * static_cast<float>(k) / 4.0f));
         }
     }
     std::sort(zs.begin(), zs.end());
@@ -167,13 +176,19 @@ void AddLowerBody(MeshBuilder& builder, const CarDescription& d, const CarFrame&
         sections.push_back(SectionAt(f, d, z));
     }
     for (std::size_t i = 0; i + 1 < zs.size(); ++i) {
+        const bool isArch = f.SideBottomAt(zs[i]) > f.sillY || f.SideBottomAt(zs[i + 1]) > f.sillY;
         for (std::size_t k = 0; k < SECTION_PARTS.size(); ++k) {
+            const Part part = SECTION_PARTS[k];
+            // Faces only seen from under the car are left out.
+            if (part == UNDER || (!isArch && (part == ARCH_TOP || part == LINER))) {
+                continue;
+            }
             const std::size_t n = (k + 1) % SECTION_PARTS.size();
             const glm::vec3 a = At(sections[i][k], zs[i]);
             const glm::vec3 b = At(sections[i][n], zs[i]);
             const glm::vec3 c = At(sections[i + 1][n], zs[i + 1]);
             const glm::vec3 e = At(sections[i + 1][k], zs[i + 1]);
-            builder.Quad(a, e, c, b, PartColour(SECTION_PARTS[k], d));
+            builder.Quad(a, e, c, b, PartColour(part, d));
         }
     }
     AddCap(builder, sections.front(), zs.front(), false, d.bodyColour);
@@ -267,7 +282,8 @@ CarMeshes MakeCarMeshes(const CarDescription& d)
     AddExhausts(builder, frame);
     AddNumbers(builder, d, frame);
     meshes.tailLights = MakeTailLightMesh(frame);
-    meshes.wheel = MakeWheelMesh(d);
+    meshes.leftWheel = MakeWheelMesh(d, -1.0f);
+    meshes.rightWheel = MakeWheelMesh(d, 1.0f);
     meshes.flame = MakeFlameMesh();
     return meshes;
 }

@@ -17,7 +17,8 @@ struct CarMeshes
 {
     std::shared_ptr<engine::MeshData> body;       // paint, glass, head lamps, livery, wing
     std::shared_ptr<engine::MeshData> tailLights; // their own mesh, so they can shine brighter
-    std::shared_ptr<engine::MeshData> wheel;      // one wheel about its centre, its axle along X
+    std::shared_ptr<engine::MeshData> leftWheel;  // one wheel about its centre, axle along X, rim to -X
+    std::shared_ptr<engine::MeshData> rightWheel; // the same with its rim to +X
     std::shared_ptr<engine::MeshData> flame;      // the nitro flames, pointing back from the exhausts
 };
 
@@ -58,7 +59,8 @@ void AddWing(MeshBuilder& builder, const CarDescription& d, const CarFrame& f);
 void AddExhausts(MeshBuilder& builder, const CarFrame& f);
 void AddNumbers(MeshBuilder& builder, const CarDescription& d, const CarFrame& f);
 std::shared_ptr<engine::MeshData> MakeTailLightMesh(const CarFrame& f);
-std::shared_ptr<engine::MeshData> MakeWheelMesh(const CarDescription& d);
+// side -1: a left wheel, rim toward -X; 1: a right one.
+std::shared_ptr<engine::MeshData> MakeWheelMesh(const CarDescription& d, float side);
 std::shared_ptr<engine::MeshData> MakeFlameMesh();
 // A flat polygon turned to face along facing, whatever order its points came in.
 void AddFacingPolygon(MeshBuilder& builder, const std::vector<glm::vec3>& points, const glm::vec3& facing,

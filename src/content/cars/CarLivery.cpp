@@ -59,7 +59,7 @@ void AddDigit(MeshBuilder& builder, const DecalFrame& f, float u, float w, float
 void AddRoundel(MeshBuilder& builder, const DecalFrame& f, float radius, int number, const glm::vec4& disc,
                 const glm::vec4& ink)
 {
-    constexpr int SIDES = 14;
+    constexpr int SIDES = 10;
     std::vector<glm::vec3> points;
     for (int k = 0; k < SIDES; ++k) {
         const float a = 6.2831853f * static_cast<float>(k) / SIDES;

@@ -68,43 +68,28 @@ glm::vec3 Ring(float x, float radius, float angle)
     return {x, radius * std::cos(angle), radius * std::sin(angle)};
 }
 
+// The rim on the wheel's outer face: a light disc with five dark gaps between its spokes, so a
+// turning wheel is seen to turn, and a hub.
 void AddRim(MeshBuilder& builder, const CarDescription& d, float side, float faceX)
 {
-    constexpr int SIDES = 16;
+    constexpr int SIDES = 10;
     const float r = d.wheelRadius;
     const glm::vec3 facing(side, 0.0f, 0.0f);
-    auto disc = [&](float x, float radius, int sides, const glm::vec4& colour) {
-        std::vector<glm::vec3> points;
-        for (int k = 0; k < sides; ++k) {
-            points.push_back(Ring(x, radius, TAU * static_cast<float>(k) / static_cast<float>(sides)));
-        }
-        AddFacingPolygon(builder, points, facing, colour);
-    };
-    disc(faceX, r * 0.62f, SIDES, {0.16f, 0.16f, 0.17f, 1.0f});
-    const float ringX = faceX + side * 0.003f;
+    std::vector<glm::vec3> disc;
     for (int k = 0; k < SIDES; ++k) {
-        const float a0 = TAU * static_cast<float>(k) / SIDES;
-        const float a1 = TAU * static_cast<float>(k + 1) / SIDES;
-        AddFacingPolygon(builder,
-                         {Ring(ringX, r * 0.5f, a0), Ring(ringX, r * 0.62f, a0), Ring(ringX, r * 0.62f, a1),
-                          Ring(ringX, r * 0.5f, a1)},
-                         facing, d.rimColour);
+        disc.push_back(Ring(faceX, r * 0.62f, TAU * static_cast<float>(k) / SIDES));
     }
-    // Five spokes, so a turning wheel is seen to turn.
-    const float spokeX = faceX + side * 0.005f;
+    AddFacingPolygon(builder, disc, facing, d.rimColour);
+    const float gapX = faceX + side * 0.004f;
+    const glm::vec4 gap{0.1f, 0.1f, 0.11f, 1.0f};
     for (int k = 0; k < 5; ++k) {
-        const float a = TAU * static_cast<float>(k) / 5.0f;
-        const glm::vec3 along(0.0f, std::cos(a), std::sin(a));
-        const glm::vec3 across(0.0f, -std::sin(a), std::cos(a));
-        const glm::vec3 base(spokeX, 0.0f, 0.0f);
+        const float a = TAU * (static_cast<float>(k) + 0.5f) / 5.0f;
+        const float w = TAU / 5.0f * 0.28f;
         AddFacingPolygon(builder,
-                         {base + along * (r * 0.12f) - across * (r * 0.08f),
-                          base + along * (r * 0.52f) - across * (r * 0.05f),
-                          base + along * (r * 0.52f) + across * (r * 0.05f),
-                          base + along * (r * 0.12f) + across * (r * 0.08f)},
-                         facing, d.rimColour);
+                         {Ring(gapX, r * 0.2f, a - w * 0.6f), Ring(gapX, r * 0.5f, a - w),
+                          Ring(gapX, r * 0.5f, a + w), Ring(gapX, r * 0.2f, a + w * 0.6f)},
+                         facing, gap);
     }
-    disc(faceX + side * 0.007f, r * 0.15f, 6, glm::vec4(glm::vec3(d.rimColour) * 0.8f, 1.0f));
 }
 
 } // namespace
@@ -223,8 +208,14 @@ void AddExhausts(MeshBuilder& builder, const CarFrame& f)
 {
     for (float side : {-1.0f, 1.0f}) {
         const glm::vec3 base(side * EXHAUST_X, f.sillY + 0.09f, -f.halfLength + 0.05f);
-        builder.Cylinder(base, {0, 0, -1}, 0.05f, 0.12f, 8, {0.5f, 0.5f, 0.52f, 1.0f});
-        builder.Cylinder(base - glm::vec3(0, 0, 0.121f), {0, 0, 1}, 0.035f, 0.01f, 8, DARK);
+        builder.Frustum(base, base - glm::vec3(0, 0, 0.12f), 0.05f, 0.05f, 6, {0.5f, 0.5f, 0.52f, 1.0f},
+                        true);
+        std::vector<glm::vec3> mouth;
+        for (int k = 0; k < 6; ++k) {
+            mouth.push_back(base + glm::vec3(std::cos(TAU * k / 6.0f) * 0.045f,
+                                             std::sin(TAU * k / 6.0f) * 0.045f, -0.1f));
+        }
+        AddFacingPolygon(builder, mouth, {0, 0, -1}, DARK);
     }
 }
 
@@ -251,35 +242,31 @@ std::shared_ptr<engine::MeshData> MakeTailLightMesh(const CarFrame& f)
     return mesh;
 }
 
-std::shared_ptr<engine::MeshData> MakeWheelMesh(const CarDescription& d)
+std::shared_ptr<engine::MeshData> MakeWheelMesh(const CarDescription& d, float side)
 {
-    constexpr int SIDES = 16;
+    constexpr int SIDES = 10;
     constexpr float WIDTH = 0.26f;
     const float r = d.wheelRadius;
     auto mesh = std::make_shared<engine::MeshData>();
     MeshBuilder builder(*mesh);
-    // The tyre as rings along the axle: shoulder, tread, shoulder.
-    const float xs[4] = {-WIDTH * 0.5f, -WIDTH * 0.38f, WIDTH * 0.38f, WIDTH * 0.5f};
-    const float rs[4] = {r * 0.86f, r, r, r * 0.86f};
     const glm::vec4 tread{0.06f, 0.06f, 0.065f, 1.0f};
-    for (int j = 0; j < 3; ++j) {
-        for (int k = 0; k < SIDES; ++k) {
-            const float a0 = TAU * static_cast<float>(k) / SIDES;
-            const float a1 = TAU * static_cast<float>(k + 1) / SIDES;
-            const glm::vec3 p0 = Ring(xs[j], rs[j], a0), p1 = Ring(xs[j], rs[j], a1);
-            const glm::vec3 q0 = Ring(xs[j + 1], rs[j + 1], a0), q1 = Ring(xs[j + 1], rs[j + 1], a1);
-            const glm::vec3 mid = (p0 + p1 + q0 + q1) * 0.25f;
-            AddFacingPolygon(builder, {p0, p1, q1, q0}, glm::vec3(0.0f, mid.y, mid.z), tread);
-        }
+    const float inner = -side * WIDTH * 0.5f;
+    const float outer = side * WIDTH * 0.5f;
+    for (int k = 0; k < SIDES; ++k) {
+        const float a0 = TAU * static_cast<float>(k) / SIDES;
+        const float a1 = TAU * static_cast<float>(k + 1) / SIDES;
+        const float mid = (a0 + a1) * 0.5f;
+        AddFacingPolygon(builder,
+                         {Ring(inner, r, a0), Ring(inner, r, a1), Ring(outer, r, a1), Ring(outer, r, a0)},
+                         {0.0f, std::cos(mid), std::sin(mid)}, tread);
     }
-    for (float side : {-1.0f, 1.0f}) {
-        std::vector<glm::vec3> wall;
-        for (int k = 0; k < SIDES; ++k) {
-            wall.push_back(Ring(side * WIDTH * 0.5f, r * 0.86f, TAU * static_cast<float>(k) / SIDES));
-        }
-        AddFacingPolygon(builder, wall, {side, 0.0f, 0.0f}, {0.13f, 0.13f, 0.14f, 1.0f});
-        AddRim(builder, d, side, side * (WIDTH * 0.5f + 0.004f));
+    // Only the outer face: the inner one hides in the arch.
+    std::vector<glm::vec3> wall;
+    for (int k = 0; k < SIDES; ++k) {
+        wall.push_back(Ring(outer, r, TAU * static_cast<float>(k) / SIDES));
     }
+    AddFacingPolygon(builder, wall, {side, 0.0f, 0.0f}, {0.13f, 0.13f, 0.14f, 1.0f});
+    AddRim(builder, d, side, outer + side * 0.004f);
     return mesh;
 }
 

@@ -38,7 +38,7 @@ void AddWheels(engine::GameObject& chassis, const CarDescription& d, const engin
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (wheels.halfTrack + WHEEL_OUTSET);
         const float z = i < 2 ? wheels.frontAxleZ : wheels.rearAxleZ;
         wheel.transform().localPosition = {x, d.wheelRadius, z};
-        AddRenderer(wheel, meshes.wheel, materials.tyres);
+        AddRenderer(wheel, i % 2 == 0 ? meshes.leftWheel : meshes.rightWheel, materials.tyres);
     }
 }
 
