@@ -16,10 +16,11 @@ void RegisterCarContent(engine::Engine& engine)
                                           });
     }
     engine.resources.RegisterTemplate("Misc/BlueTarget", [materials](engine::GameObject& root) {
-        BuildMarkerTemplate(root, {0.2f, 0.55f, 1.0f, 1.0f}, materials);
+        // The player's own marker small and low, so it does not hide the road ahead.
+        BuildMarkerTemplate(root, {0.2f, 0.55f, 1.0f, 1.0f}, 0.16f, 1.95f, materials);
     });
     engine.resources.RegisterTemplate("Misc/RedTarget", [materials](engine::GameObject& root) {
-        BuildMarkerTemplate(root, {1.0f, 0.2f, 0.12f, 1.0f}, materials);
+        BuildMarkerTemplate(root, {1.0f, 0.2f, 0.12f, 1.0f}, 0.26f, 2.3f, materials);
     });
 }
 

@@ -121,15 +121,15 @@ void BuildCarTemplate(engine::GameObject& root, const CarDescription& d, const C
     AddNitroFlame(root, d, meshes, materials);
 }
 
-void BuildMarkerTemplate(engine::GameObject& root, const glm::vec4& colour, const CarMaterials& materials)
+void BuildMarkerTemplate(engine::GameObject& root, const glm::vec4& colour, float size, float height,
+                         const CarMaterials& materials)
 {
-    // A gem pointing down at the car, above any roof.
     auto mesh = std::make_shared<engine::MeshData>();
     MeshBuilder builder(*mesh);
-    const glm::vec3 waist(0.0f, 2.25f, 0.0f);
-    builder.Cone(waist, waist - glm::vec3(0.0f, 0.42f, 0.0f), 0.26f, 4, colour);
-    builder.Cone(waist, waist + glm::vec3(0.0f, 0.14f, 0.0f), 0.26f, 4,
-                 glm::vec4(glm::vec3(colour) * 1.25f, 1.0f));
+    const glm::vec3 waist(0.0f, height, 0.0f);
+    builder.Cone(waist, waist - glm::vec3(0.0f, size * 1.6f, 0.0f), size, 4, colour);
+    builder.Cone(waist, waist + glm::vec3(0.0f, size * 0.55f, 0.0f), size, 4,
+                 glm::vec4(glm::min(glm::vec3(colour) * 1.25f, glm::vec3(1.0f)), 1.0f));
     auto& renderer = AddRenderer(root, mesh, materials.marker);
     renderer.castsShadows = false;
 }

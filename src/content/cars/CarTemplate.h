@@ -30,7 +30,9 @@ struct CarMaterials
 void BuildCarTemplate(engine::GameObject& root, const CarDescription& description,
                       const CarMaterials& materials);
 
-// A marker that rides above a car ("Misc/BlueTarget", "Misc/RedTarget").
-void BuildMarkerTemplate(engine::GameObject& root, const glm::vec4& colour, const CarMaterials& materials);
+// A marker that rides above a car ("Misc/BlueTarget", "Misc/RedTarget"): a gem of radius size
+// (m) pointing down at the roof from height (m above the road).
+void BuildMarkerTemplate(engine::GameObject& root, const glm::vec4& colour, float size, float height,
+                         const CarMaterials& materials);
 
 } // namespace content

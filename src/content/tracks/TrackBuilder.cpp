@@ -1,5 +1,7 @@
 #include "content/tracks/TrackBuilder.h"
 
+#include "content/tracks/TrackDresser.h"
+
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionMesh.h"
@@ -66,19 +68,12 @@ void BuildWaypoints(const PreparedTrack& track)
 void BuildGrid(const PreparedTrack& track)
 {
     engine::GameObject& grid = engine::GameObject::Create("StartPositions");
-    const CentreLine& line = track.line;
-    const float lateral = track.data.roadWidth * 0.22f;
     for (int slot = 0; slot < GRID_SLOTS; ++slot) {
-        const int row = slot / 2;
-        const bool isRight = slot % 2 == 1;
-        const float behind =
-            GRID_FIRST_ROW + GRID_ROW_SPACING * static_cast<float>(row) + (isRight ? GRID_STAGGER : 0.0f);
-        const int index = line.Wrap(-static_cast<int>(std::lround(behind / line.spacing)));
-        const glm::vec3 place = line.positions[index] + line.rights[index] * (isRight ? lateral : -lateral) +
-                                glm::vec3(0.0f, GRID_LIFT, 0.0f);
+        glm::vec3 direction;
+        const glm::vec3 place = GridSlotPosition(track.data, track.line, slot, direction);
         engine::GameObject& slotObject =
             engine::GameObject::Create("Start " + std::to_string(slot), &grid.transform());
-        slotObject.transform().SetPositionAndRotation(place, Facing(line.directions[index]));
+        slotObject.transform().SetPositionAndRotation(place, Facing(direction));
     }
 }
 
@@ -92,6 +87,19 @@ void BuildAiPath(const PreparedTrack& track)
 
 } // namespace
 
+glm::vec3 GridSlotPosition(const TrackData& data, const CentreLine& line, int slot, glm::vec3& outDirection)
+{
+    const float lateral = data.roadWidth * 0.22f;
+    const int row = slot / 2;
+    const bool isRight = slot % 2 == 1;
+    const float behind =
+        GRID_FIRST_ROW + GRID_ROW_SPACING * static_cast<float>(row) + (isRight ? GRID_STAGGER : 0.0f);
+    const int index = line.Wrap(-static_cast<int>(std::lround(behind / line.spacing)));
+    outDirection = line.directions[index];
+    return line.positions[index] + line.rights[index] * (isRight ? lateral : -lateral) +
+           glm::vec3(0.0f, GRID_LIFT, 0.0f);
+}
+
 std::string TrackFilePath(int trackNumber)
 {
     // An installed game points GRIDLIGHT_ASSETS at its data; a build runs from the source tree's.
@@ -100,7 +108,7 @@ std::string TrackFilePath(int trackNumber)
     return assets + "/tracks/track" + std::to_string(trackNumber) + ".json";
 }
 
-std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)
+std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber, bool isDrawn)
 {
     auto prepared = std::make_shared<PreparedTrack>();
     prepared->trackNumber = trackNumber;
@@ -110,10 +118,13 @@ std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)
     prepared->roadCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.road);
     prepared->barrierCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.barriers);
     prepared->groundCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.ground);
+    if (isDrawn) {
+        prepared->dressing = MakeTrackDressing(prepared->data, prepared->line);
+    }
     return prepared;
 }
 
-std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber)
+std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber, bool isDrawn)
 {
     std::string error;
     std::optional<TrackData> data = LoadTrackData(TrackFilePath(trackNumber), error);
@@ -123,7 +134,7 @@ std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber)
         failed->error = error;
         return failed;
     }
-    return PrepareTrackData(std::move(*data), trackNumber);
+    return PrepareTrackData(std::move(*data), trackNumber, isDrawn);
 }
 
 engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepared)
@@ -136,8 +147,7 @@ engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepa
     AddSurface(root, "Road", prepared->meshes.road, prepared->roadCollision);
     AddSurface(root, "Barriers", prepared->meshes.barriers, prepared->barrierCollision);
     AddSurface(root, "Ground", prepared->meshes.ground, prepared->groundCollision);
-    AddSurface(root, "Markings", prepared->meshes.markings, nullptr);
-    AddSurface(root, "Scenery", prepared->meshes.scenery, nullptr);
+    root.AddComponent<TrackDresser>().track = prepared;
     BuildWaypoints(*prepared);
     BuildGrid(*prepared);
     BuildAiPath(*prepared);

@@ -60,6 +60,9 @@ TrackData Read(const json& root)
     if (data.points.size() < 8) {
         throw std::runtime_error("a track needs at least 8 points");
     }
+    if (root.contains("look")) {
+        ReadTrackLook(root.at("look"), data.look);
+    }
     return data;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/tracks/TrackLook.h"
+
 #include <glm/glm.hpp>
 
 #include <optional>
@@ -17,6 +19,7 @@ namespace content {
 //   "colours"        {"road", "barrier", "ground", "line"}: [r, g, b] each 0..1
 //   "points"         the closed centre line in driving order: [x, z, elevation] per control point,
 //                    metres; the first point is on the start/finish line. At least 8 points.
+//   "look"           palette, light and scenery, drawn only (see TrackLook.h)
 struct TrackData
 {
     std::string name;
@@ -29,6 +32,7 @@ struct TrackData
     glm::vec3 groundColour{0.3f, 0.5f, 0.3f};
     glm::vec3 lineColour{0.95f};
     std::vector<glm::vec3> points; // world positions (x, elevation, z)
+    TrackLook look;
 };
 
 // Reads a track from JSON text; on bad input returns nothing and puts one line into outError.

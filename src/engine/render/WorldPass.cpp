@@ -194,8 +194,10 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         glDepthMask(GL_FALSE);
     } else {
+        // Near to far within one state, so hidden pixels fail the depth test before they are shaded.
         std::sort(order.begin(), order.end(), [](const DrawOrder& a, const DrawOrder& b) {
-            return std::tie(a.program, a.texture, a.material) < std::tie(b.program, b.texture, b.material);
+            return std::tie(a.program, a.texture, a.material, a.distance) <
+                   std::tie(b.program, b.texture, b.material, b.distance);
         });
     }
     const float fogSpan = env.fogEnd - env.fogStart;
