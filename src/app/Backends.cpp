@@ -10,8 +10,6 @@
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <iostream>
 
@@ -99,7 +97,8 @@ bool GameRun::IsOver() const
 bool GameRun::AfterFrame()
 {
     raceHook.AfterFrame(engine);
-    return IsOver() || (options.until == "finish" && raceHook.IsRaceFinished());
+    // A race that failed to start has nothing that will ever drive it or end it.
+    return IsOver() || raceHook.HasRaceFailed() || (options.until == "finish" && raceHook.IsRaceFinished());
 }
 
 void RunHeadless(GameRun& run)

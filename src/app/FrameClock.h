@@ -15,9 +15,9 @@ public:
     static constexpr double MAX_FRAME = 0.1;
 
     // Seconds since the previous tick (the first tick gives one 60th of a second).
-    double Tick()
+    double Tick() { return Tick(std::chrono::steady_clock::now()); }
+    double Tick(std::chrono::steady_clock::time_point now)
     {
-        const auto now = std::chrono::steady_clock::now();
         const double seconds = hasTicked ? std::chrono::duration<double>(now - last).count() : 1.0 / 60.0;
         last = now;
         hasTicked = true;

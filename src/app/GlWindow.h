@@ -11,6 +11,13 @@ struct SDL_Window;
 
 namespace app {
 
+// Brackets the life of a GL surface for the leak checker of sanitizer builds.
+struct GlStackAllocations
+{
+    static void Begin();
+    static void End();
+};
+
 // The program's drawing surface: an SDL window with a GL context, desktop GL 3.3 core where the
 // machine has it (so the developer overlay runs clean), else OpenGL ES 3. GRIDLIGHT_GLES=1 asks for ES
 // first. An offscreen window is never shown and draws into memory (SDL's offscreen video driver).
@@ -38,6 +45,9 @@ public:
     void Present();
     void ToggleFullscreen();
     unsigned WindowId() const;
+    // For code that drives SDL or GL itself beside the renderer (the developer overlay).
+    SDL_Window* Handle() const { return window; }
+    void* Context() const { return context; }
     bool IsEs() const { return isEs; }
     const std::string& Description() const { return description; }
 

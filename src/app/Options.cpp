@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -9,11 +10,12 @@ namespace app {
 
 namespace {
 
-// CLI11's own range check prints the whole range of a double; say it plainly instead.
+// CLI11's own range check prints the whole range of a double; say it plainly instead. Infinity and
+// NaN are no amounts: a run asked to last forever would never end.
 const CLI::Validator ZERO_OR_MORE(
     [](std::string& text) {
         double value = 0.0;
-        if (!CLI::detail::lexical_cast(text, value) || !(value >= 0.0)) {
+        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || !(value >= 0.0)) {
             return "expects a number of zero or more, not " + text;
         }
         return std::string();

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/data/GameData.h"
 #include "game/data/Level.h"
-#include "game/data/ProfileKeys.h"
+#include "game/data/RaceHandOff.h"
 
 namespace app {
 
@@ -16,7 +16,7 @@ bool IsRaceScene(const std::string& name)
 }
 } // namespace
 
-bool StartRace(engine::Engine& engine, int levelIndex)
+RaceStart StartRace(engine::Engine& engine, int levelIndex)
 {
     content::AddLongLivedHolders();
     const GameData* catalogue = GameData::instance.Get();
@@ -24,25 +24,36 @@ bool StartRace(engine::Engine& engine, int levelIndex)
     if (levelIndex < 0 || levelIndex >= levelCount) {
         engine::Debug::LogError("--race " + std::to_string(levelIndex) + ": the ladder has levels 0 to " +
                                 std::to_string(levelCount - 1));
-        return false;
+        return RaceStart::NO_SUCH_LEVEL;
     }
     const Level& level = *catalogue->levels[levelIndex];
-    engine::Settings::SetInt(ProfileKeys::LEVEL, levelIndex);
-    engine::Settings::SetInt(ProfileKeys::TRACK_NUMBER, level.trackNumber);
-    engine::Settings::SetInt(ProfileKeys::DIFFICULTY, level.difficulty);
-    engine::Settings::SetInt(ProfileKeys::TOTAL_LAPS, level.totalLaps);
     const std::string scene = "Track" + std::to_string(level.trackNumber);
     const int index = engine.scenes.IndexOf(scene);
     if (index < 0) {
         engine::Debug::LogError("--race " + std::to_string(levelIndex) + ": the game has no scene " + scene);
-        return false;
+        return RaceStart::NO_SUCH_LEVEL;
+    }
+    if (!RaceHandOff::Store(levelIndex, level)) {
+        engine::Debug::LogError("--race " + std::to_string(levelIndex) +
+                                ": the race hand-off cannot be stored, so the race is not run");
+        return RaceStart::NOT_HANDED_OVER;
     }
     engine.scenes.LoadSceneNow(index);
-    return true;
+    return RaceStart::STARTED;
+}
+
+RaceSceneHook::RaceSceneHook(const engine::Engine& engine, bool useAutopilot)
+    : useAutopilot(useAutopilot), logMark(engine.log.Lines().size())
+{
 }
 
 void RaceSceneHook::AfterFrame(engine::Engine& engine)
 {
+    if (watch && watch->HasFailedToStart() && summary->error.empty()) {
+        summary->error = FirstErrorSince(engine, sceneMark);
+    }
+    const std::size_t mark = logMark;
+    logMark = engine.log.Lines().size();
     if (engine.scenes.LoadCount() == seenLoadCount) {
         return;
     }
@@ -51,6 +62,7 @@ void RaceSceneHook::AfterFrame(engine::Engine& engine)
     if (!scene || !IsRaceScene(scene->Name())) {
         return;
     }
+    sceneMark = mark;
     // Created after the scene's own objects, so it is unloaded before them and still sees the race.
     engine::GameObject& object = engine::GameObject::Create("RaceWatch");
     RaceWatch& added = object.AddComponent<RaceWatch>();
@@ -59,6 +71,18 @@ void RaceSceneHook::AfterFrame(engine::Engine& engine)
     if (useAutopilot) {
         object.AddComponent<Autopilot>();
     }
+}
+
+std::string RaceSceneHook::FirstErrorSince(const engine::Engine& engine, std::size_t line) const
+{
+    const auto& lines = engine.log.Lines();
+    for (std::size_t i = line; i < lines.size(); ++i) {
+        if (lines[i].level == engine::LogLevel::ERROR) {
+            return lines[i].text;
+        }
+    }
+    const engine::Scene* scene = engine.scenes.ActiveScene();
+    return "The race in " + (scene ? scene->Name() : std::string("this scene")) + " cannot start";
 }
 
 bool RaceSceneHook::IsRaceFinished() const

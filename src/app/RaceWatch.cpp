@@ -60,6 +60,16 @@ void RaceWatch::Awake()
     coinsBefore = Coins();
 }
 
+void RaceWatch::Update()
+{
+    // Every Start of the scene has run before the first Update: the race is set up by now, or never.
+    if (!isStartChecked) {
+        isStartChecked = true;
+        const RaceManager* race = Manager();
+        hasFailedToStart = !race || !race->IsRaceSetUp();
+    }
+}
+
 void RaceWatch::OnDestroy()
 {
     Summarize();
@@ -110,15 +120,19 @@ void RaceWatch::Summarize() const
 
 nlohmann::json RaceFields(const RaceSummary& summary)
 {
-    if (summary.hasRace) {
-        return summary.fields;
+    nlohmann::json fields = summary.fields;
+    if (!summary.hasRace) {
+        fields = {{"result", "none"},
+                  {"place", 0},
+                  {"cars", nlohmann::json::array()},
+                  {"playerLapTimes", nlohmann::json::array()},
+                  {"coinsBefore", Coins()},
+                  {"coinsAfter", Coins()}};
     }
-    return {{"result", "none"},
-            {"place", 0},
-            {"cars", nlohmann::json::array()},
-            {"playerLapTimes", nlohmann::json::array()},
-            {"coinsBefore", Coins()},
-            {"coinsAfter", Coins()}};
+    if (!summary.error.empty()) {
+        fields["error"] = summary.error;
+    }
+    return fields;
 }
 
 } // namespace app

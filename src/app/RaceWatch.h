@@ -16,6 +16,7 @@ struct RaceSummary
 {
     bool hasRace = false;
     nlohmann::json fields = nlohmann::json::object();
+    std::string error; // why a race could not start; empty when none failed
 };
 
 // Watches one race scene for the program: whether the race has ended, and what it came to. It sums
@@ -30,10 +31,13 @@ public:
     std::shared_ptr<RaceSummary> summary; // where the sum goes; shared with the program
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     // The player's car has finished: the end panel is open.
     bool IsFinished() const;
+    // The scene's race did not set itself up when it started: it will never be driven or end.
+    bool HasFailedToStart() const { return hasFailedToStart; }
     void Summarize() const;
 
 private:
@@ -41,9 +45,12 @@ private:
 
     mutable engine::Weak<RaceManager> manager; // found on first use
     int coinsBefore = 0;
+    bool isStartChecked = false;
+    bool hasFailedToStart = false;
 };
 
-// The race fields of the report for a summary; "result" is "none" when no race ended.
+// The race fields of the report for a summary; "result" is "none" when no race ended, and "error"
+// tells why a race could not start.
 nlohmann::json RaceFields(const RaceSummary& summary);
 
 } // namespace app

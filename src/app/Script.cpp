@@ -2,12 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/TextFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -170,14 +170,13 @@ std::optional<Script> Script::Parse(const std::string& text, const std::string& 
 
 std::optional<Script> Script::Load(const std::string& path, std::string& outError)
 {
-    std::ifstream file(path);
-    if (!file) {
-        outError = "cannot read the script " + path;
+    std::string why;
+    const std::optional<std::string> text = engine::ReadTextFile(path, MAX_SCRIPT_BYTES, why);
+    if (!text) {
+        outError = "the script " + path + " " + why;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, outError);
+    return Parse(*text, path, outError);
 }
 
 void Script::BeforeFrame(engine::Engine& engine)

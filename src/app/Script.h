@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,10 +42,12 @@ public:
     };
 
     static constexpr double DEFAULT_TIMEOUT = 60.0; // seconds a wait step holds the script at most
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 1024 * 1024; // a longer file is refused unread
 
     // The steps of a script text, or none with outError naming the line at fault.
     static std::optional<Script> Parse(const std::string& text, const std::string& sourceName,
                                        std::string& outError);
+    // A folder, a missing file or one longer than MAX_SCRIPT_BYTES is refused with outError.
     static std::optional<Script> Load(const std::string& path, std::string& outError);
 
     // Before each frame: queues the input of every step that has come due. A step that cannot be

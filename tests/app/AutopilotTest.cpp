@@ -36,7 +36,7 @@ public:
 // it has to back off to get going again.
 TEST_F(AutopilotRace, BacksOffABarrierItIsPressedAgainst)
 {
-    ASSERT_TRUE(app::StartRace(engine, 0));
+    ASSERT_EQ(app::StartRace(engine, 0), app::RaceStart::STARTED);
     engine::GameObject::Create("Bot").AddComponent<app::Autopilot>();
     Seconds(4.5);
     RaceManager* manager = engine::GameObject::Find("RaceManager")->GetComponent<RaceManager>();

@@ -60,11 +60,25 @@ TEST(ScriptParse, GoodScriptKeepsItsSteps)
     EXPECT_DOUBLE_EQ(script->Steps()[2].timeout, 90.0);
 }
 
-TEST(ScriptParse, MissingFileIsAnError)
+TEST(ScriptParse, FileThatIsNoScriptIsRefusedUnread)
 {
-    std::string error;
-    EXPECT_FALSE(app::Script::Load("/nonexistent/script.txt", error).has_value());
-    EXPECT_EQ(error, "cannot read the script /nonexistent/script.txt");
+    struct Case
+    {
+        const char* path;
+        const char* error;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"/nonexistent/script.txt", "the script /nonexistent/script.txt does not exist", "missing"},
+        {"/tmp", "the script /tmp is a folder, not a file", "a folder would read as an empty script"},
+        {"/dev/zero", "the script /dev/zero is larger than 1 MiB", "a device that never ends"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string error;
+        EXPECT_FALSE(app::Script::Load(c.path, error).has_value());
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 // A canvas with one button that counts its clicks, presses and releases.

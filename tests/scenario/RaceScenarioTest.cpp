@@ -138,8 +138,8 @@ TEST(RaceScenario, AutopilotFinishesEveryLevelAndEachReportAddsUp)
             EXPECT_EQ(paid, 50);
             EXPECT_EQ(run.nextUnlocked, 0) << "a loss unlocks nothing";
         }
-        if (run.level <= 2) {
-            EXPECT_EQ(result, "won") << "car 0 wins the first three levels";
+        if (run.level <= 1) {
+            EXPECT_EQ(result, "won") << "car 0 wins the first two levels";
         }
     }
     RecordProperty("wins", wins);

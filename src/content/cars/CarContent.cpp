@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 #include "content/cars/CarTemplate.h"
+#include "content/sound/CarSound.h"
 #include "engine/core/Engine.h"
 
 #include <string>
@@ -13,6 +14,7 @@ void RegisterCarContent(engine::Engine& engine)
         engine.resources.RegisterTemplate("Cars/" + std::to_string(id),
                                           [id, materials](engine::GameObject& root) {
                                               BuildCarTemplate(root, CarDescriptionFor(id), materials);
+                                              AddCarSound(root, id);
                                           });
     }
     engine.resources.RegisterTemplate("Misc/BlueTarget", [materials](engine::GameObject& root) {

@@ -107,6 +107,8 @@ void BuildCarTemplate(engine::GameObject& root, const CarDescription& d, const C
     engine::GameObject& chassis = engine::GameObject::Create("Chassis", &root.transform());
     AddRenderer(chassis, meshes.body, materials.paint);
     chassis.AddComponent<engine::ChassisLean>();
+    // Contact with the road where the sun's shadow map does not reach; on the chassis, so the garage's
+    // display copy keeps it.
     auto& shadow = chassis.AddComponent<engine::BlobShadow>();
     shadow.size = {d.bodySize.x + 0.5f, d.bodySize.z + 0.6f};
     shadow.opacity = 0.6f;

@@ -27,7 +27,7 @@ engine::Button& BarButton(engine::GameObject& bar, const std::string& name, Anch
 UI_BottomBar& BuildBottomBar(engine::GameObject& canvas)
 {
     engine::Image& strip =
-        ui::AddImage(canvas, "PANEL_BOTTOM", Anchor::BOTTOM, {0, -50}, {1280, 100}, STRIP_COLOUR);
+        ui::AddImage(canvas, "PANEL_BOTTOM", Anchor::BOTTOM_STRETCH, {0, -50}, {1280, 100}, STRIP_COLOUR);
     strip.raycastTarget = false;
     engine::GameObject& bar = strip.gameObject();
     UI_BottomBar& bottom = bar.AddComponent<UI_BottomBar>();
@@ -58,7 +58,8 @@ UI_BottomBar& BuildBottomBar(engine::GameObject& canvas)
 
 UI_TopBar& BuildTopBar(engine::GameObject& canvas)
 {
-    engine::Image& strip = ui::AddImage(canvas, "PANEL_TOP", Anchor::TOP, {0, 45}, {1280, 90}, STRIP_COLOUR);
+    engine::Image& strip =
+        ui::AddImage(canvas, "PANEL_TOP", Anchor::TOP_STRETCH, {0, 45}, {1280, 90}, STRIP_COLOUR);
     strip.raycastTarget = false;
     engine::GameObject& bar = strip.gameObject();
     UI_TopBar& top = bar.AddComponent<UI_TopBar>();

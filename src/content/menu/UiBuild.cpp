@@ -33,6 +33,7 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, e
                           glm::vec2 offset, glm::vec2 size, const std::string& label)
 {
     engine::Image& background = AddImage(parent, name, anchor, offset, size, {0.15f, 0.35f, 0.75f, 1.0f});
+    background.cornerRadius = 12.0f;
     engine::GameObject& object = background.gameObject();
     engine::Button& button = object.AddComponent<engine::Button>();
     if (!label.empty()) {

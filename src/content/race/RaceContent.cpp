@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
 
+#include "engine/audio/SoundListener.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -13,15 +14,18 @@ namespace content {
 namespace {
 
 // The race a race scene brings in: the controller, the HUD with its panels, and the camera that
-// follows the player's car. The controller comes first, so the HUD finds it when it starts.
+// follows the player's car, which is also where the race is heard from. The controller comes first,
+// so the HUD finds it when it starts.
 void BuildRaceTemplate(engine::GameObject& root)
 {
     engine::GameObject::Create("RaceManager", &root.transform()).AddComponent<RaceManager>();
     BuildRaceUi(root);
     engine::GameObject& camera = engine::GameObject::Create("RCCCamera", &root.transform());
-    // The race's camera distances are those of smaller cars than ours.
-    camera.AddComponent<engine::ChaseCamera>().scale = 2.2f;
-    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<engine::Camera>().fieldOfViewDeg = 58.0f;
+    engine::ChaseCamera& chase = camera.AddComponent<engine::ChaseCamera>();
+    chase.scale = 2.2f; // the race's camera distances are those of smaller cars than ours
+    chase.speedWideningDeg = 12.0f;
+    camera.AddComponent<engine::SoundListener>();
 }
 
 } // namespace

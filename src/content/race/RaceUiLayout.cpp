@@ -29,6 +29,7 @@ const vec4 PANEL{0.10f, 0.12f, 0.18f, 0.92f};
 const vec4 BUTTON{0.20f, 0.45f, 0.85f, 1.0f};
 const vec4 PEDAL{0.25f, 0.25f, 0.28f, 0.8f};
 const vec4 LIGHT_ON{0.95f, 0.15f, 0.10f, 1.0f};
+const vec4 LIGHT_OFF{0.22f, 0.06f, 0.06f, 1.0f};
 const vec4 NITRO{0.20f, 0.80f, 1.0f, 1.0f};
 const vec4 WHITE{1.0f};
 const vec4 GOLD{1.0f, 0.85f, 0.25f, 1.0f};
@@ -69,6 +70,7 @@ engine::Text& AddText(GameObject& parent, const std::string& name, const std::st
     label.text = text;
     label.fontSize = fontSize;
     label.color = color;
+    label.effect = engine::TextEffect::OUTLINE; // readable over the moving world
     return label;
 }
 
@@ -76,7 +78,7 @@ engine::Button& AddButton(GameObject& parent, const std::string& name, const std
                           Anchor anchor, vec2 offset, vec2 size, vec4 color = BUTTON)
 {
     GameObject& object = Element(parent, name, anchor, offset, size);
-    AddImage(object, color, true);
+    AddImage(object, color, true).cornerRadius = 16.0f;
     engine::Button& button = object.AddComponent<engine::Button>();
     if (!label.empty()) {
         AddText(object, "Text", label, Anchor::STRETCH, vec2(0.0f), size, 30.0f);
@@ -96,11 +98,18 @@ GameObject& AddPanel(GameObject& parent, const std::string& name)
 void AddStartLights(GameObject& panel, RaceUI& hud)
 {
     GameObject& lights = Element(panel, "StartLights", Anchor::TOP, vec2(0.0f, 170.0f), vec2(360.0f, 120.0f));
-    AddImage(lights, PANEL);
+    AddImage(lights, PANEL).cornerRadius = 20.0f;
     for (int n = 0; n < RaceUI::LIGHT_COUNT; ++n) {
-        GameObject& light = Element(lights, "Light_" + std::to_string(n), Anchor::CENTER,
-                                    vec2(-115.0f + 115.0f * n, 0.0f), vec2(90.0f, 90.0f));
-        AddImage(light, LIGHT_ON).fillMethod = engine::FillMethod::RADIAL;
+        const vec2 at(-115.0f + 115.0f * n, 0.0f);
+        // A dark lamp under each light, so the unlit ones read as lamps waiting to come on.
+        AddImage(Element(lights, "Lamp_" + std::to_string(n), Anchor::CENTER, at, vec2(90.0f, 90.0f)),
+                 LIGHT_OFF)
+            .cornerRadius = 45.0f;
+        GameObject& light =
+            Element(lights, "Light_" + std::to_string(n), Anchor::CENTER, at, vec2(90.0f, 90.0f));
+        engine::Image& lamp = AddImage(light, LIGHT_ON);
+        lamp.fillMethod = engine::FillMethod::RADIAL;
+        lamp.cornerRadius = 45.0f;
         light.SetActive(false);
         hud.lights.emplace_back(&light);
     }

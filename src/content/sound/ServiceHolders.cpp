@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/services/HostActivity.h"
+#include "game/services/HostActivityBridge.h"
 #include "game/services/SFXManager.h"
 #include "game/services/SocialManager.h"
 
@@ -13,7 +13,8 @@ namespace content {
 
 namespace {
 
-constexpr const char* EFFECTS[] = {"nos", "click"};
+// The menu's click, the nitro burst, the start lights and the end of a race.
+constexpr const char* EFFECTS[] = {"nos", "click", "light", "go", "won", "lost"};
 
 } // namespace
 
@@ -22,8 +23,11 @@ void AddServiceHolders()
     engine::Engine& engine = engine::Engine::Current();
     // Holders brought up without the full content (a race started directly, a test) still get
     // their effects.
-    if (!engine.audio.FindClip(EFFECTS[0]) || !engine.audio.FindClip(EFFECTS[1])) {
-        RegisterSoundContent(engine);
+    for (const char* name : EFFECTS) {
+        if (!engine.audio.FindClip(name)) {
+            RegisterSoundContent(engine);
+            break;
+        }
     }
     engine::GameObject& soundObject = engine::GameObject::Create("SFXManager");
     soundObject.AddComponent<engine::AudioSource>();
@@ -32,7 +36,7 @@ void AddServiceHolders()
         sound.listOfSounds.push_back(engine.audio.FindClip(name));
     }
     engine::GameObject::Create("SocialManager").AddComponent<SocialManager>();
-    HostActivity::Current();
+    HostActivityBridge::Current();
 }
 
 } // namespace content

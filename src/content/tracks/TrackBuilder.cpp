@@ -1,18 +1,19 @@
 #include "content/tracks/TrackBuilder.h"
 
 #include "content/tracks/TrackDresser.h"
-
+#include "engine/core/Alongside.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/AiPath.h"
 
 #include <glm/gtc/quaternion.hpp>
 
-#include <cstdlib>
+#include <initializer_list>
 
 namespace content {
 
@@ -32,16 +33,17 @@ glm::quat Facing(const glm::vec3& direction)
     return glm::quatLookAt(-glm::normalize(direction), glm::vec3(0, 1, 0));
 }
 
+// A drawn surface with a mesh collider for each of its collision pieces.
 engine::GameObject& AddSurface(engine::GameObject& parent, const char* name,
                                const std::shared_ptr<engine::MeshData>& mesh,
-                               const std::shared_ptr<engine::CollisionMesh>& collision)
+                               std::initializer_list<std::shared_ptr<engine::CollisionMesh>> pieces)
 {
     engine::GameObject& object = engine::GameObject::Create(name, &parent.transform());
     object.AddComponent<engine::MeshRenderer>().mesh = mesh;
-    if (collision) {
+    for (const std::shared_ptr<engine::CollisionMesh>& piece : pieces) {
         auto& collider = object.AddComponent<engine::MeshCollider>();
         collider.mesh = mesh;
-        collider.collisionMesh = collision;
+        collider.collisionMesh = piece;
     }
     return object;
 }
@@ -102,10 +104,7 @@ glm::vec3 GridSlotPosition(const TrackData& data, const CentreLine& line, int sl
 
 std::string TrackFilePath(int trackNumber)
 {
-    // An installed game points GRIDLIGHT_ASSETS at its data; a build runs from the source tree's.
-    const char* installed = std::getenv("GRIDLIGHT_ASSETS");
-    const std::string assets = installed && *installed ? installed : GRIDLIGHT_ASSETS_DIR;
-    return assets + "/tracks/track" + std::to_string(trackNumber) + ".json";
+    return engine::AssetFolder() + "/tracks/track" + std::to_string(trackNumber) + ".json";
 }
 
 std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber, bool isDrawn)
@@ -115,11 +114,28 @@ std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber,
     prepared->data = std::move(data);
     prepared->line = CentreLine::Through(prepared->data.points, SAMPLE_SPACING);
     prepared->meshes = MakeTrackMeshes(prepared->data, prepared->line);
-    prepared->roadCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.road);
-    prepared->barrierCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.barriers);
-    prepared->groundCollision = std::make_shared<engine::CollisionMesh>(*prepared->meshes.ground);
+    // The collision shapes (trees, internal edges, grids) are most of a track's making: side by side.
+    const TrackMeshes& meshes = prepared->meshes;
+    const std::size_t half = meshes.barriers->TriangleCount() / 2;
+    using Piece = std::shared_ptr<engine::CollisionMesh>;
+    auto road =
+        engine::RunAlongside([&meshes] { return std::make_shared<engine::CollisionMesh>(*meshes.road); });
+    auto left = engine::RunAlongside(
+        [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, 0, half); });
+    auto right = engine::RunAlongside(
+        [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, half, half); });
+    // The dressing, for runs that draw, alongside too.
+    std::future<std::shared_ptr<TrackDressing>> dressing;
     if (isDrawn) {
-        prepared->dressing = MakeTrackDressing(prepared->data, prepared->line);
+        dressing =
+            engine::RunAlongside([&prepared] { return MakeTrackDressing(prepared->data, prepared->line); });
+    }
+    prepared->groundCollision = std::make_shared<engine::CollisionMesh>(*meshes.ground);
+    prepared->roadCollision = Piece(road.get());
+    prepared->leftBarrierCollision = Piece(left.get());
+    prepared->rightBarrierCollision = Piece(right.get());
+    if (dressing.valid()) {
+        prepared->dressing = dressing.get();
     }
     return prepared;
 }
@@ -144,9 +160,15 @@ engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepa
         return nullptr;
     }
     engine::GameObject& root = engine::GameObject::Create("Track");
-    AddSurface(root, "Road", prepared->meshes.road, prepared->roadCollision);
-    AddSurface(root, "Barriers", prepared->meshes.barriers, prepared->barrierCollision);
-    AddSurface(root, "Ground", prepared->meshes.ground, prepared->groundCollision);
+    // Flat surfaces cast no shadow worth its cost.
+    AddSurface(root, "Road", prepared->meshes.road, {prepared->roadCollision})
+        .GetComponent<engine::MeshRenderer>()
+        ->castsShadows = false;
+    AddSurface(root, "Barriers", prepared->meshes.barriers,
+               {prepared->leftBarrierCollision, prepared->rightBarrierCollision});
+    AddSurface(root, "Ground", prepared->meshes.ground, {prepared->groundCollision})
+        .GetComponent<engine::MeshRenderer>()
+        ->castsShadows = false;
     root.AddComponent<TrackDresser>().track = prepared;
     BuildWaypoints(*prepared);
     BuildGrid(*prepared);

@@ -29,7 +29,8 @@ struct PreparedTrack
     CentreLine line;
     TrackMeshes meshes;
     std::shared_ptr<engine::CollisionMesh> roadCollision;
-    std::shared_ptr<engine::CollisionMesh> barrierCollision;
+    std::shared_ptr<engine::CollisionMesh> leftBarrierCollision; // the first half of meshes.barriers
+    std::shared_ptr<engine::CollisionMesh> rightBarrierCollision;
     std::shared_ptr<engine::CollisionMesh> groundCollision;
     std::shared_ptr<const TrackDressing> dressing; // null unless prepared for drawing
 
@@ -44,13 +45,14 @@ std::string TrackFilePath(int trackNumber);
 glm::vec3 GridSlotPosition(const TrackData& data, const CentreLine& line, int slot, glm::vec3& outDirection);
 
 // Reads and builds a track's geometry and collision, and its dressing when isDrawn; safe on a
-// background thread.
+// background thread. The collision shapes and the dressing are built side by side on threads of their
+// own.
 std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber, bool isDrawn = false);
 std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber = -1, bool isDrawn = false);
 
 // Creates the track's objects in the current scene, on the main thread. Root objects:
-//   "Track"               with children "Road" (MeshCollider), "Barriers" (MeshCollider),
-//                         "Ground" (MeshCollider), and the TrackDresser that dresses it when drawn
+//   "Track"               with children "Road" (MeshCollider), "Barriers" (two MeshColliders, left and
+//                         right), "Ground" (MeshCollider), and the TrackDresser that dresses it when drawn
 //   "Waypoints Container" children "Waypoint 0" (on the start/finish line), "Waypoint 1", ... in
 //                         driving order, tag "waypoint", box triggers across road and verges
 //   "StartPositions"      GRID_SLOTS grid slots behind the line, front row first

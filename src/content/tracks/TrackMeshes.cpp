@@ -57,9 +57,11 @@ std::shared_ptr<engine::MeshData> BarrierMesh(const TrackData& data, const Centr
     const glm::vec4 colour = Rgba(data.barrierColour);
     const glm::vec4 top = Rgba(data.barrierColour * 0.8f);
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
-    for (int i = 0; i < line.Count(); ++i) {
-        const int j = line.Wrap(i + 1);
-        for (float side : {-1.0f, 1.0f}) {
+    // All of the left barrier, then all of the right: each side is one piece, with no edge shared with
+    // the other, so the two can be made into collision shapes apart.
+    for (float side : {-1.0f, 1.0f}) {
+        for (int i = 0; i < line.Count(); ++i) {
+            const int j = line.Wrap(i + 1);
             const glm::vec3 p = line.positions[i] + line.rights[i] * (side * inner);
             const glm::vec3 q = line.positions[j] + line.rights[j] * (side * inner);
             const glm::vec3 po = p + line.rights[i] * (side * THICKNESS);

@@ -11,8 +11,9 @@ namespace content {
 // The driven geometry of one track, in world space (its drawn dress is TrackDressing).
 struct TrackMeshes
 {
-    std::shared_ptr<engine::MeshData> road;     // drivable: road and verges
-    std::shared_ptr<engine::MeshData> barriers; // both sides, solid walls
+    std::shared_ptr<engine::MeshData> road; // drivable: road and verges
+    std::shared_ptr<engine::MeshData>
+        barriers; // both sides, solid walls: the left's triangles, then the right's
     std::shared_ptr<engine::MeshData> ground;   // a flat field under everything
 };
 

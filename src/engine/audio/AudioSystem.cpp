@@ -1,13 +1,20 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
 
 namespace engine {
+
+namespace {
+constexpr float MAX_LISTENER_SPEED = 120.0f; // m/s; a camera that jumps is not a camera that flies
+} // namespace
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> newBackend)
 {
     backend = newBackend ? std::move(newBackend) : std::make_unique<NullAudioBackend>();
-    backend->SetPaused(isPaused);
+    ApplyPause();
 }
 
 void AudioSystem::RegisterClip(std::shared_ptr<const AudioClip> clip)
@@ -23,13 +30,36 @@ std::shared_ptr<const AudioClip> AudioSystem::FindClip(const std::string& name) 
     return found == clips.end() ? nullptr : found->second;
 }
 
+void AudioSystem::Record(std::uint64_t sourceId, const AudioClip& clip, float volume)
+{
+    ++playCount;
+    history.push_back({sourceId, clip.name, volume});
+    if (history.size() > HISTORY_LIMIT) {
+        history.pop_front();
+    }
+}
+
 void AudioSystem::Play(std::uint64_t sourceId, const std::shared_ptr<const AudioClip>& clip, float volume)
 {
     if (!clip) {
         return;
     }
-    history.push_back({sourceId, clip->name, volume});
-    backend->Play(sourceId, clip, volume);
+    Record(sourceId, *clip, volume);
+    VoiceMix mix;
+    mix.volume = volume;
+    backend->Play(sourceId, clip, mix);
+}
+
+void AudioSystem::PlayAt(std::uint64_t sourceId, const std::shared_ptr<const AudioClip>& clip, float volume,
+                         const glm::vec3& position)
+{
+    if (!clip) {
+        return;
+    }
+    Record(sourceId, *clip, volume);
+    VoiceMix mix;
+    mix.volume = volume;
+    backend->Play(sourceId, clip, Heard(position, glm::vec3(0.0f), mix));
 }
 
 void AudioSystem::Stop(std::uint64_t sourceId)
@@ -37,16 +67,111 @@ void AudioSystem::Stop(std::uint64_t sourceId)
     backend->Stop(sourceId);
 }
 
+void AudioSystem::SetLoop(std::uint64_t loopId, const LoopSound& loop)
+{
+    if (loop.clip) {
+        loops[loopId] = loop;
+    } else {
+        EndLoop(loopId);
+    }
+}
+
+void AudioSystem::EndLoop(std::uint64_t loopId)
+{
+    if (loops.erase(loopId) > 0) {
+        backend->EndLoop(loopId);
+    }
+}
+
 void AudioSystem::SetPaused(bool paused)
 {
     isPaused = paused;
-    backend->SetPaused(paused);
+    ApplyPause();
+}
+
+void AudioSystem::SetSuspended(bool suspended)
+{
+    isSuspended = suspended;
+    ApplyPause();
+}
+
+void AudioSystem::ApplyPause()
+{
+    backend->SetPaused(isPaused || isSuspended);
+}
+
+void AudioSystem::SetListener(const GameObject* ears)
+{
+    listener = const_cast<GameObject*>(ears);
+    hasListenerPose = false;
+}
+
+void AudioSystem::ClearListener(const GameObject* ears)
+{
+    if (listener.Get() == ears) {
+        listener = nullptr;
+        hasListenerPose = false;
+    }
+}
+
+ListenerPose AudioSystem::Listener() const
+{
+    if (!hasListenerPose) {
+        ListenerPose pose;
+        if (const GameObject* ears = listener.Get()) {
+            const Transform& t = ears->transform();
+            pose.position = t.Position();
+            pose.forward = t.Forward();
+            pose.right = t.Right();
+        }
+        return pose;
+    }
+    return listenerPose;
+}
+
+VoiceMix AudioSystem::Heard(const glm::vec3& position, const glm::vec3& velocity, const VoiceMix& mix) const
+{
+    if (!HasListener()) {
+        return mix;
+    }
+    return SoundSpace::Place(Listener(), PlacedSound{position, velocity, mix});
+}
+
+void AudioSystem::Commit(double dt)
+{
+    if (const GameObject* ears = listener.Get()) {
+        const Transform& t = ears->transform();
+        ListenerPose pose;
+        pose.position = t.Position();
+        pose.forward = t.Forward();
+        pose.right = t.Right();
+        if (hasListenerPose && dt > 0.0) {
+            const glm::vec3 moved = (pose.position - listenerPose.position) / static_cast<float>(dt);
+            const float speed = glm::length(moved);
+            pose.velocity = speed > MAX_LISTENER_SPEED ? glm::vec3(0.0f) : moved;
+        }
+        listenerPose = pose;
+        hasListenerPose = true;
+    } else {
+        hasListenerPose = false;
+    }
+    for (const auto& [id, loop] : loops) {
+        VoiceMix mix;
+        mix.volume = loop.volume;
+        mix.pitch = loop.pitch;
+        mix.brightness = loop.brightness;
+        if (loop.isSpatial) {
+            mix = Heard(loop.position, loop.velocity, mix);
+        }
+        backend->SetLoop(id, loop.clip, mix, loop.startOffset);
+    }
 }
 
 void AudioListener::SetPause(bool paused)
 {
     Engine::Current().audio.SetPaused(paused);
 }
+
 bool AudioListener::IsPaused()
 {
     return Engine::Current().audio.IsPaused();

@@ -1,35 +1,38 @@
 #pragma once
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSpace.h"
+#include "engine/core/Object.h"
+
+#include <glm/glm.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 namespace engine {
 
-// Where sound goes: a device, or nowhere.
-class AudioBackend
+class GameObject;
+
+// A looping sound that its owner refreshes every frame: an engine note, tyre squeal.
+struct LoopSound
 {
-public:
-    virtual ~AudioBackend() = default;
-    virtual void Play(std::uint64_t sourceId, const std::shared_ptr<const AudioClip>& clip, float volume) = 0;
-    virtual void Stop(std::uint64_t sourceId) = 0;
-    virtual void SetPaused(bool paused) = 0;
+    std::shared_ptr<const AudioClip> clip; // fixed for the life of the loop
+    float volume = 1.0f;                   // 0..1
+    float pitch = 1.0f;                    // playback rate; 1 plays as recorded
+    float brightness = 1.0f;               // 0 dull .. 1 as recorded
+    float startOffset = 0.0f;              // 0..1 into the clip where it starts, so equal loops do not phase
+    bool isSpatial = false;                // heard from the listener at position, else straight on
+    glm::vec3 position{0.0f};              // world, m
+    glm::vec3 velocity{0.0f};              // world, m/s
 };
 
-// Headless runs and machines without a sound device: every sound is dropped.
-class NullAudioBackend : public AudioBackend
-{
-public:
-    void Play(std::uint64_t, const std::shared_ptr<const AudioClip>&, float) override {}
-    void Stop(std::uint64_t) override {}
-    void SetPaused(bool) override {}
-};
-
-// Clips by name, the global pause, and a record of what was played for tests.
+// Clips by name, one-shots and loops on their way to the backend, the listener, the global pause,
+// and a short record of the latest one-shots for tests.
 class AudioSystem
 {
 public:
@@ -39,27 +42,69 @@ public:
         std::string clip;
         float volume;
     };
+    static constexpr std::size_t HISTORY_LIMIT = 256; // one-shots remembered; older ones are forgotten
 
     AudioSystem() : backend(std::make_unique<NullAudioBackend>()) {}
+    // Takes the backend; none puts back the silent one. The pause carries over.
     void SetBackend(std::unique_ptr<AudioBackend> newBackend);
+    // Whether anything hears the sound (a device or a recording): headless runs have nothing.
+    bool IsHeard() const { return backend->IsHeard(); }
 
     void RegisterClip(std::shared_ptr<const AudioClip> clip);
     std::shared_ptr<const AudioClip> FindClip(const std::string& name) const;
 
+    // One-shots, straight on or heard from the listener at a place in the world.
     void Play(std::uint64_t sourceId, const std::shared_ptr<const AudioClip>& clip, float volume);
+    void PlayAt(std::uint64_t sourceId, const std::shared_ptr<const AudioClip>& clip, float volume,
+                const glm::vec3& position);
     void Stop(std::uint64_t sourceId);
+
+    // Starts or updates a loop; the backend hears of it at the next Commit.
+    void SetLoop(std::uint64_t loopId, const LoopSound& loop);
+    void EndLoop(std::uint64_t loopId);
+    std::size_t LoopCount() const { return loops.size(); }
+
+    // The global pause of all audio (the player's sound setting).
     void SetPaused(bool paused);
     bool IsPaused() const { return isPaused; }
+    // Silence while the window or the app is in the background. It stacks on the global pause, so
+    // coming back never switches on sound that the player turned off.
+    void SetSuspended(bool suspended);
+    bool IsSuspended() const { return isSuspended; }
+
+    // The object whose transform is the listener's ears (the camera). The latest set wins; clearing
+    // one that is no longer the listener does nothing.
+    void SetListener(const GameObject* ears);
+    void ClearListener(const GameObject* ears);
+    // The listener as it stands; without one, every sound is heard as if from where it plays.
+    bool HasListener() const { return listener.IsAlive(); }
+    ListenerPose Listener() const;
+
+    // Once a frame, after the scene's LateUpdate: places every loop for the listener and hands the
+    // loops to the backend. dt is the frame's real duration, for the listener's speed.
+    void Commit(double dt);
+
     std::uint64_t NewSourceId() { return ++lastSourceId; }
 
-    const std::vector<Played>& History() const { return history; }
+    const std::deque<Played>& History() const { return history; }
+    std::uint64_t PlayCount() const { return playCount; }
 
 private:
+    void Record(std::uint64_t sourceId, const AudioClip& clip, float volume);
+    void ApplyPause();
+    VoiceMix Heard(const glm::vec3& position, const glm::vec3& velocity, const VoiceMix& mix) const;
+
     std::unique_ptr<AudioBackend> backend;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips;
-    std::vector<Played> history;
+    std::unordered_map<std::uint64_t, LoopSound> loops;
+    std::deque<Played> history;
+    std::uint64_t playCount = 0;
     bool isPaused = false;
+    bool isSuspended = false;
     std::uint64_t lastSourceId = 0;
+    Weak<GameObject> listener;
+    ListenerPose listenerPose;
+    bool hasListenerPose = false;
 };
 
 // The global pause of all audio.

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 namespace engine {
@@ -10,9 +12,12 @@ namespace engine {
 void Log::Write(LogLevel level, std::string text)
 {
     const char* prefix = level == LogLevel::ERROR ? "[error] " : "[info] ";
-    if (file.is_open()) {
+    if (file.is_open() && fileError.empty()) {
         file << prefix << text << '\n';
         file.flush();
+        if (!file) {
+            fileError = std::strerror(errno);
+        }
     }
     if (level == LogLevel::ERROR && echoErrors) {
         std::cerr << prefix << text << '\n';
@@ -22,8 +27,22 @@ void Log::Write(LogLevel level, std::string text)
 
 bool Log::OpenFile(const std::string& path)
 {
+    fileError.clear();
     file.open(path, std::ios::out | std::ios::trunc);
     return file.is_open();
+}
+
+bool Log::CloseFile(std::string& outWhy)
+{
+    if (!file.is_open()) {
+        return true;
+    }
+    file.close();
+    if (fileError.empty() && file.fail()) {
+        fileError = std::strerror(errno);
+    }
+    outWhy = fileError;
+    return fileError.empty();
 }
 
 bool Log::Contains(const std::string& text) const

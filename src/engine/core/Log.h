@@ -25,6 +25,8 @@ class Log
 public:
     void Write(LogLevel level, std::string text);
     bool OpenFile(const std::string& path);
+    // Flushes and closes the log file. False, with outWhy, when any line could not be written to it.
+    bool CloseFile(std::string& outWhy);
     void SetEchoErrors(bool echo) { echoErrors = echo; }
 
     const std::vector<LogLine>& Lines() const { return lines; }
@@ -37,6 +39,7 @@ public:
 private:
     std::vector<LogLine> lines;
     std::ofstream file;
+    std::string fileError; // why the first line that did not reach the file failed
     bool echoErrors = true;
 };
 

@@ -11,23 +11,56 @@ namespace engine {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 const char* SCHEMA =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+const char* UPSERT = "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+const char* REMOVE = "DELETE FROM settings WHERE key = ?1";
+constexpr int BUSY_TIMEOUT_MS = 2000; // another process writing the file gets this long to finish
 
 std::string SqliteError(sqlite3* db)
 {
     return db ? sqlite3_errmsg(db) : "out of memory";
 }
 
-// Moves a damaged file and its journal files aside under one new name.
+enum class FileState
+{
+    MISSING,
+    REGULAR,
+    OTHER,  // a folder, a device
+    UNKNOWN // the path itself cannot be looked at (too long, no permission)
+};
+
+FileState StateOf(const std::string& file, std::string& outError)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) {
+        return FileState::MISSING;
+    }
+    if (error) {
+        outError = error.message();
+        return FileState::UNKNOWN;
+    }
+    return fs::is_regular_file(status) ? FileState::REGULAR : FileState::OTHER;
+}
+
+bool Exists(const std::string& file)
+{
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+// Moves a damaged file and its journal files aside under one new name; empty when it cannot be moved.
 std::string SetAside(const std::string& file)
 {
-    namespace fs = std::filesystem;
     const auto stamp =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     std::string target = file + ".damaged-" + std::to_string(stamp);
-    for (int n = 1; fs::exists(target); ++n) {
+    for (int n = 1; Exists(target); ++n) {
         target = file + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
     }
     std::error_code error;
@@ -36,11 +69,28 @@ std::string SetAside(const std::string& file)
         return "";
     }
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(file + suffix)) {
+        if (Exists(file + suffix)) {
             fs::rename(file + suffix, target + suffix, error);
         }
     }
     return target;
+}
+
+// A URI naming the file for a read that assumes nobody changes it.
+std::string ImmutableUri(const std::string& file)
+{
+    std::string uri = "file:";
+    for (const char c : file) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* HEX = "0123456789ABCDEF";
+            uri += '%';
+            uri += HEX[static_cast<unsigned char>(c) >> 4];
+            uri += HEX[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 // The whole text of a column, zero bytes included.
@@ -48,6 +98,47 @@ std::string ColumnText(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
+}
+
+std::string ColumnBlob(sqlite3_stmt* statement, int column)
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
+}
+
+SettingValue ColumnValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return std::int64_t{sqlite3_column_int64(statement, column)};
+    case SQLITE_TEXT:
+        return ColumnText(statement, column);
+    case SQLITE_FLOAT:
+        return OtherSettingValue{OtherSettingValue::Kind::REAL, sqlite3_column_double(statement, column), ""};
+    case SQLITE_BLOB:
+        return OtherSettingValue{OtherSettingValue::Kind::BLOB, 0.0, ColumnBlob(statement, column)};
+    default:
+        return OtherSettingValue{};
+    }
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const SettingValue& value)
+{
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        sqlite3_bind_int64(statement, index, *number);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    } else {
+        const auto& other = std::get<OtherSettingValue>(value);
+        if (other.kind == OtherSettingValue::Kind::REAL) {
+            sqlite3_bind_double(statement, index, other.real);
+        } else if (other.kind == OtherSettingValue::Kind::BLOB) {
+            sqlite3_bind_blob(statement, index, other.bytes.data(), static_cast<int>(other.bytes.size()),
+                              SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_null(statement, index);
+        }
+    }
 }
 
 class Statement
@@ -69,58 +160,94 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
 {
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore());
     store->path = path;
-    if (path != ":memory:") {
-        std::error_code ignored;
-        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) {
-            std::filesystem::create_directories(parent, ignored);
-        }
+    if (path == ":memory:") {
+        store->OpenInMemory();
+        return store;
+    }
+    std::error_code ignored;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) {
+        fs::create_directories(parent, ignored);
     }
     std::string error;
-    std::error_code statusError;
-    if (path != ":memory:" && std::filesystem::exists(path, statusError) &&
-        !std::filesystem::is_regular_file(path, statusError)) {
+    const FileState state = StateOf(path, error);
+    if (state == FileState::OTHER) {
         // A folder (or device) is nothing of ours to move aside.
         Debug::LogError("Settings store " + path +
                         " is not a file; settings will not be kept after this run");
         store->OpenInMemory();
         return store;
     }
-    if (store->OpenFile(path, error)) {
+    if (state != FileState::UNKNOWN && store->OpenFile(path, error)) {
         return store;
     }
     store->Close();
-    store->cache.clear();
-    store->setAsidePath = path == ":memory:" ? "" : SetAside(path);
-    if (!store->setAsidePath.empty()) {
-        Debug::LogError("Settings store " + path + " is unreadable (" + error + "); moved it to " +
-                        store->setAsidePath + " and starting from an empty store");
-    } else {
-        Debug::LogError("Settings store " + path + " is unreadable (" + error +
-                        "); starting from an empty store");
+    if (state == FileState::REGULAR) {
+        store->setAsidePath = SetAside(path);
     }
+    if (store->setAsidePath.empty()) {
+        Debug::LogError("Settings store " + path + " cannot be opened (" + error +
+                        "); settings will not be kept after this run");
+        store->OpenInMemory();
+        return store;
+    }
+    Debug::LogError("Settings store " + path + " is unreadable (" + error + "); moved it to " +
+                    store->setAsidePath + " and starting from an empty store");
     std::string retryError;
     if (store->OpenFile(path, retryError)) {
         return store;
     }
     store->Close();
-    store->cache.clear();
     Debug::LogError("Settings store " + path + " cannot be created (" + retryError +
                     "); settings will not be kept after this run");
     store->OpenInMemory();
     return store;
 }
 
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::OpenForReading(const std::string& path,
+                                                                         std::string& outError)
+{
+    std::string error;
+    switch (StateOf(path, error)) {
+    case FileState::MISSING:
+        outError = "there is no settings store at " + path;
+        return nullptr;
+    case FileState::OTHER:
+        outError = path + " is not a file";
+        return nullptr;
+    case FileState::UNKNOWN:
+        outError = "cannot look at " + path + " (" + error + ")";
+        return nullptr;
+    case FileState::REGULAR:
+        break;
+    }
+    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore());
+    store->path = path;
+    // Without a write-ahead log the file holds every commit, and an immutable read creates no journal
+    // files beside it; with one, a plain read-only connection reads the log as well.
+    const bool isClosedCleanly = !Exists(path + "-wal");
+    const std::string name = isClosedCleanly ? ImmutableUri(path) : path;
+    const int flags = SQLITE_OPEN_READONLY | (isClosedCleanly ? SQLITE_OPEN_URI : 0);
+    if (!store->OpenDatabase(name, flags, error) || !store->LoadAll(error)) {
+        outError = path + " is not a sound settings store (" + error + ")";
+        return nullptr;
+    }
+    return store;
+}
+
 bool SqliteSettingsStore::OpenFile(const std::string& file, std::string& outError)
 {
     // Read and check before anything is written, so a damaged file is set aside as it was found.
-    return OpenDatabase(file, outError) && LoadAll(outError) && PrepareWrites(outError);
+    return OpenDatabase(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, outError) && LoadAll(outError) &&
+           PrepareWrites(outError);
 }
 
 void SqliteSettingsStore::OpenInMemory()
 {
+    Load({});
+    isKeptOnDisk = path == ":memory:";
     std::string ignored;
-    OpenDatabase(":memory:", ignored);
+    OpenDatabase(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, ignored);
     PrepareWrites(ignored);
 }
 
@@ -131,6 +258,10 @@ SqliteSettingsStore::~SqliteSettingsStore()
 
 void SqliteSettingsStore::Close()
 {
+    for (sqlite3_stmt*& statement : statements) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
     if (db) {
         sqlite3_close(db);
         db = nullptr;
@@ -148,14 +279,13 @@ bool SqliteSettingsStore::Execute(const char* sql, std::string& outError)
     return true;
 }
 
-bool SqliteSettingsStore::OpenDatabase(const std::string& file, std::string& outError)
+bool SqliteSettingsStore::OpenDatabase(const std::string& file, int flags, std::string& outError)
 {
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         outError = SqliteError(db);
         return false;
     }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     return true;
 }
 
@@ -200,6 +330,7 @@ bool SqliteSettingsStore::LoadAll(std::string& outError)
         return false;
     }
     if (!hasTable) {
+        Load({});
         return true; // a new file
     }
     Statement select(db, "SELECT key, value FROM settings");
@@ -207,14 +338,26 @@ bool SqliteSettingsStore::LoadAll(std::string& outError)
         outError = SqliteError(db);
         return false;
     }
+    std::map<std::string, SettingValue> loaded;
     int status = SQLITE_ROW;
     while ((status = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const std::string key = ColumnText(select.get(), 0);
-        if (sqlite3_column_type(select.get(), 1) == SQLITE_INTEGER) {
-            cache[key] = std::int64_t{sqlite3_column_int64(select.get(), 1)};
-        } else {
-            cache[key] = ColumnText(select.get(), 1);
-        }
+        loaded[ColumnText(select.get(), 0)] = ColumnValue(select.get(), 1);
+    }
+    if (status != SQLITE_DONE) {
+        outError = SqliteError(db);
+        return false;
+    }
+    Load(std::move(loaded));
+    return true;
+}
+
+bool SqliteSettingsStore::Step(Query query, std::string& outError)
+{
+    sqlite3_stmt* statement = Prepared(query);
+    const int status = statement ? sqlite3_step(statement) : SQLITE_ERROR;
+    if (statement) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
     }
     if (status != SQLITE_DONE) {
         outError = SqliteError(db);
@@ -223,53 +366,59 @@ bool SqliteSettingsStore::LoadAll(std::string& outError)
     return true;
 }
 
-std::optional<SettingValue> SqliteSettingsStore::Find(const std::string& key) const
+sqlite3_stmt* SqliteSettingsStore::Prepared(Query query)
 {
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        return std::nullopt;
+    static const char* const SQL[QUERY_COUNT] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK", UPSERT, REMOVE};
+    sqlite3_stmt*& statement = statements[static_cast<int>(query)];
+    if (!statement) {
+        sqlite3_prepare_v2(db, SQL[static_cast<int>(query)], -1, &statement, nullptr);
     }
-    return found->second;
+    return statement;
 }
 
-void SqliteSettingsStore::Put(const std::string& key, const SettingValue& value)
+bool SqliteSettingsStore::Save(const std::vector<Change>& changes, std::string& outError)
 {
-    cache[key] = value;
-    Statement insert(db, "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    if (!insert.get()) {
-        Debug::LogError("Settings store cannot write " + key + ": " + SqliteError(db));
-        return;
+    if (!Step(Query::BEGIN, outError)) {
+        return false;
     }
-    sqlite3_bind_text(insert.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const auto* number = std::get_if<std::int64_t>(&value)) {
-        sqlite3_bind_int64(insert.get(), 2, *number);
-    } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_text(insert.get(), 2, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    for (const Change& change : changes) {
+        if (!WriteRow(change, outError)) {
+            RollBackTransaction();
+            return false;
+        }
+        if (rowWritten) {
+            rowWritten();
+        }
     }
-    if (sqlite3_step(insert.get()) != SQLITE_DONE) {
-        Debug::LogError("Settings store cannot write " + key + ": " + SqliteError(db));
+    if (!Step(Query::COMMIT, outError)) {
+        RollBackTransaction();
+        return false;
+    }
+    return true;
+}
+
+void SqliteSettingsStore::RollBackTransaction()
+{
+    if (!sqlite3_get_autocommit(db)) {
+        std::string ignored;
+        Step(Query::ROLLBACK, ignored);
     }
 }
 
-void SqliteSettingsStore::DeleteKey(const std::string& key)
+bool SqliteSettingsStore::WriteRow(const Change& change, std::string& outError)
 {
-    cache.erase(key);
-    Statement remove(db, "DELETE FROM settings WHERE key = ?1");
-    sqlite3_bind_text(remove.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(remove.get()) != SQLITE_DONE) {
-        Debug::LogError("Settings store cannot delete " + key + ": " + SqliteError(db));
+    const Query query = change.value ? Query::UPSERT : Query::REMOVE;
+    sqlite3_stmt* statement = Prepared(query);
+    if (!statement) {
+        outError = SqliteError(db);
+        return false;
     }
-}
-
-void SqliteSettingsStore::DeleteAll()
-{
-    cache.clear();
-    std::string error;
-    if (!Execute("DELETE FROM settings", error)) {
-        Debug::LogError("Settings store cannot be cleared: " + error);
+    const std::string& key = change.key;
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (change.value) {
+        BindValue(statement, 2, *change.value);
     }
+    return Step(query, outError);
 }
 
 } // namespace engine

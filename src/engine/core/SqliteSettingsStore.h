@@ -2,49 +2,77 @@
 
 #include "engine/core/SettingsStore.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
-// The settings store on an SQLite file: one row per key, every write its own durable commit (WAL,
+// The settings store on an SQLite file: one row per key, each commit one durable transaction (WAL,
 // synchronous FULL). Reads come from a copy in memory. A file that cannot be opened or fails its
 // integrity check is moved aside, with an error line, and the store starts empty.
 class SqliteSettingsStore : public SettingsStore
 {
 public:
-    // Opens the file, or ":memory:" for a private in-memory database. Never fails: on any problem it
-    // falls back as above, and to memory only when no file can be created at all.
+    // Opens the file, or ":memory:" for a private in-memory database. Never fails and never throws: on
+    // any problem it falls back as above, and to memory, with one error line, when no file can be used.
     static std::unique_ptr<SqliteSettingsStore> Open(const std::string& path);
+    // Opens an existing store file for reading only: nothing on disk is created, changed or moved aside.
+    // None, with outError, when there is no such file or it is not a sound settings store.
+    static std::unique_ptr<SqliteSettingsStore> OpenForReading(const std::string& path,
+                                                               std::string& outError);
     ~SqliteSettingsStore() override;
-
-    std::optional<SettingValue> Find(const std::string& key) const override;
-    void Put(const std::string& key, const SettingValue& value) override;
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
-    std::map<std::string, SettingValue> All() const override { return cache; }
 
     const std::string& Path() const { return path; }
     // Where a damaged file was moved, empty when none was.
     const std::string& SetAsidePath() const { return setAsidePath; }
+    // False when the store fell back to memory: nothing is kept after this run.
+    bool IsKeptOnDisk() const { return isKeptOnDisk; }
+
+    // For tests that stop the process in the middle of a commit: called after each row a commit
+    // writes, before the commit completes.
+    void SetRowWrittenHook(std::function<void()> hook) { rowWritten = std::move(hook); }
+
+protected:
+    bool Save(const std::vector<Change>& changes, std::string& outError) override;
+    std::string Name() const override { return "Settings store " + path; }
 
 private:
     SqliteSettingsStore() = default;
     bool OpenFile(const std::string& file, std::string& outError);
     void OpenInMemory();
-    bool OpenDatabase(const std::string& file, std::string& outError);
+    bool OpenDatabase(const std::string& file, int flags, std::string& outError);
     bool LoadAll(std::string& outError);
     bool HasTable(std::string& outError, bool& outHasTable);
     bool PrepareWrites(std::string& outError);
     bool Execute(const char* sql, std::string& outError);
+    bool WriteRow(const Change& change, std::string& outError);
+    void RollBackTransaction();
     void Close();
 
+    // The statements a commit runs, prepared once.
+    enum class Query
+    {
+        BEGIN,
+        COMMIT,
+        ROLLBACK,
+        UPSERT,
+        REMOVE
+    };
+    static constexpr int QUERY_COUNT = 5;
+    sqlite3_stmt* Prepared(Query query);
+    // Runs a prepared statement to its end and makes it ready for the next use.
+    bool Step(Query query, std::string& outError);
+
     sqlite3* db = nullptr;
+    sqlite3_stmt* statements[QUERY_COUNT] = {};
     std::string path;
     std::string setAsidePath;
-    std::map<std::string, SettingValue> cache;
+    bool isKeptOnDisk = true;
+    std::function<void()> rowWritten;
 };
 
 } // namespace engine

@@ -29,6 +29,7 @@ struct BodyState
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btRigidBody> body;
     std::vector<BodyPart> parts;
+    btVector3 size{0, 0, 0}; // m, extent of the shape along the body's own axes
     glm::vec3 writtenPosition{0.0f};
     glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool isInWorld = false;

@@ -14,7 +14,9 @@ class Rigidbody;
 
 // Base of the collision shapes. A trigger is felt, not touched: it reports every collider that starts
 // overlapping it (OnTriggerEnter) to the components of both objects and of the collider's rigid body
-// object. A non-trigger collider belongs to the nearest rigid body up its parents, or is static.
+// object. A non-trigger collider belongs to the nearest rigid body up its parents, or is static. A
+// static collider, and a trigger that no rigid body carries, is placed once when the physics takes it
+// in; one moved by hand afterwards moves in the physics when it is disabled and enabled again.
 class Collider : public Component
 {
 public:

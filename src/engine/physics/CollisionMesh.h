@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/physics/MeshData.h"
+#include "engine/physics/TriangleGrid.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -12,16 +14,22 @@ struct btTriangleInfoMap;
 namespace engine {
 
 // A triangle-mesh collision shape with its bounding-volume tree and internal-edge info, which stops a
-// sliding body from being launched at triangle seams. Safe to build on a background thread.
+// sliding body from being launched at triangle seams, and a grid of its triangles that answers wheel
+// rays and nearness queries. Safe to build on a background thread.
 class CollisionMesh
 {
 public:
     explicit CollisionMesh(const MeshData& mesh);
+    // Of count triangles from first on only (clamped to the mesh): a piece that has no edge in common with
+    // the rest, since internal edges are only known within one collision mesh.
+    CollisionMesh(const MeshData& mesh, std::size_t first, std::size_t count);
     ~CollisionMesh();
     CollisionMesh(const CollisionMesh&) = delete;
     CollisionMesh& operator=(const CollisionMesh&) = delete;
 
     btBvhTriangleMeshShape& Shape() { return *shape; }
+    const TriangleGrid& Grid() const { return grid; }
+    const btTriangleInfoMap& EdgeInfo() const { return *edgeInfo; }
 
 private:
     std::vector<float> vertices;
@@ -29,6 +37,7 @@ private:
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
     std::unique_ptr<btTriangleInfoMap> edgeInfo;
+    TriangleGrid grid;
 };
 
 } // namespace engine

@@ -11,6 +11,21 @@
 
 namespace engine {
 
+namespace {
+
+// Whether a rigid body up the object's parents (or on the object) carries the collider.
+bool IsCarried(const Collider& collider)
+{
+    for (const Transform* t = &collider.transform(); t != nullptr; t = t->Parent()) {
+        if (t->gameObject().GetComponent<Rigidbody>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 glm::vec3 ColliderCenter(const Collider& collider)
 {
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
@@ -68,7 +83,11 @@ void PhysicsWorld::Place(Collider& collider)
         if (std::find_if(state->triggers.begin(), state->triggers.end(), [&](const TriggerEntry& t) {
                 return t.collider == &collider;
             }) == state->triggers.end()) {
-            state->triggers.push_back(TriggerEntry{&collider, {}});
+            TriggerEntry entry;
+            entry.collider = &collider;
+            entry.isMoving = IsCarried(collider);
+            PlaceTrigger(entry);
+            state->triggers.push_back(entry);
         }
         return;
     }
@@ -133,9 +152,14 @@ void PhysicsWorld::BuildStatic(Collider& collider)
     entry.object->setCollisionShape(entry.shape.get());
     entry.object->setWorldTransform(PoseOf(collider.transform()) * Offset(ColliderCenter(collider)));
     int flags = entry.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
-    if (dynamic_cast<MeshCollider*>(&collider)) {
+    if (auto* mesh = dynamic_cast<MeshCollider*>(&collider)) {
         flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+        entry.mesh = mesh->collisionMesh;
+        // Read by NearMeshDispatcher; the grid lives as long as the entry holds the mesh.
+        entry.object->setUserPointer(const_cast<TriangleGrid*>(&entry.mesh->Grid()));
     }
+    const btTransform& pose = entry.object->getWorldTransform();
+    entry.isAtOrigin = pose.getOrigin().isZero() && pose.getBasis() == btMatrix3x3::getIdentity();
     entry.object->setCollisionFlags(flags);
     entry.object->setFriction(0.8f);
     state->world.addCollisionObject(entry.object.get(), GROUP_STATIC, GROUP_BODY);
@@ -212,6 +236,9 @@ void PhysicsWorld::BuildBody(Rigidbody& rigidbody)
     }
     state->world.addRigidBody(&rb, GROUP_BODY, GROUP_STATIC | GROUP_BODY);
 
+    btVector3 low, high;
+    shape.compound->getAabb(btTransform::getIdentity(), low, high);
+    body.size = shape.compound->getNumChildShapes() > 0 ? high - low : btVector3(0, 0, 0);
     body.compound = std::move(shape.compound);
     body.shapes = std::move(shape.shapes);
     body.parts = std::move(shape.parts);

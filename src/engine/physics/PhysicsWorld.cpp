@@ -112,8 +112,8 @@ void PhysicsWorld::FixedStep(double dt)
 {
     Sync();
     ReadMovedTransforms();
-    std::vector<btVector3> before;
-    before.reserve(state->bodies.size());
+    std::vector<btVector3>& before = state->centresBefore;
+    before.clear();
     for (Rigidbody* rigidbody : state->bodies) {
         before.push_back(rigidbody->state->body->getCenterOfMassPosition());
     }
@@ -126,12 +126,26 @@ void PhysicsWorld::FixedStep(double dt)
     DeliverTriggerEvents(state->ScanTriggers());
 }
 
+namespace {
+
+// Whether a body moved further in a step than half its own length along the way it moved. A shorter
+// move cannot carry its centre through a surface unseen: the surface cuts the body after the step, on
+// the near side of its centre, and the contacts push it back.
+bool MovedFurtherThanHalfItsLength(const btRigidBody& body, const btVector3& size, const btVector3& motion)
+{
+    const btVector3 local = motion * body.getWorldTransform().getBasis(); // in the body's axes
+    const btScalar lengthTimesMotion = local.absolute().dot(size);
+    return motion.length2() > 0.5f * lengthTimesMotion;
+}
+
+} // namespace
+
 void PhysicsWorld::StopTunnelling(const std::vector<btVector3>& before)
 {
-    // Bullet's own swept collision skips compound shapes, so each fast body's centre is traced from
-    // where it was to where it is; a surface crossed on the way holds it on the near side.
-    constexpr btScalar CHECK_FROM = 0.3f; // m moved in one step
-    constexpr btScalar STANDOFF = 0.5f;   // m kept between the centre and the surface it hit
+    // Bullet's own swept collision skips compound shapes, so the centre of each body that moved far in
+    // the step is traced from where it was to where it is; a surface crossed on the way holds it on the
+    // near side.
+    constexpr btScalar STANDOFF = 0.5f; // m kept between the centre and the surface it hit
     for (std::size_t i = 0; i < state->bodies.size() && i < before.size(); ++i) {
         Rigidbody* rigidbody = state->bodies[i];
         btRigidBody& body = *rigidbody->state->body;
@@ -140,7 +154,7 @@ void PhysicsWorld::StopTunnelling(const std::vector<btVector3>& before)
         }
         const btVector3 from = before[i];
         const btVector3 to = body.getCenterOfMassPosition();
-        if ((to - from).length2() < CHECK_FROM * CHECK_FROM) {
+        if (!MovedFurtherThanHalfItsLength(body, rigidbody->state->size, to - from)) {
             continue;
         }
         btCollisionWorld::ClosestRayResultCallback hit(from, to);

@@ -10,6 +10,7 @@
 
 class btDiscreteDynamicsWorld;
 class btActionInterface;
+class btCollisionObject;
 class btVector3;
 
 namespace engine {
@@ -41,6 +42,14 @@ struct RaycastHit
     float distance = 0.0f;
 };
 
+// Where a ray met the static world.
+struct StaticHit
+{
+    float fraction = 1.0f;              // share of the way from the ray's start (0) to its end (1)
+    glm::vec3 normal{0.0f, 1.0f, 0.0f}; // unit, turned toward the ray's start
+    const btCollisionObject* object = nullptr;
+};
+
 // The running engine's physics: Bullet's dynamics world stepped by 0.02 s per fixed step, then the
 // trigger-enter events of that step. Reached with Engine::Current().System<PhysicsWorld>().
 class PhysicsWorld : public EngineSystem
@@ -61,6 +70,11 @@ public:
     // The nearest static surface along a ray; false when none within maxDistance.
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                  RaycastHit& outHit) const;
+
+    // The nearest static surface that the segment from..to crosses, as Bullet's ray test of the static
+    // world finds it, but quicker for short rays (wheel rays): mesh colliders answer through their
+    // triangle grids, other static shapes through Bullet.
+    bool CastStaticRay(const glm::vec3& from, const glm::vec3& to, StaticHit& outHit) const;
 
     // Registration by the components; the work happens at the next step or on demand.
     void Add(Rigidbody& body);
@@ -86,7 +100,7 @@ private:
     void StopTunnelling(const std::vector<btVector3>& before);
     void WriteTransforms();
     void DeliverTriggerEvents(const std::vector<TriggerEvent>& events);
-    static void SendTriggerEnter(GameObject& object, Collider& other);
+    void SendTriggerEnter(GameObject& object, Collider& other);
 
     std::unique_ptr<PhysicsWorldState> state;
 };

@@ -6,16 +6,25 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 namespace {
 
-OrientedBox TriggerBox(const BoxCollider& box)
+float OuterRadius(const OrientedBox& box)
 {
+    return glm::length(box.half);
+}
+
+} // namespace
+
+void PlaceTrigger(TriggerEntry& trigger)
+{
+    const auto& box = static_cast<const BoxCollider&>(*trigger.collider);
     const glm::mat4 m = box.transform().WorldMatrix();
-    OrientedBox result;
+    OrientedBox& result = trigger.box;
     result.center = glm::vec3(m * glm::vec4(box.center, 1.0f));
     for (int i = 0; i < 3; ++i) {
         const glm::vec3 column(m[i]);
@@ -23,8 +32,10 @@ OrientedBox TriggerBox(const BoxCollider& box)
         result.axes[i] = scale > 0.0f ? column / scale : glm::vec3(0.0f);
         result.half[i] = std::abs(box.size[i]) * 0.5f * scale;
     }
-    return result;
+    trigger.outerRadius = OuterRadius(result);
 }
+
+namespace {
 
 OrientedBox PartBox(const btTransform& bodyPose, const BodyPart& part)
 {
@@ -39,20 +50,17 @@ OrientedBox PartBox(const btTransform& bodyPose, const BodyPart& part)
     return result;
 }
 
-float OuterRadius(const OrientedBox& box)
-{
-    return glm::length(box.half);
-}
-
 } // namespace
 
-std::vector<TriggerEvent> PhysicsWorldState::ScanTriggers()
+const std::vector<TriggerEvent>& PhysicsWorldState::ScanTriggers()
 {
     for (TriggerEntry& trigger : triggers) {
-        trigger.box = TriggerBox(static_cast<const BoxCollider&>(*trigger.collider));
+        if (trigger.isMoving) {
+            PlaceTrigger(trigger);
+        }
     }
-    std::vector<TriggerEvent> events;
-    std::set<std::pair<const Collider*, const Collider*>> now;
+    events.clear();
+    overlapsNow.clear();
     for (Rigidbody* rigidbody : bodies) {
         BodyState& body = *rigidbody->state;
         if (!body.isInWorld) {
@@ -68,7 +76,9 @@ std::vector<TriggerEvent> PhysicsWorldState::ScanTriggers()
             const glm::vec3 motion = part.hasPrevious ? current - part.previousCenter : glm::vec3(0.0f);
             const float reach = OuterRadius(box) + glm::length(motion);
             for (const TriggerEntry& trigger : triggers) {
-                if (glm::length(trigger.box.center - current) > reach + OuterRadius(trigger.box)) {
+                const glm::vec3 apart = trigger.box.center - current;
+                const float within = reach + trigger.outerRadius;
+                if (glm::dot(apart, apart) > within * within) {
                     continue;
                 }
                 OrientedBox start = box;
@@ -76,32 +86,29 @@ std::vector<TriggerEvent> PhysicsWorldState::ScanTriggers()
                 if (!SweptBoxesOverlap(start, motion, trigger.box)) {
                     continue;
                 }
-                const std::pair<const Collider*, const Collider*> key(part.collider, trigger.collider);
-                if (!overlaps.count(key)) {
+                const OverlapKey key(part.collider, trigger.collider);
+                if (!std::binary_search(overlaps.begin(), overlaps.end(), key)) {
                     events.push_back(
                         TriggerEvent{Weak<Collider>(trigger.collider), Weak<Collider>(part.collider)});
                 }
                 if (SweptBoxesOverlap(box, glm::vec3(0.0f), trigger.box)) {
-                    now.insert(key);
+                    overlapsNow.push_back(key);
                 }
             }
             part.previousCenter = current;
             part.hasPrevious = true;
         }
     }
-    overlaps = std::move(now);
+    std::sort(overlapsNow.begin(), overlapsNow.end());
+    overlaps.swap(overlapsNow);
     return events;
 }
 
 void PhysicsWorldState::ForgetOverlaps(const Collider* collider)
 {
-    for (auto it = overlaps.begin(); it != overlaps.end();) {
-        if (it->first == collider || it->second == collider) {
-            it = overlaps.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(overlaps, [collider](const OverlapKey& key) {
+        return key.first == collider || key.second == collider;
+    });
 }
 
 void PhysicsWorld::DeliverTriggerEvents(const std::vector<TriggerEvent>& events)
@@ -124,7 +131,13 @@ void PhysicsWorld::DeliverTriggerEvents(const std::vector<TriggerEvent>& events)
 
 void PhysicsWorld::SendTriggerEnter(GameObject& object, Collider& other)
 {
-    std::vector<Weak<Component>> receivers;
+    // The receivers are noted first, as a receiver may add or remove components. The list is kept from
+    // event to event; a handler that brings about another delivery gets a list of its own.
+    std::vector<Weak<Component>> ownList;
+    std::vector<Weak<Component>>& receivers = state->isSending ? ownList : state->receivers;
+    const bool wasSending = state->isSending;
+    state->isSending = true;
+    receivers.clear();
     for (const auto& component : object.Components()) {
         receivers.emplace_back(component.get());
     }
@@ -135,6 +148,7 @@ void PhysicsWorld::SendTriggerEnter(GameObject& object, Collider& other)
             component->OnTriggerEnter(other);
         }
     }
+    state->isSending = wasSending;
 }
 
 } // namespace engine

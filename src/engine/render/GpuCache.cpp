@@ -2,8 +2,10 @@
 
 #include "engine/render/Gl.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace engine {
@@ -19,6 +21,10 @@ struct Vertex
     float glow;
 };
 
+constexpr std::size_t CHUNKED_TRIANGLES = 64; // meshes with more triangles than this ...
+constexpr float CHUNKED_RADIUS = 150.0f;      // m, ... spread wider than this are cut into chunks
+constexpr float CHUNK_SIZE = 60.0f;           // m, side of a chunk's square on the ground
+
 std::uint8_t Byte(float value)
 {
     return static_cast<std::uint8_t>(glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -29,6 +35,48 @@ void Attribute(GLuint index, GLint size, GLenum type, GLboolean normalised, std:
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, type, normalised, sizeof(Vertex),
                           reinterpret_cast<const void*>(offset));
+}
+
+float Radius(const MeshData& mesh, const std::vector<std::uint32_t>& indices, std::size_t first,
+             std::size_t count, glm::vec3& outCentre)
+{
+    glm::vec3 low(1e30f), high(-1e30f);
+    for (std::size_t i = first; i < first + count; ++i) {
+        low = glm::min(low, mesh.positions[indices[i]]);
+        high = glm::max(high, mesh.positions[indices[i]]);
+    }
+    outCentre = (low + high) * 0.5f;
+    float radius = 0.0f;
+    for (std::size_t i = first; i < first + count; ++i) {
+        radius = std::max(radius, glm::distance(mesh.positions[indices[i]], outCentre));
+    }
+    return radius;
+}
+
+// Sorts the triangles by the square of the ground their centre lies in; one chunk per square.
+std::vector<MeshChunk> CutIntoChunks(const MeshData& mesh, std::vector<std::uint32_t>& outIndices)
+{
+    std::map<std::pair<int, int>, std::vector<std::uint32_t>> squares;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const glm::vec3 centre = (mesh.positions[mesh.indices[t]] + mesh.positions[mesh.indices[t + 1]] +
+                                  mesh.positions[mesh.indices[t + 2]]) /
+                                 3.0f;
+        auto& square =
+            squares[{int(std::floor(centre.x / CHUNK_SIZE)), int(std::floor(centre.z / CHUNK_SIZE))}];
+        square.insert(square.end(), mesh.indices.begin() + std::ptrdiff_t(t),
+                      mesh.indices.begin() + std::ptrdiff_t(t) + 3);
+    }
+    std::vector<MeshChunk> chunks;
+    outIndices.clear();
+    for (const auto& [key, indices] : squares) {
+        MeshChunk chunk;
+        chunk.firstIndex = static_cast<int>(outIndices.size());
+        chunk.indexCount = static_cast<int>(indices.size());
+        outIndices.insert(outIndices.end(), indices.begin(), indices.end());
+        chunk.radius = Radius(mesh, outIndices, std::size_t(chunk.firstIndex), indices.size(), chunk.centre);
+        chunks.push_back(chunk);
+    }
+    return chunks;
 }
 
 } // namespace
@@ -76,11 +124,15 @@ GpuMesh GpuCache::Upload(const MeshData& mesh)
     Attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
     Attribute(3, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, texCoord));
     Attribute(4, 1, GL_FLOAT, GL_FALSE, offsetof(Vertex, glow));
+    std::vector<std::uint32_t> chunked;
+    if (mesh.TriangleCount() > CHUNKED_TRIANGLES && gpu.radius > CHUNKED_RADIUS) {
+        gpu.chunks = CutIntoChunks(mesh, chunked);
+    }
+    const std::vector<std::uint32_t>& indices = gpu.chunks.empty() ? mesh.indices : chunked;
     glGenBuffers(1, &gpu.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     gpu.indexCount = static_cast<int>(mesh.indices.size());
     glBindVertexArray(0);
     return gpu;

@@ -7,10 +7,21 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
-// A mesh in GPU buffers, with the bounding sphere used for culling.
+// A run of a mesh's triangles that lie together, with its bounding sphere in the mesh's space.
+struct MeshChunk
+{
+    int firstIndex = 0;
+    int indexCount = 0;
+    glm::vec3 centre{0.0f};
+    float radius = 0.0f;
+};
+
+// A mesh in GPU buffers, with the bounding sphere used for culling. A large mesh (a whole track's
+// road or barriers) is cut into chunks by area, so only the parts in view are drawn.
 struct GpuMesh
 {
     unsigned vertexArray = 0;
@@ -19,6 +30,7 @@ struct GpuMesh
     int indexCount = 0;
     glm::vec3 centre{0.0f}; // in the mesh's space
     float radius = 0.0f;
+    std::vector<MeshChunk> chunks; // empty: drawn whole
 };
 
 // GPU buffers per mesh and textures per picture, made on first draw and freed once the mesh or the

@@ -44,11 +44,15 @@ Renderer::Renderer(const RenderSurface& surface, RenderSettings renderSettings)
     isEs = std::strncmp(version, "OpenGL ES", 9) == 0;
     programs->header = ShaderHeader(isEs);
     using namespace shaders;
-    isReady = programs->depth.Build("depth", programs->header, DEPTH_VERTEX, DEPTH_FRAGMENT) &&
-              programs->sky.Build("sky", programs->header, SKY_VERTEX, SKY_FRAGMENT) &&
-              programs->blob.Build("blob", programs->header, BLOB_VERTEX, BLOB_FRAGMENT) &&
-              programs->ui.Build("ui", programs->header, UI_VERTEX, UI_FRAGMENT) &&
-              WorldProgram(false, false, false) != nullptr;
+    isReady =
+        programs->depth.Build("depth", programs->header, DEPTH_VERTEX, DEPTH_FRAGMENT) &&
+        programs->sky.Build("sky", programs->header, SKY_VERTEX, SKY_FRAGMENT) &&
+        programs->blob.Build("blob", programs->header, BLOB_VERTEX, BLOB_FRAGMENT) &&
+        programs->ui[0].Build("ui", programs->header, UI_VERTEX, UI_FRAGMENT) &&
+        programs->ui[1].Build("ui shaped", programs->header + "#define SHAPED\n", UI_VERTEX, UI_FRAGMENT) &&
+        programs->ui[2].Build("ui radial", programs->header + "#define SHAPED\n#define RADIAL\n", UI_VERTEX,
+                              UI_FRAGMENT) &&
+        WorldProgram(0) != nullptr;
     if (!isReady) {
         return;
     }
@@ -95,21 +99,23 @@ Renderer::~Renderer()
     glDeleteTextures(1, &shadowTexture);
 }
 
-ShaderProgram* Renderer::WorldProgram(bool isTextured, bool isShadowed, bool isUnlit)
+ShaderProgram* Renderer::WorldProgram(int features)
 {
-    const int index = (isTextured ? 1 : 0) | (isShadowed ? 2 : 0) | (isUnlit ? 4 : 0);
-    std::unique_ptr<ShaderProgram>& program = programs->world[index];
+    std::unique_ptr<ShaderProgram>& program = programs->world[features];
     if (!program) {
         std::string defines = programs->header;
-        defines += isTextured ? "#define TEXTURED\n" : "";
-        defines += isShadowed ? "#define SHADOWED\n" : "";
-        defines += isUnlit ? "#define UNLIT\n" : "";
+        const char* names[] = {"TEXTURED", "SHADOWED", "UNLIT", "GLOSSY", "DOUBLE_SIDED"};
+        for (int bit = 0; bit < 5; ++bit) {
+            if (features & (1 << bit)) {
+                defines += std::string("#define ") + names[bit] + "\n";
+            }
+        }
         program = std::make_unique<ShaderProgram>();
         if (!program->Build("world", defines, shaders::WORLD_VERTEX, shaders::WORLD_FRAGMENT)) {
             program.reset();
             return nullptr;
         }
-        programs->worldFrame[index] = -1;
+        programs->worldFrame[features] = -1;
     }
     return program.get();
 }
@@ -144,6 +150,15 @@ void Renderer::Draw()
 void Renderer::Finish() const
 {
     glFinish();
+}
+
+int Renderer::TakeGlErrors() const
+{
+    int count = 0;
+    while (glGetError() != GL_NO_ERROR && count < 100) {
+        ++count;
+    }
+    return count;
 }
 
 } // namespace engine

@@ -17,6 +17,17 @@ class ShaderProgram;
 class SnapshotBuilder;
 
 // Where the renderer draws: the default framebuffer of the GL context current on this thread.
+// The variants of the world's shader.
+enum WorldFeature : int
+{
+    WORLD_TEXTURED = 1,
+    WORLD_SHADOWED = 2,
+    WORLD_UNLIT = 4,
+    WORLD_GLOSSY = 8,
+    WORLD_DOUBLE_SIDED = 16,
+    WORLD_FEATURE_COUNT = 32
+};
+
 class RenderSurface
 {
 public:
@@ -72,10 +83,12 @@ public:
     bool Capture(RgbImage& outImage) const;
     // Waits until the GPU has finished the frame, for honest frame times.
     void Finish() const;
+    // GL errors raised since the last call (and clears them): none on a sound frame.
+    int TakeGlErrors() const;
 
     const RenderStats& Stats() const { return stats; }
     const FrameSnapshot& LastSnapshot() const { return snapshot; }
-    RenderSettings& Settings() { return settings; }
+    const RenderSettings& Settings() const { return settings; }
 
 private:
     struct Programs;
@@ -88,7 +101,8 @@ private:
     void DrawUi();
     void UploadAtlas();
     bool MakeShadowMap(int size);
-    ShaderProgram* WorldProgram(bool isTextured, bool isShadowed, bool isUnlit);
+    // The world's program for a set of WorldFeature flags, made on first use.
+    ShaderProgram* WorldProgram(int features);
 
     const RenderSurface& surface;
     RenderSettings settings;

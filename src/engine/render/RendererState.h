@@ -14,12 +14,12 @@ namespace engine {
 struct Renderer::Programs
 {
     std::string header;
-    std::array<std::unique_ptr<ShaderProgram>, 8> world; // by textured | shadowed << 1 | unlit << 2
-    std::array<long long, 8> worldFrame{};               // the frame whose shared uniforms are set
+    std::array<std::unique_ptr<ShaderProgram>, WORLD_FEATURE_COUNT> world; // by WorldFeature flags
+    std::array<long long, WORLD_FEATURE_COUNT> worldFrame{}; // the frame whose shared uniforms are set
     ShaderProgram depth;
     ShaderProgram sky;
     ShaderProgram blob;
-    ShaderProgram ui;
+    std::array<ShaderProgram, 3> ui; // plain, shaped, radial
 };
 
 // What one frame's passes share.
@@ -30,6 +30,7 @@ struct Renderer::DrawState
     bool hasShadow = false;
     glm::mat4 shadowMatrix{1.0f}; // world to shadow-map texture space
     glm::mat4 shadowViewProjection{1.0f};
+    std::array<glm::vec4, 6> shadowPlanes{}; // the shadowed box, seen from the sun
     int drawCalls = 0;
     int triangles = 0;
 };

@@ -2,8 +2,10 @@
 
 namespace engine::shaders {
 
-// The lit world. Defines: TEXTURED (sample the material's texture), SHADOWED (the sun's shadow map),
-// UNLIT (colour as it is).
+// The lit world, shaded per vertex where that is exact for the game's flat-shaded meshes (the sun and
+// the sky's light on a face), per pixel where it is not (shadow, fog, the glossy highlight). Defines:
+// TEXTURED (sample the material's texture), SHADOWED (the sun's shadow map), UNLIT (colour as it is),
+// GLOSSY (the sun's highlight), DOUBLE_SIDED (faces lit from either side).
 const char* const WORLD_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,93 +15,112 @@ layout(location = 4) in float aGlow;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uGlowScale;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform float uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+out vec4 vBase;    // surface colour
+out vec3 vAmbient; // light from the sky and the ground, plus light of its own (over vBase)
+out vec3 vSun;     // the sun's light on the face, before its shadow
+out vec3 vGlow;    // light added whatever the sun
 out vec2 vTexCoord;
-out float vGlow;
+out float vDepth;  // m along the view, for the fog
 #ifdef SHADOWED
 out vec3 vShadow;
+#endif
+#ifdef GLOSSY
+out vec3 vNormal;
+out vec3 vToEye;
 #endif
 void main()
 {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(uModel) * aNormal;
-    vColor = aColor;
+    vec3 n = normalize(mat3(uModel) * aNormal);
+    vBase = aColor * uColor;
     vTexCoord = aTexCoord;
-    vGlow = aGlow;
+    vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
+    vGlow = uEmission;
+#ifdef UNLIT
+    vAmbient = vec3(1.0) + aGlow * uGlowScale;
+    vSun = vec3(0.0);
+#else
+    float facing = dot(n, uSunDirection);
+#ifdef DOUBLE_SIDED
+    facing = abs(facing);
+#endif
+    vAmbient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient + aGlow * uGlowScale;
+    vSun = uSunColor * max(facing, 0.0);
+#endif
 #ifdef SHADOWED
     // Pushed out along the normal a little, so lit faces do not shadow themselves.
-    vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * 0.06, 1.0)).xyz;
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.06, 1.0)).xyz;
+#endif
+#ifdef GLOSSY
+    vNormal = n;
+    vToEye = uCameraPosition - world.xyz;
 #endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const WORLD_FRAGMENT = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
+in vec4 vBase;
+in vec3 vAmbient;
+in vec3 vSun;
+in vec3 vGlow;
 in vec2 vTexCoord;
-in float vGlow;
+in float vDepth;
 #ifdef SHADOWED
 in vec3 vShadow;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 #endif
+#ifdef GLOSSY
+in vec3 vNormal;
+in vec3 vToEye;
+uniform float uGloss;
+uniform vec3 uSunDirection;
+#endif
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 #endif
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform float uGlowScale;
-uniform float uGloss;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
-uniform float uAmbient;
 uniform vec3 uFogColor;
-uniform vec2 uFog; // start, 1 / (end - start); 0 for no fog
-uniform vec3 uCameraPosition;
+uniform vec2 uFog; // start, 1 / (end - start); both 0 for no fog
 layout(location = 0) out vec4 outColor;
 void main()
 {
-    vec4 base = vColor * uColor;
+    vec4 base = vBase;
 #ifdef TEXTURED
     base *= texture(uTexture, vTexCoord);
 #endif
-    vec3 color = base.rgb;
-#ifndef UNLIT
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) {
-        n = -n;
-    }
-    float sun = max(dot(n, uSunDirection), 0.0);
+    vec3 sun = vSun;
 #ifdef SHADOWED
-    float lit = 1.0;
-    if (all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
-        lit = texture(uShadowMap, vShadow);
-        // Fade out toward the edge of the shadowed square.
-        vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
-        lit = mix(lit, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
-    }
-    sun *= 1.0 - uShadowStrength * (1.0 - lit);
-#endif
-    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
-    color = base.rgb * (ambient + uSunColor * sun);
-    if (uGloss > 0.0) {
-        vec3 toEye = normalize(uCameraPosition - vWorld);
-        float highlight = pow(max(dot(n, normalize(uSunDirection + toEye)), 0.0), 40.0);
-        color += uSunColor * (highlight * uGloss * step(0.001, sun));
+    // Only inside the shadowed square, fading out toward its edge.
+    vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
+    float reach = max(edge.x, edge.y);
+    if (reach < 1.0) {
+        float lit = max(texture(uShadowMap, vShadow), clamp(reach * 5.0 - 4.0, 0.0, 1.0));
+        sun *= 1.0 - uShadowStrength * (1.0 - lit);
     }
 #endif
-    color += uEmission + base.rgb * (vGlow * uGlowScale);
-    if (uFog.y > 0.0) {
-        float haze = clamp((distance(vWorld, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
-        color = mix(color, uFogColor, haze * (2.0 - haze));
-    }
+    vec3 color = base.rgb * (vAmbient + sun) + vGlow;
+#ifdef GLOSSY
+    float highlight = max(dot(normalize(vNormal), normalize(uSunDirection + normalize(vToEye))), 0.0);
+    highlight *= highlight;
+    highlight *= highlight;
+    highlight *= highlight;
+    highlight *= highlight;
+    highlight *= highlight; // the 32nd power: a small, sharp highlight
+    color += sun * (highlight * uGloss);
+#endif
+    float haze = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
+    color = mix(color, uFogColor, haze * (2.0 - haze));
     outColor = vec4(color, base.a);
 }
 )";
@@ -126,17 +147,19 @@ void main()
 // The sky: one triangle over the screen at the far plane, drawn where the world left the depth clear.
 const char* const SKY_VERTEX = R"(
 layout(location = 0) in vec2 aPosition;
-out vec2 vScreen;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main()
 {
-    vScreen = aPosition;
+    vec4 far = uInverseViewProjection * vec4(aPosition, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(aPosition, -1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(aPosition, 1.0, 1.0);
 }
 )";
 
 const char* const SKY_FRAGMENT = R"(
-in vec2 vScreen;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
@@ -146,15 +169,17 @@ uniform float uSunDisc; // cosine of the disc's radius; above 1 hides it
 layout(location = 0) out vec4 outColor;
 void main()
 {
-    vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 ray = normalize(vRay);
     float up = ray.y;
-    vec3 color = up > 0.0 ? mix(uHorizonColor, uSkyColor, pow(up, 0.55))
+    vec3 color = up > 0.0 ? mix(uHorizonColor, uSkyColor, sqrt(up))
                           : mix(uHorizonColor, uGroundColor, min(-up * 6.0, 1.0));
-    float toSun = dot(ray, uSunDirection);
-    color += uSunColor * (0.35 * pow(max(toSun, 0.0), 24.0));
-    color = mix(color, vec3(1.0, 0.98, 0.9), smoothstep(uSunDisc, uSunDisc + 0.0004, toSun));
+    float toSun = max(dot(ray, uSunDirection), 0.0);
+    float glow = toSun * toSun;
+    glow *= glow;
+    glow *= glow;
+    glow *= glow;
+    color += uSunColor * (0.3 * glow);
+    color = mix(color, vec3(1.0, 0.98, 0.9), clamp((toSun - uSunDisc) * 2500.0, 0.0, 1.0));
     outColor = vec4(color, 1.0);
 }
 )";
@@ -212,6 +237,8 @@ void main()
 }
 )";
 
+// Defines: SHAPED (fills along an edge, rounded corners, the bevel), RADIAL (a fill round the centre).
+// Glyphs and plain quads take neither, so the bulk of the layer stays cheap.
 const char* const UI_FRAGMENT = R"(
 in vec2 vTexCoord;
 in vec4 vColor;
@@ -229,35 +256,26 @@ void main()
     } else {
         color *= texel;
     }
+#ifdef SHAPED
     float fill = vShape.x;
-    if (fill > 0.5) {
-        float at;
-        if (fill < 1.5) {
-            at = vLocal.x;
-        } else if (fill < 2.5) {
-            at = 1.0 - vLocal.y;
-        } else {
-            vec2 d = vLocal - 0.5;
-            at = fract(atan(d.x, -d.y) / 6.2831853 + 1.0);
-        }
-        if (at > vShape.y) {
-            discard;
-        }
+    float at = fill < 1.5 ? vLocal.x : 1.0 - vLocal.y;
+#ifdef RADIAL
+    vec2 d = vLocal - 0.5;
+    at = fract(atan(d.x, -d.y) / 6.2831853 + 1.0);
+#endif
+    if (fill > 0.5 && at > vShape.y) {
+        discard;
     }
     float radius = vShape.z;
-    if (radius > 0.0) {
-        vec2 half_ = vSize.xy * 0.5;
-        vec2 q = abs((vLocal - 0.5) * vSize.xy) - (half_ - radius);
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-        color.a *= clamp(0.5 - d, 0.0, 1.0);
-    }
+    vec2 q = abs((vLocal - 0.5) * vSize.xy) - (vSize.xy * 0.5 - radius);
+    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    color.a *= clamp(0.5 - outside, 0.0, 1.0);
     float bevel = vShape.w;
-    if (bevel > 0.0) {
-        float fromTop = vLocal.y * vSize.y;
-        float fromBottom = (1.0 - vLocal.y) * vSize.y;
-        color.rgb += bevel * 0.22 * (1.0 - smoothstep(0.0, max(vSize.y * 0.45, 1.0), fromTop));
-        color.rgb *= 1.0 - bevel * 0.3 * (1.0 - smoothstep(0.0, 4.0, fromBottom));
-    }
+    float fromTop = vLocal.y * vSize.y;
+    float fromBottom = (1.0 - vLocal.y) * vSize.y;
+    color.rgb += bevel * 0.22 * (1.0 - smoothstep(0.0, max(vSize.y * 0.45, 1.0), fromTop));
+    color.rgb *= 1.0 - bevel * 0.3 * (1.0 - smoothstep(0.0, 4.0, fromBottom));
+#endif
     outColor = color;
 }
 )";

@@ -43,6 +43,15 @@ void Push(std::vector<UiVertex>& out, const UiQuad& q)
     }
 }
 
+// Which of the layer's programs a quad needs: 0 plain, 1 shaped, 2 radial.
+int KindOf(const UiQuad& q)
+{
+    if (q.fill == UiQuad::Fill::RADIAL) {
+        return 2;
+    }
+    return q.fill != UiQuad::Fill::NONE || q.cornerRadius > 0.0f || q.bevel > 0.0f ? 1 : 0;
+}
+
 void Attribute(GLuint index, GLint size, GLenum type, GLboolean normalised, std::size_t offset)
 {
     glEnableVertexAttribArray(index);
@@ -110,23 +119,32 @@ void Renderer::DrawUi()
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                      indices.data(), GL_STATIC_DRAW);
     }
-    ShaderProgram& program = programs->ui;
-    glUseProgram(program.Id());
-    glUniform2f(program.Uniform("uScreen"), float(snapshot.drawableSize.x), float(snapshot.drawableSize.y));
-    glUniform1i(program.Uniform("uTexture"), 0);
+    for (ShaderProgram& program : programs->ui) {
+        glUseProgram(program.Id());
+        glUniform2f(program.Uniform("uScreen"), float(snapshot.drawableSize.x),
+                    float(snapshot.drawableSize.y));
+        glUniform1i(program.Uniform("uTexture"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, uiSampler);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    // One draw per run of quads that share a texture: the atlas serves glyphs and plain quads alike.
+    // One draw per run of quads that share a texture and a program: the atlas serves glyphs and plain
+    // quads alike.
+    int boundKind = -1;
     std::size_t first = 0;
     while (first < quads.size()) {
         const Picture* texture = quads[first].picture.get();
+        const int kind = KindOf(quads[first]);
         std::size_t end = first + 1;
-        while (end < quads.size() && quads[end].picture.get() == texture) {
+        while (end < quads.size() && quads[end].picture.get() == texture && KindOf(quads[end]) == kind) {
             ++end;
+        }
+        if (kind != boundKind) {
+            boundKind = kind;
+            glUseProgram(programs->ui[std::size_t(kind)].Id());
         }
         glBindTexture(GL_TEXTURE_2D, texture ? cache->Texture(quads[first].picture) : atlasTexture);
         const auto count = static_cast<GLsizei>((end - first) * 6);

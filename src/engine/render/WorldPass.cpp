@@ -51,14 +51,54 @@ void SetVec3(ShaderProgram& program, const char* name, const glm::vec3& v)
     glUniform3fv(program.Uniform(name), 1, glm::value_ptr(v));
 }
 
+// Draws the chunks of a mesh inside the planes, consecutive ones in one call; returns the triangles.
+// With a split, only the chunks on the wanted side of it (inside or outside the shadowed square).
+int DrawVisible(const GpuMesh& mesh, const glm::mat4& model, const std::array<glm::vec4, 6>& planes,
+                int& drawCalls, const std::array<glm::vec4, 6>* split = nullptr, bool isInsideWanted = true)
+{
+    glBindVertexArray(mesh.vertexArray);
+    if (mesh.chunks.empty()) {
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        drawCalls += 1;
+        return mesh.indexCount / 3;
+    }
+    const float scale = MaxScale(model);
+    int triangles = 0;
+    int runFirst = 0, runCount = 0;
+    auto flush = [&] {
+        if (runCount > 0) {
+            glDrawElements(GL_TRIANGLES, runCount, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(std::size_t(runFirst) * sizeof(std::uint32_t)));
+            drawCalls += 1;
+            triangles += runCount / 3;
+        }
+        runCount = 0;
+    };
+    for (const MeshChunk& chunk : mesh.chunks) {
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(chunk.centre, 1.0f));
+        if (!IsInside(planes, centre, chunk.radius * scale) ||
+            (split && IsInside(*split, centre, chunk.radius * scale) != isInsideWanted)) {
+            flush();
+            continue;
+        }
+        if (runCount == 0) {
+            runFirst = chunk.firstIndex;
+        }
+        runCount += chunk.indexCount;
+    }
+    flush();
+    return triangles;
+}
+
 // Order of the opaque draws: fewer program, texture and material changes.
 struct DrawOrder
 {
     int program;
     const Picture* texture;
     const Material* material;
-    const MeshDraw* draw;
     float distance;
+    const MeshDraw* draw;
+    int split; // -1 the whole mesh; else only its chunks outside (0) or inside (1) the shadowed square
 };
 
 } // namespace
@@ -132,7 +172,8 @@ void Renderer::DrawShadowMap(DrawState& state)
     const glm::mat4 bias =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     state.shadowMatrix = bias * state.shadowViewProjection;
-    const std::array<glm::vec4, 6> planes = FrustumPlanes(state.shadowViewProjection);
+    state.shadowPlanes = FrustumPlanes(state.shadowViewProjection);
+    const std::array<glm::vec4, 6>& planes = state.shadowPlanes;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, shadowSize, shadowSize);
@@ -156,10 +197,7 @@ void Renderer::DrawShadowMap(DrawState& state)
             continue;
         }
         SetMatrix(program, "uModel", draw.model);
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-        state.drawCalls += 1;
-        state.triangles += mesh.indexCount / 3;
+        state.triangles += DrawVisible(mesh, draw.model, planes, state.drawCalls);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -182,10 +220,23 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         if (!IsInside(state.planes, centre, mesh.radius * MaxScale(draw.model))) {
             continue;
         }
-        const int program = (material.texture ? 1 : 0) | (state.hasShadow && !material.isUnlit ? 2 : 0) |
-                            (material.isUnlit ? 4 : 0);
-        order.push_back(
-            {program, material.texture.get(), &material, &draw, glm::distance(centre, camera.position)});
+        int program = material.isUnlit ? WORLD_UNLIT : 0;
+        program |= material.texture ? WORLD_TEXTURED : 0;
+        program |= material.gloss > 0.0f && !material.isUnlit ? WORLD_GLOSSY : 0;
+        program |= material.isDoubleSided ? WORLD_DOUBLE_SIDED : 0;
+        const float distance = glm::distance(centre, camera.position);
+        // Reading the shadow map is the dearest part of a pixel: only what lies in its square pays.
+        if (state.hasShadow && !material.isUnlit && !mesh.chunks.empty()) {
+            order.push_back(
+                {program | WORLD_SHADOWED, material.texture.get(), &material, distance, &draw, 1});
+            order.push_back({program, material.texture.get(), &material, distance, &draw, 0});
+            continue;
+        }
+        if (state.hasShadow && !material.isUnlit &&
+            IsInside(state.shadowPlanes, centre, mesh.radius * MaxScale(draw.model))) {
+            program |= WORLD_SHADOWED;
+        }
+        order.push_back({program, material.texture.get(), &material, distance, &draw, -1});
     }
     if (isTransparentPass) {
         std::sort(order.begin(), order.end(),
@@ -194,8 +245,8 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         glDepthMask(GL_FALSE);
     } else {
-        // Near to far within one state, so hidden pixels fail the depth test before they are shaded.
         std::sort(order.begin(), order.end(), [](const DrawOrder& a, const DrawOrder& b) {
+            // Near first within a state, so the depth test spares the pixels hidden behind.
             return std::tie(a.program, a.texture, a.material, a.distance) <
                    std::tie(b.program, b.texture, b.material, b.distance);
         });
@@ -206,7 +257,7 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
     for (const DrawOrder& item : order) {
         const MeshDraw& draw = *item.draw;
         const Material& material = *item.material;
-        ShaderProgram* program = WorldProgram(item.program & 1, item.program & 2, item.program & 4);
+        ShaderProgram* program = WorldProgram(item.program);
         if (!program) {
             continue;
         }
@@ -225,11 +276,12 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
                 glUniform1f(program->Uniform("uAmbient"), env.ambientIntensity);
                 SetVec3(*program, "uFogColor", env.fogColor);
                 SetVec3(*program, "uCameraPosition", camera.position);
+                SetVec3(*program, "uCameraForward", camera.forward);
                 glUniform1f(program->Uniform("uShadowStrength"), env.shadowStrength);
                 glUniform1i(program->Uniform("uTexture"), 0);
                 glUniform1i(program->Uniform("uShadowMap"), 1);
             }
-            if (item.program & 2) {
+            if (item.program & WORLD_SHADOWED) {
                 glActiveTexture(GL_TEXTURE1);
                 glBindTexture(GL_TEXTURE_2D, shadowTexture);
                 glBindSampler(1, 0);
@@ -261,10 +313,9 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         glUniform4f(program->Uniform("uColor"), color.r, color.g, color.b, color.a);
         SetVec3(*program, "uEmission", material.emission + draw.emission);
         glUniform1f(program->Uniform("uGlowScale"), draw.glowScale);
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-        state.drawCalls += 1;
-        state.triangles += mesh.indexCount / 3;
+        state.triangles += item.split < 0 ? DrawVisible(mesh, draw.model, state.planes, state.drawCalls)
+                                          : DrawVisible(mesh, draw.model, state.planes, state.drawCalls,
+                                                        &state.shadowPlanes, item.split == 1);
     }
     glBindVertexArray(0);
     if (isTransparentPass) {

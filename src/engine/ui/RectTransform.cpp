@@ -28,6 +28,7 @@ glm::vec2 AnchorPoint(const UiRect& r, Anchor anchor)
     case Anchor::TOP_LEFT:
         return {r.x, r.y};
     case Anchor::TOP:
+    case Anchor::TOP_STRETCH:
         return {r.x + r.width / 2, r.y};
     case Anchor::TOP_RIGHT:
         return {r.x + r.width, r.y};
@@ -38,6 +39,7 @@ glm::vec2 AnchorPoint(const UiRect& r, Anchor anchor)
     case Anchor::BOTTOM_LEFT:
         return {r.x, r.y + r.height};
     case Anchor::BOTTOM:
+    case Anchor::BOTTOM_STRETCH:
         return {r.x + r.width / 2, r.y + r.height};
     case Anchor::BOTTOM_RIGHT:
         return {r.x + r.width, r.y + r.height};
@@ -58,6 +60,9 @@ UiRect RectTransform::CanvasRect() const
                 parent.height - 2 * offset.y};
     }
     const glm::vec2 centre = AnchorPoint(parent, anchor) + offset;
+    if (anchor == Anchor::TOP_STRETCH || anchor == Anchor::BOTTOM_STRETCH) {
+        return {parent.x + offset.x, centre.y - size.y / 2, parent.width - 2 * offset.x, size.y};
+    }
     return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
 }
 

@@ -28,11 +28,15 @@ enum class Anchor
     BOTTOM_LEFT,
     BOTTOM,
     BOTTOM_RIGHT,
-    STRETCH
+    STRETCH,
+    TOP_STRETCH,   // a strip along the top edge
+    BOTTOM_STRETCH // a strip along the bottom edge
 };
 
 // Placement of a UI object inside its parent's rectangle: the rectangle's centre sits at offset from
-// the anchor point; STRETCH fills the parent, shrunk by offset on every side.
+// the anchor point; STRETCH fills the parent, shrunk by offset on every side; TOP_STRETCH and
+// BOTTOM_STRETCH span the parent's width less offset.x on each side, size.y high, their centre
+// offset.y from that edge (so bars reach the sides of any screen).
 class RectTransform : public ComponentOf<RectTransform>
 {
 public:

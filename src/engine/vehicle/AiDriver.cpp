@@ -22,6 +22,10 @@ constexpr float TROUBLE_LIMIT = 3.0f; // s stuck, off the road or upside down be
 constexpr float STUCK_SPEED = 1.5f;   // m/s
 constexpr float EDGE_MARGIN = 2.2f;   // m kept from the road's edge
 constexpr float LANE_SHARES[] = {0.0f, -0.45f, 0.45f, -0.25f, 0.25f, -0.65f, 0.65f};
+// Cars along the line, ahead and behind, looked at for one in the way: a field of up to ten AI cars is
+// looked at whole.
+constexpr int NEIGHBOURS_AHEAD = 6;
+constexpr int NEIGHBOURS_BEHIND = 3;
 } // namespace
 
 AiDriver::AiDriver(const AiDriver& other) : ComponentOf<AiDriver>(other) {}
@@ -37,7 +41,7 @@ void AiDriver::Start()
         return;
     }
     path = found;
-    const int slot = static_cast<int>(found->drivers.size());
+    slot = static_cast<int>(found->drivers.size());
     found->drivers.emplace_back(this);
     laneOffset = LANE_SHARES[slot % 7];
     pace = 1.0f - PACE_SPREAD * static_cast<float>(slot % 4);
@@ -107,25 +111,42 @@ int AiDriver::NearestPoint(const glm::vec3& position) const
     return line.Nearest(position, pathIndex);
 }
 
+bool AiDriver::IsInTheWay(const AiDriver& other, const glm::vec3& position, const glm::vec3& forward,
+                          const glm::vec3& right, float speed) const
+{
+    const glm::vec3 d = other.transform().Position() - position;
+    const float ahead = glm::dot(d, forward);
+    const float side = glm::dot(d, right);
+    const VehicleController* otherCar = other.controller.Get();
+    const float otherSpeed = otherCar ? otherCar->SpeedKmh() / 3.6f : 0.0f;
+    return ahead > 0.0f && ahead < 12.0f + speed * 0.8f && std::abs(side) < 2.6f && otherSpeed < speed + 1.0f;
+}
+
 float AiDriver::OvertakeShift(const glm::vec3& position, const glm::vec3& forward, float speed) const
 {
+    // A car in the way is one of the few next along the line; of those in the way, the first to sign up
+    // is passed, as when every car was looked at.
+    const std::vector<AiDriver*>& order = path->DriversInLineOrder();
+    const int count = static_cast<int>(order.size());
+    if (count < 2 || lineRank < 0) {
+        return 0.0f;
+    }
+    const int ahead = std::min(NEIGHBOURS_AHEAD, count - 1);
+    const int behind = std::min(NEIGHBOURS_BEHIND, count - 1 - ahead);
     const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));
-    for (const Weak<AiDriver>& handle : path->drivers) {
-        const AiDriver* other = handle.Get();
-        if (!other || other == this || !other->gameObject().ActiveInHierarchy()) {
-            continue;
-        }
-        const glm::vec3 d = other->transform().Position() - position;
-        const float ahead = glm::dot(d, forward);
-        const float side = glm::dot(d, right);
-        const VehicleController* otherCar = other->controller.Get();
-        const float otherSpeed = otherCar ? otherCar->SpeedKmh() / 3.6f : 0.0f;
-        if (ahead > 0.0f && ahead < 12.0f + speed * 0.8f && std::abs(side) < 2.6f &&
-            otherSpeed < speed + 1.0f) {
-            return side > 0.0f ? -3.2f : 3.2f; // pass on the side away from it
+    const AiDriver* inTheWay = nullptr;
+    for (int k = -behind; k <= ahead; ++k) {
+        const AiDriver* other = order[static_cast<std::size_t>(((lineRank + k) % count + count) % count)];
+        if (other != this && (!inTheWay || other->slot < inTheWay->slot) &&
+            IsInTheWay(*other, position, forward, right, speed)) {
+            inTheWay = other;
         }
     }
-    return 0.0f;
+    if (!inTheWay) {
+        return 0.0f;
+    }
+    return glm::dot(inTheWay->transform().Position() - position, right) > 0.0f ? -3.2f
+                                                                               : 3.2f; // pass on its far side
 }
 
 void AiDriver::Drive(const glm::vec3& position, const glm::vec3& forward, float speed)

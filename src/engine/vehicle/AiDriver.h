@@ -33,10 +33,13 @@ public:
     float LaneOffset() const { return laneOffset; }
 
 private:
+    friend class AiPath; // keeps lineRank
     void BuildSpeedProfile();
     float TargetSpeed(int index) const;
     int NearestPoint(const glm::vec3& position) const;
     float OvertakeShift(const glm::vec3& position, const glm::vec3& forward, float speed) const;
+    bool IsInTheWay(const AiDriver& other, const glm::vec3& position, const glm::vec3& forward,
+                    const glm::vec3& right, float speed) const;
     void Drive(const glm::vec3& position, const glm::vec3& forward, float speed);
     void WatchForTrouble(const glm::vec3& position, const glm::vec3& up, float speed);
     void Recover();
@@ -47,6 +50,8 @@ private:
     std::vector<float> speedProfile; // m/s the car may carry at each path point
     float spacing = 1.0f;            // m, mean gap between path points
     int pathIndex = -1;
+    int slot = -1;           // place in the path's sign-up order
+    int lineRank = -1;       // place in the path's line order, kept by the path
     float laneOffset = 0.0f; // m from the line, right positive
     float pace = 1.0f;       // share of its corner speeds this driver takes; differs a little per car
     float laneShift = 0.0f;  // m, current move to pass

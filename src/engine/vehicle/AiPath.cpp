@@ -1,5 +1,9 @@
 #include "engine/vehicle/AiPath.h"
 
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/vehicle/AiDriver.h"
+
 #include <cmath>
 #include <limits>
 
@@ -74,6 +78,42 @@ float AiPath::Length() const
         length += glm::length(Point(i + 1) - Point(i));
     }
     return length;
+}
+
+const std::vector<AiDriver*>& AiPath::DriversInLineOrder()
+{
+    const std::int64_t step = Engine::Current().time.physicsSteps;
+    if (step == orderedAtStep) {
+        return lineOrder;
+    }
+    orderedAtStep = step;
+    // Start from last step's order (newcomers at the end), so that sorting has a swap or two to do.
+    const int kept = static_cast<int>(lineOrder.size());
+    lineOrder.assign(static_cast<std::size_t>(kept), nullptr);
+    for (const Weak<AiDriver>& handle : drivers) {
+        AiDriver* driver = handle.Get();
+        if (!driver || !driver->gameObject().ActiveInHierarchy()) {
+            continue;
+        }
+        if (driver->lineRank >= 0 && driver->lineRank < kept && !lineOrder[driver->lineRank]) {
+            lineOrder[driver->lineRank] = driver;
+        } else {
+            lineOrder.push_back(driver);
+        }
+    }
+    std::erase(lineOrder, nullptr);
+    for (std::size_t i = 1; i < lineOrder.size(); ++i) {
+        AiDriver* driver = lineOrder[i];
+        std::size_t j = i;
+        for (; j > 0 && lineOrder[j - 1]->PathIndex() > driver->PathIndex(); --j) {
+            lineOrder[j] = lineOrder[j - 1];
+        }
+        lineOrder[j] = driver;
+    }
+    for (std::size_t i = 0; i < lineOrder.size(); ++i) {
+        lineOrder[i]->lineRank = static_cast<int>(i);
+    }
+    return lineOrder;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -41,8 +42,17 @@ public:
     int Nearest(const glm::vec3& position, int hint = -1, int window = 40) const;
     float Length() const;
 
-    // Drivers on this path, for keeping clear of each other.
+    // Drivers on this path in the order they signed up, for keeping clear of each other.
     std::vector<Weak<AiDriver>> drivers;
+
+    // The active drivers in order along the line, by the path point each stands at (ties as the step
+    // before); sorted again at most once a physics step. A driver looks for a car to pass among its
+    // neighbours in this order only, so its cost does not grow with the field.
+    const std::vector<AiDriver*>& DriversInLineOrder();
+
+private:
+    std::vector<AiDriver*> lineOrder;
+    std::int64_t orderedAtStep = -1;
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/vehicle/ChaseCamera.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PoseHistory.h"
 
 #include <cmath>
@@ -21,10 +23,35 @@ glm::vec3 RestingPlace(const Pose& target, float distance, float height)
 
 } // namespace
 
+void ChaseCamera::Awake()
+{
+    if (const Camera* camera = GetComponent<Camera>()) {
+        restingFieldOfViewDeg = camera->fieldOfViewDeg;
+    }
+}
+
+// The speed is read from how far the drawn target moved, so the physics is never asked.
+void ChaseCamera::Widen(const glm::vec3& targetPosition, float dt)
+{
+    Camera* camera = GetComponent<Camera>();
+    const bool hasLast = hasLastTarget;
+    const glm::vec3 last = lastTarget;
+    lastTarget = targetPosition;
+    hasLastTarget = true;
+    if (!camera || restingFieldOfViewDeg < 0.0f || speedWideningDeg <= 0.0f || !hasLast || dt <= 0.0f ||
+        glm::distance(targetPosition, last) > PoseHistory::JUMP_DISTANCE) {
+        return; // nothing to widen, or a reset that moved the car
+    }
+    const float speedKmh = glm::distance(targetPosition, last) / dt * 3.6f;
+    const float wanted = speedWideningDeg * glm::clamp(speedKmh / wideningSpeedKmh, 0.0f, 1.0f);
+    widening += (wanted - widening) * (1.0f - std::exp(-2.0f * dt));
+    camera->fieldOfViewDeg = restingFieldOfViewDeg + widening;
+}
+
 void ChaseCamera::LateUpdate()
 {
     GameObject* followed = target.Get();
-    if (!followed) {
+    if (!followed || !Engine::Current().IsDrawn()) {
         return;
     }
     const float dt = static_cast<float>(Time::UnscaledDeltaTime());
@@ -40,6 +67,7 @@ void ChaseCamera::LateUpdate()
         const float turn = 1.0f - std::exp(-rotationSmoothing * dt);
         transform().SetRotation(glm::slerp(current, transform().Rotation(), turn));
     }
+    Widen(pose.position, dt);
 }
 
 void ChaseCamera::Snap()

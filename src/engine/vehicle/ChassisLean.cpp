@@ -1,5 +1,6 @@
 #include "engine/vehicle/ChassisLean.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -29,6 +30,10 @@ void ChassisLean::Awake()
 
 void ChassisLean::FixedUpdate()
 {
+    if (!Engine::Current().IsDrawn()) {
+        hasPrevious = false; // starts afresh once frames are drawn
+        return;
+    }
     Rigidbody* body = CarBody(transform());
     if (!body) {
         return;
@@ -47,6 +52,9 @@ void ChassisLean::FixedUpdate()
 
 void ChassisLean::Update()
 {
+    if (!Engine::Current().IsDrawn()) {
+        return;
+    }
     const float dt = static_cast<float>(Time::DeltaTime());
     angles += (targetAngles - angles) * (1.0f - std::exp(-smoothing * dt));
     const glm::quat lean = glm::angleAxis(glm::radians(angles.y), glm::vec3(1, 0, 0)) *

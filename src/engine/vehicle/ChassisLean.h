@@ -8,7 +8,8 @@
 namespace engine {
 
 // On a car's chassis object: tilts it with the car's motion (rolls out of corners, squats under power,
-// dives under braking). Only the drawn body leans; the physics shape stays as it is.
+// dives under braking). Only the drawn body leans; the physics shape stays as it is, and while nothing
+// draws the frames (a headless run) it does nothing at all.
 class ChassisLean : public ComponentOf<ChassisLean>
 {
 public:

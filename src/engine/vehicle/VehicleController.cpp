@@ -86,7 +86,7 @@ bool VehicleController::EnsureVehicle()
     PhysicsWorld& world = Engine::Current().System<PhysicsWorld>();
     state->rigidbody = rigidbody;
     state->body = body;
-    state->raycaster = std::make_unique<StaticWorldRaycaster>(world.World());
+    state->raycaster = std::make_unique<StaticWorldRaycaster>(world);
     state->vehicle = std::make_unique<VehicleAction>(state->tuning, body, state->raycaster.get(), *this);
     state->vehicle->setCoordinateSystem(0, 1, 2);
     const btVector3 down(0, -1, 0);
@@ -149,8 +149,9 @@ void VehicleController::FixedUpdate()
 
 void VehicleController::LateUpdate()
 {
-    // The drawn wheels follow the suspension, the steering and the roll of the physics wheels.
-    if (!state || !state->vehicle) {
+    // The drawn wheels follow the suspension, the steering and the roll of the physics wheels; with
+    // nothing drawing the frames there is nothing to show.
+    if (!state || !state->vehicle || !Engine::Current().IsDrawn()) {
         return;
     }
     for (int i = 0; i < state->vehicle->getNumWheels() && i < WHEEL_COUNT; ++i) {
@@ -330,17 +331,14 @@ void VehicleAction::updateAction(btCollisionWorld*, btScalar step)
 void* StaticWorldRaycaster::castRay(const btVector3& from, const btVector3& to,
                                     btVehicleRaycasterResult& result)
 {
-    btCollisionWorld::ClosestRayResultCallback callback(from, to);
-    callback.m_collisionFilterGroup = GROUP_BODY;
-    callback.m_collisionFilterMask = GROUP_STATIC;
-    world.rayTest(from, to, callback);
-    if (!callback.hasHit()) {
+    StaticHit hit;
+    if (!world.CastStaticRay(ToGlm(from), ToGlm(to), hit)) {
         return nullptr;
     }
-    result.m_hitPointInWorld = callback.m_hitPointWorld;
-    result.m_hitNormalInWorld = callback.m_hitNormalWorld.normalized();
-    result.m_distFraction = callback.m_closestHitFraction;
-    return const_cast<btCollisionObject*>(callback.m_collisionObject);
+    result.m_hitPointInWorld.setInterpolate3(from, to, hit.fraction);
+    result.m_hitNormalInWorld = ToBt(hit.normal).normalized();
+    result.m_distFraction = hit.fraction;
+    return const_cast<btCollisionObject*>(hit.object);
 }
 
 } // namespace engine

@@ -45,7 +45,7 @@ public:
     bool useSpeedSensitiveSteering = true;
     DriveLayout wheelDrive = DriveLayout::REAR;
     Weak<GameObject> chassis; // the car's body object, drawn and leaned; its children "Wheel FL", "Wheel FR",
-                              // "Wheel RL", "Wheel RR" (if any) are turned with the wheels
+                              // "Wheel RL", "Wheel RR" (if any) are turned with the wheels when drawn
 
     WheelSettings wheels;    // shared by the four wheels
     TorqueCurve torqueCurve; // rebuilt by RebuildTorqueCurve

@@ -9,19 +9,20 @@
 
 namespace engine {
 
+class PhysicsWorld;
 class Rigidbody;
 class VehicleController;
 
 // Wheel rays that see only the static world (road, barriers, ground): never the car itself, other
-// cars or triggers.
+// cars or triggers. They go through the physics world's static lookup rather than Bullet's ray test.
 class StaticWorldRaycaster : public btVehicleRaycaster
 {
 public:
-    explicit StaticWorldRaycaster(btDynamicsWorld& world) : world(world) {}
+    explicit StaticWorldRaycaster(const PhysicsWorld& world) : world(world) {}
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
 private:
-    btDynamicsWorld& world;
+    const PhysicsWorld& world;
 };
 
 // Bullet's raycast vehicle with the controller's drive, brakes and resistances applied in every

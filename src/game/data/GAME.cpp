@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SettingsBatch.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
@@ -88,6 +89,22 @@ void GAME::OnEnable()
 
 void GAME::RetrieveUserData()
 {
+    // One commit for all it stores. Should that fail, the store holds what it held, which is what the
+    // profile was just read from.
+    engine::SettingsBatch batch;
+    const ReadResult read = ReadUser();
+    if (read.isCarListNew) {
+        SaveCars();
+    }
+    if (read.isAvatarListNew) {
+        SaveAvatars();
+    }
+    engine::Settings::SetInt(ProfileKeys::LevelUnlocked(0), 1);
+    UpdateSound(user.isSoundEnabled);
+}
+
+GAME::ReadResult GAME::ReadUser()
+{
     user = UserGameData();
     const std::string carsText = engine::Settings::GetString(ProfileKeys::CARS_OWNED, "");
     const std::string avatarsText = engine::Settings::GetString(ProfileKeys::AVATARS_OWNED, "");
@@ -97,63 +114,82 @@ void GAME::RetrieveUserData()
     user.currentLevelId = engine::Settings::GetInt(ProfileKeys::LEVEL, 0);
     user.isSoundEnabled = engine::Settings::GetInt(ProfileKeys::SOUND_ENABLED, 1) > 0;
 
+    ReadResult read;
     if (const GameData* catalogue = GameData::instance.Get()) {
-        LoadOwnedCars(*catalogue, carsText);
-        LoadOwnedAvatars(*catalogue, avatarsText);
+        read.isCarListNew = LoadOwnedCars(*catalogue, carsText);
+        read.isAvatarListNew = LoadOwnedAvatars(*catalogue, avatarsText);
     } else {
         // Resolving against no catalogue would skip every id and then overwrite the stored lists.
         engine::Debug::LogError(
             "The profile's owned cars and avatars are not loaded: the catalogue is not ready");
     }
-    engine::Settings::SetInt(ProfileKeys::LevelUnlocked(0), 1);
-    UpdateSound(user.isSoundEnabled);
+    return read;
 }
 
-void GAME::LoadOwnedCars(const GameData& catalogue, const std::string& text)
+bool GAME::ChangeProfile(const std::function<void()>& change)
+{
+    engine::SettingsBatch batch;
+    change();
+    if (batch.Commit()) {
+        return true;
+    }
+    ReadUser();
+    engine::AudioListener::SetPause(!user.isSoundEnabled);
+    return false;
+}
+
+bool GAME::LoadOwnedCars(const GameData& catalogue, const std::string& text)
 {
     user.carsOwned = ResolveOwnedList<Car>(ProfileKeys::CARS_OWNED, text, "car",
                                            [&catalogue](int id) { return catalogue.GetCarById(id); });
-    if (user.carsOwned.empty()) {
-        if (Car* first = catalogue.GetCarById(0)) {
-            user.carsOwned.push_back(first);
-        }
-        SaveCars();
+    if (!user.carsOwned.empty()) {
+        return false;
     }
+    if (Car* first = catalogue.GetCarById(0)) {
+        user.carsOwned.push_back(first);
+    }
+    return true;
 }
 
-void GAME::LoadOwnedAvatars(const GameData& catalogue, const std::string& text)
+bool GAME::LoadOwnedAvatars(const GameData& catalogue, const std::string& text)
 {
     user.avatarsOwned =
         ResolveOwnedList<UserAvatar>(ProfileKeys::AVATARS_OWNED, text, "avatar",
                                      [&catalogue](int id) { return catalogue.GetAvatarById(id); });
-    if (user.avatarsOwned.empty()) {
-        if (UserAvatar* first = catalogue.GetAvatarById(0)) {
-            user.avatarsOwned.push_back(first);
-        }
-        SaveAvatars();
+    if (!user.avatarsOwned.empty()) {
+        return false;
     }
+    if (UserAvatar* first = catalogue.GetAvatarById(0)) {
+        user.avatarsOwned.push_back(first);
+    }
+    return true;
 }
 
 void GAME::SaveCars()
 {
     const std::string text = OwnedText(user.carsOwned);
     engine::Debug::Log("Cars owned by the user are " + text);
-    engine::Settings::SetString(ProfileKeys::CARS_OWNED, text);
-    engine::Settings::SetInt(ProfileKeys::CAR, user.currentCarId);
+    ChangeProfile([&] {
+        engine::Settings::SetString(ProfileKeys::CARS_OWNED, text);
+        engine::Settings::SetInt(ProfileKeys::CAR, user.currentCarId);
+    });
 }
 
 void GAME::SaveAvatars()
 {
     const std::string text = OwnedText(user.avatarsOwned);
     engine::Debug::Log("Avatars owned by the user are " + text);
-    engine::Settings::SetString(ProfileKeys::AVATARS_OWNED, text);
-    engine::Settings::SetInt(ProfileKeys::AVATAR, user.currentAvatarId);
-    engine::Debug::Log("Current Avatar id of user is " + std::to_string(user.currentAvatarId));
+    const int avatarId = user.currentAvatarId;
+    ChangeProfile([&] {
+        engine::Settings::SetString(ProfileKeys::AVATARS_OWNED, text);
+        engine::Settings::SetInt(ProfileKeys::AVATAR, avatarId);
+    });
+    engine::Debug::Log("Current Avatar id of user is " + std::to_string(avatarId));
 }
 
 void GAME::SaveUser()
 {
-    engine::Settings::SetInt(ProfileKeys::COINS, user.coins);
+    ChangeProfile([&] { engine::Settings::SetInt(ProfileKeys::COINS, user.coins); });
 }
 
 void GAME::UnlockLevel(int levelID)

@@ -4,6 +4,7 @@
 #include "game/data/Car.h"
 #include "game/data/UserAvatar.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,13 @@ public:
     void OnEnable() override;
 
     // Replaces user with the profile in the store; a missing or comma-free owned list starts afresh.
+    // Whatever it stores (all of a first run's profile) is one commit.
     void RetrieveUserData();
+    // Runs one change of the profile: every key it stores is committed together. When that commit
+    // fails nothing of it is kept, user is read back from the store (which holds what it held before)
+    // and the result is false. Changes nest: the outermost one commits, and reads back on failure.
+    bool ChangeProfile(const std::function<void()>& change);
+    // Each is one change of the profile (see ChangeProfile).
     void SaveCars();    // "VZ_CarsOwned" and "VZ_Car"
     void SaveAvatars(); // "VZ_AvatarsOwned" and "VZ_Avatar"
     void SaveUser();    // "VZ_Coins"
@@ -56,9 +63,16 @@ public:
     void UpdateSound(bool isSoundEnabled);
 
 private:
+    struct ReadResult
+    {
+        bool isCarListNew = false; // the list started afresh and is to be stored
+        bool isAvatarListNew = false;
+    };
+    // Replaces user with the profile the store holds, storing nothing.
+    ReadResult ReadUser();
     // An owned list resolved against the catalogue; an empty result starts it afresh with record 0.
-    void LoadOwnedCars(const GameData& catalogue, const std::string& text);
-    void LoadOwnedAvatars(const GameData& catalogue, const std::string& text);
+    bool LoadOwnedCars(const GameData& catalogue, const std::string& text);
+    bool LoadOwnedAvatars(const GameData& catalogue, const std::string& text);
 
     bool isDuplicate = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "game/data/Coins.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileKeys.h"
@@ -234,17 +235,21 @@ bool UI_AvatarSelection::PurchaseAvatar(int avatarId)
         engine::Debug::LogError("Avatar " + std::to_string(avatarId) + " is not in the catalogue");
         return false;
     }
-    if (profile.user.coins < avatar->avatarPrice) {
+    const int stored = engine::Settings::GetInt(ProfileKeys::COINS, 0);
+    if (!Coins::CanPay(profile.user.coins, avatar->avatarPrice) ||
+        !Coins::CanPay(stored, avatar->avatarPrice)) {
         return false;
     }
-    profile.UnlockAvatar(*avatar);
-    profile.user.currentAvatarId = avatar->id;
-    profile.SaveAvatars();
-    profile.user.coins -= avatar->avatarPrice;
-    engine::Settings::SetInt(ProfileKeys::COINS,
-                             engine::Settings::GetInt(ProfileKeys::COINS, 0) - avatar->avatarPrice);
+    // Ownership, current avatar and coins are one commit: a purchase is kept whole or not at all.
+    const bool isBought = profile.ChangeProfile([&] {
+        profile.UnlockAvatar(*avatar);
+        profile.user.currentAvatarId = avatar->id;
+        profile.SaveAvatars();
+        profile.user.coins = Coins::Take(profile.user.coins, avatar->avatarPrice);
+        engine::Settings::SetInt(ProfileKeys::COINS, Coins::Take(stored, avatar->avatarPrice));
+    });
     RefreshTopBar();
-    return true;
+    return isBought;
 }
 
 engine::Routine UI_AvatarSelection::SelectAvatarObject()

@@ -5,7 +5,7 @@
 #include "game/data/GAME.h"
 #include "game/data/ProfileKeys.h"
 #include "game/menu/UIManager.h"
-#include "game/services/HostActivity.h"
+#include "game/services/HostActivityBridge.h"
 #include "game/services/LoadName.h"
 #include "game/services/SocialManager.h"
 
@@ -29,12 +29,12 @@ void UI_BottomBar::Button_Race_Clicked()
     case UIManager::PANELNAME::PANEL_CARSELECTION:
         navigation->OpenPanel(UIManager::PANELNAME::PANEL_LEVELSELECTION, false);
         engine::Debug::Log("插屏");
-        HostActivity::Call("ChaPing");
+        HostActivityBridge::Call("ChaPing");
         return;
     default:
         navigation->OpenPanel(UIManager::PANELNAME::PANEL_CARSELECTION, false);
         engine::Debug::Log("插屏2");
-        HostActivity::Call("ChaPing");
+        HostActivityBridge::Call("ChaPing");
         return;
     }
 }

@@ -1,6 +1,7 @@
 #include "game/menu/UI_CarSelection.h"
 
 #include "engine/core/Engine.h"
+#include "game/data/Coins.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileKeys.h"
@@ -151,17 +152,23 @@ void UI_CarSelection::Button_Buy_Clicked()
     if (Owns(*profile, car->id)) {
         return; // paying twice for a car would only lose coins
     }
-    if (profile->user.coins < car->carPrice) {
+    const int stored = engine::Settings::GetInt(ProfileKeys::COINS, 0);
+    if (!Coins::CanPay(profile->user.coins, car->carPrice) || !Coins::CanPay(stored, car->carPrice)) {
         engine::Debug::Log("Not enough cash to unlock this car" + std::to_string(profile->user.coins));
         SetShown(noMoneyPanel.Get(), true);
         return;
     }
-    profile->user.coins -= car->carPrice;
-    engine::Settings::SetInt(ProfileKeys::COINS,
-                             engine::Settings::GetInt(ProfileKeys::COINS, 0) - car->carPrice);
-    engine::Debug::Log("Unlocking Car " + car->carName);
-    profile->UnlockCar(*car);
-    UpdateCarDetails();
+    // Coins, owned cars and current car are one commit: a purchase is kept whole or not at all.
+    const bool isBought = profile->ChangeProfile([&] {
+        profile->user.coins = Coins::Take(profile->user.coins, car->carPrice);
+        engine::Settings::SetInt(ProfileKeys::COINS, Coins::Take(stored, car->carPrice));
+        engine::Debug::Log("Unlocking Car " + car->carName);
+        profile->UnlockCar(*car);
+        UpdateCarDetails();
+    });
+    if (!isBought) {
+        UpdateCarDetails(); // the car is still locked
+    }
     if (UI_TopBar* top = UIManager::PanelComponent<UI_TopBar>(UIManager::PANELNAME::PANEL_TOP)) {
         top->UpdateUserDetails();
     }

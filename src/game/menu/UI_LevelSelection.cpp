@@ -4,6 +4,7 @@
 #include "engine/core/NumberFormat.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileKeys.h"
+#include "game/data/RaceHandOff.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_BottomBar.h"
 
@@ -66,14 +67,10 @@ void UI_LevelSelection::ShowLevelDetails()
     if (engine::GameObject* locked = imageLocked.Get()) {
         locked->SetActive(!isUnlocked);
     }
-    if (isUnlocked) {
-        engine::Settings::SetInt(ProfileKeys::LEVEL, currentLevel);
-        engine::Settings::SetInt(ProfileKeys::TRACK_NUMBER, level.trackNumber);
-        engine::Settings::SetInt(ProfileKeys::DIFFICULTY, level.difficulty);
-        engine::Settings::SetInt(ProfileKeys::TOTAL_LAPS, level.totalLaps);
-    }
+    // The race is run from the stored hand-off: one that could not be stored cannot be raced from here.
+    const bool isHandedOver = isUnlocked && RaceHandOff::Store(currentLevel, level);
     if (bar) {
-        isUnlocked ? bar->ShowRaceButton() : bar->HideRaceButton();
+        isHandedOver ? bar->ShowRaceButton() : bar->HideRaceButton();
     }
     if (engine::Text* title = textTitle.Get()) {
         title->text = level.title;

@@ -2,13 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/NumberFormat.h"
+#include "game/data/Coins.h"
 #include "game/data/GAME.h"
 #include "game/data/ProfileKeys.h"
-#include "game/services/HostActivity.h"
-
-#include <algorithm>
-#include <climits>
-#include <cstdint>
+#include "game/services/HostActivityBridge.h"
 
 void UI_TopBar::OnEnable()
 {
@@ -51,7 +48,7 @@ void UI_TopBar::UpdateUserDetails()
 void UI_TopBar::Request(const std::string& logLine, const std::string& method)
 {
     engine::Debug::Log(logLine);
-    HostActivity::Call(method);
+    HostActivityBridge::Call(method);
 }
 
 void UI_TopBar::Init()
@@ -89,9 +86,9 @@ void UI_TopBar::InitCallBack(const std::string& result)
 
 void UI_TopBar::GameVideoCallBack()
 {
-    // A balance near the top of the integer range stays at the top instead of wrapping negative.
-    const std::int64_t sum = std::int64_t{engine::Settings::GetInt(ProfileKeys::COINS, 0)} + VIDEO_REWARD;
-    engine::Settings::SetInt(ProfileKeys::COINS, static_cast<int>(std::min<std::int64_t>(sum, INT_MAX)));
+    // A failed write leaves the stored balance as it was, and the profile reads that back.
+    engine::Settings::SetInt(ProfileKeys::COINS,
+                             Coins::Add(engine::Settings::GetInt(ProfileKeys::COINS, 0), VIDEO_REWARD));
     const int stored = engine::Settings::GetInt(ProfileKeys::COINS, 0);
     if (GAME* profile = GAME::instance.Get()) {
         profile->user.coins = stored;

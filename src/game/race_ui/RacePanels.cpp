@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceLeave.h"
-#include "game/services/HostActivity.h"
+#include "game/services/HostActivityBridge.h"
 
 void RaceUI::ShowPausePanel()
 {
@@ -12,7 +12,7 @@ void RaceUI::ShowPausePanel()
     }
     engine::Time::SetTimeScale(0.0);
     engine::Debug::Log("暂停插屏");
-    HostActivity::Call("OnPanelCha");
+    HostActivityBridge::Call("OnPanelCha");
 }
 
 void RaceUI::HidePausePanel()
@@ -36,7 +36,8 @@ void RaceUI::ShowWonPanel()
     if (lostPanel) {
         lostPanel->SetActive(false);
     }
-    if (!HostActivity::Call("OnPanelCha")) {
+    PlayCue(WON_SOUND);
+    if (!HostActivityBridge::Call("OnPanelCha")) {
         return;
     }
     engine::Debug::Log("ShowWOnAd");
@@ -51,7 +52,8 @@ void RaceUI::ShowLostPanel()
     if (lostPanel) {
         lostPanel->SetActive(true);
     }
-    if (!HostActivity::Call("OnPanelCha")) {
+    PlayCue(LOST_SOUND);
+    if (!HostActivityBridge::Call("OnPanelCha")) {
         return;
     }
     engine::Debug::Log("ShowLostAd");

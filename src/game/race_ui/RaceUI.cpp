@@ -36,6 +36,7 @@ engine::Routine RaceUI::SwitchLights()
         if (i < static_cast<int>(lights.size()) && lights[i]) {
             lights[i]->SetActive(true);
         }
+        PlayCue(LIGHT_SOUND);
         ++i;
         StartRoutine("SwitchLights", &RaceUI::SwitchLights);
         co_return;
@@ -45,6 +46,14 @@ engine::Routine RaceUI::SwitchLights()
     }
     if (raceManager) {
         raceManager->EnableAllCars();
+    }
+    PlayCue(GO_SOUND);
+}
+
+void RaceUI::PlayCue(const char* name)
+{
+    if (SFXManager::instance) {
+        SFXManager::instance->PlaySound(name);
     }
 }
 

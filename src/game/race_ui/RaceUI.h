@@ -17,7 +17,8 @@ class RaceManager;
 // "RaceUI" and finds the race controller on the object "RaceManager". From its start it runs four
 // routines in game time: the start lights (release the cars after 4 s), the race clock (whole
 // seconds), the place, lap and time texts (5 a second) and the nitro gauge (20 steps a second). It
-// also opens and closes the pause, won and lost panels and leaves the race.
+// also opens and closes the pause, won and lost panels and leaves the race. Each light, the release
+// and the end of the race have a sound.
 class RaceUI : public engine::ComponentOf<RaceUI>
 {
 public:
@@ -88,7 +89,14 @@ public:
     void ButtonRestartLevel();
     void ButtonMainMenu();
 
+    // Effects of the race's moments, played through the sound player when there is one.
+    static constexpr const char* LIGHT_SOUND = "light"; // a start light comes on
+    static constexpr const char* GO_SOUND = "go";       // the cars are released
+    static constexpr const char* WON_SOUND = "won";
+    static constexpr const char* LOST_SOUND = "lost";
+
 private:
     void RefreshTexts();
     void StepNOS();
+    static void PlayCue(const char* name);
 };

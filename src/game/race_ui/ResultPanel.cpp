@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Graphics.h"
+#include "game/data/Coins.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/race/RaceManager.h"
@@ -94,7 +95,7 @@ void ResultPanel::Pay(int coins)
         engine::Debug::LogError("No profile: " + std::to_string(coins) + " coins are not paid");
         return;
     }
-    GAME::instance->user.coins += coins;
+    GAME::instance->user.coins = Coins::Add(GAME::instance->user.coins, coins);
     GAME::instance->SaveUser();
 }
 

@@ -37,7 +37,7 @@ public:
     static RaceUI* FindRaceUI();
     // The catalogue's level at the race's level index, or nullptr with an error line.
     static const Level* RaceLevel(const RaceUI& raceUI);
-    // Adds coins to the profile and stores them.
+    // Adds coins to the profile (held at the top of the range) and stores them.
     static void Pay(int coins);
 
 protected:

@@ -1,10 +1,9 @@
 #include "game/race_ui/UI_WinPanel.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/SettingsStore.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
-#include "game/data/ProfileKeys.h"
+#include "game/data/RaceHandOff.h"
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceLeave.h"
 
@@ -24,10 +23,16 @@ void UI_WinPanel::Settle(const Level& level, const RaceManager& manager)
     if (buttonNextLevel) {
         buttonNextLevel->SetActive(manager.levelID < levelCount - 1);
     }
-    if (GAME::instance) {
-        GAME::instance->UnlockLevel(manager.levelID + 1); // also past the last level
+    GAME* profile = GAME::instance.Get();
+    if (!profile) {
+        Pay(level.reward); // says that there is no profile to pay
+        return;
     }
-    Pay(level.reward);
+    // The unlock and the payout are one commit.
+    profile->ChangeProfile([&] {
+        profile->UnlockLevel(manager.levelID + 1); // also past the last level
+        Pay(level.reward);
+    });
 }
 
 void UI_WinPanel::NextLevel()
@@ -40,9 +45,8 @@ void UI_WinPanel::NextLevel()
         return;
     }
     const Level& level = *(*levels)[next];
-    engine::Settings::SetInt(ProfileKeys::LEVEL, next);
-    engine::Settings::SetInt(ProfileKeys::TRACK_NUMBER, level.trackNumber);
-    engine::Settings::SetInt(ProfileKeys::DIFFICULTY, level.difficulty);
-    engine::Settings::SetInt(ProfileKeys::TOTAL_LAPS, level.totalLaps);
+    if (!RaceHandOff::Store(next, level)) {
+        return; // the race would read the level handed over before; the store has said why
+    }
     RaceLeave::ToScene(manager, "Track" + std::to_string(level.trackNumber));
 }

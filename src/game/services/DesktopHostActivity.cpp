@@ -1,7 +1,6 @@
 #include "game/services/DesktopHostActivity.h"
 
 #include "engine/core/Engine.h"
-#include "game/services/HostActivityBridge.h"
 
 #include <algorithm>
 #include <array>
@@ -29,12 +28,16 @@ double DesktopHostActivity::Now() const
     return clock();
 }
 
-bool DesktopHostActivity::CallMethod(const std::string& method)
+bool DesktopHostActivity::CallMethod(const std::string& method, std::string& outError)
 {
     calls.push_back(method);
     engine::Debug::Log("Host activity: " + method);
-    const bool isKnown = std::find(HOST_METHODS.begin(), HOST_METHODS.end(), method) != HOST_METHODS.end();
-    if (failEveryCall || !isKnown) {
+    if (failEveryCall) {
+        outError = "no host";
+        return false;
+    }
+    if (std::find(HOST_METHODS.begin(), HOST_METHODS.end(), method) == HOST_METHODS.end()) {
+        outError = "the host has no method " + method;
         return false;
     }
     const std::int64_t nextFrame = engine::Engine::Current().time.frameCount + 1;
@@ -50,11 +53,10 @@ void DesktopHostActivity::Update()
 {
     const std::int64_t frame = engine::Engine::Current().time.frameCount;
     const double now = answers.empty() ? 0.0 : Now();
-    HostActivityBridge& bridge = engine::Engine::Current().System<HostActivityBridge>();
     std::vector<Answer> waiting;
     for (Answer& answer : answers) {
-        if (answer.frame <= frame && answer.realTime <= now) {
-            bridge.Post({CALLBACK_OBJECT, answer.methodName, answer.argument});
+        if (answer.frame <= frame && answer.realTime <= now && post) {
+            post({CALLBACK_OBJECT, answer.methodName, answer.argument});
         } else {
             waiting.push_back(std::move(answer));
         }

@@ -26,7 +26,8 @@ public:
     bool failEveryCall = false;
     double videoSeconds; // real seconds a pretend video runs, 0 or more
 
-    bool CallMethod(const std::string& method) override;
+    void Connect(PostCallback newPost) override { post = std::move(newPost); }
+    bool CallMethod(const std::string& method, std::string& outError) override;
     void Update() override;
 
     // The methods called so far, failed ones included, in order.
@@ -43,6 +44,7 @@ private:
     double Now() const;
 
     Clock clock;
+    PostCallback post;
     std::vector<std::string> calls;
     std::vector<Answer> answers;
 };

@@ -1,15 +1,40 @@
 #include "game/services/HostActivityBridge.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/DesktopHostActivity.h"
 #include "game/services/HostCallbackReceiver.h"
 
-HostActivityBridge::HostActivityBridge() : host(std::make_unique<DesktopHostActivity>()) {}
+HostActivityBridge::HostActivityBridge()
+{
+    SetHost(nullptr);
+}
+
+bool HostActivityBridge::Call(const std::string& method)
+{
+    std::string error;
+    if (Current().CallMethod(method, error)) {
+        return true;
+    }
+    engine::Debug::LogError("Host activity call " + method + " failed: " + error);
+    return false;
+}
+
+void HostActivityBridge::Install(std::unique_ptr<HostActivity> host)
+{
+    engine::Engine::Current().System<HostActivityBridge>().SetHost(std::move(host));
+}
+
+HostActivity& HostActivityBridge::Current()
+{
+    return engine::Engine::Current().System<HostActivityBridge>().Host();
+}
 
 void HostActivityBridge::SetHost(std::unique_ptr<HostActivity> newHost)
 {
     host = newHost ? std::move(newHost) : std::make_unique<DesktopHostActivity>();
+    host->Connect([this](HostMessage message) { Post(std::move(message)); });
 }
 
 void HostActivityBridge::Post(HostMessage message)

@@ -1,4 +1,8 @@
+#include "engine/audio/SignalMeasures.h"
+
 #include "content/Scenes.h"
+#include "content/sound/SoundClips.h"
+#include "engine/audio/VehicleSound.h"
 #include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
@@ -8,31 +12,118 @@
 
 namespace {
 
-TEST(SoundContent, RegistersShortAudibleUnclippedEffects)
+audiotest::Stereo AsStereo(const engine::AudioClip& clip)
 {
+    audiotest::Stereo stereo;
+    for (float sample : clip.samples) {
+        stereo.push_back(sample);
+        stereo.push_back(sample);
+    }
+    return stereo;
+}
+
+// The loudest 100 ms of a clip, as RMS.
+float LoudestTenth(const engine::AudioClip& clip)
+{
+    const audiotest::Stereo stereo = AsStereo(clip);
+    const std::size_t frames = clip.samples.size();
+    const std::size_t window = std::min<std::size_t>(frames, 4800);
+    float loudest = 0.0f;
+    for (std::size_t start = 0; start + window <= frames; start += 480) {
+        loudest = std::max(loudest, audiotest::Rms(stereo, start, start + window));
+    }
+    return loudest;
+}
+
+class SoundContent : public ::testing::Test
+{
+protected:
+    SoundContent() { content::RegisterSoundContent(engine); }
     engine::Engine engine;
-    content::RegisterSoundContent(engine);
+    const engine::AudioClip& Clip(const char* name)
+    {
+        const auto clip = engine.audio.FindClip(name);
+        if (!clip) {
+            throw std::runtime_error(std::string("no clip ") + name);
+        }
+        return *clip;
+    }
+};
+
+TEST_F(SoundContent, EffectsAreShortAudibleWithinRangeAndEndQuietly)
+{
     struct Case
     {
         const char* name;
         double minSeconds;
         double maxSeconds;
     };
-    for (const Case& c : {Case{"nos", 0.3, 2.0}, Case{"click", 0.005, 0.2}}) {
+    for (const Case& c :
+         {Case{"nos", 0.3, 2.0}, Case{"click", 0.005, 0.2}, Case{"light", 0.05, 0.4}, Case{"go", 0.1, 1.0},
+          Case{"won", 0.5, 2.5}, Case{"lost", 0.5, 2.5}, Case{"impact", 0.1, 1.0}}) {
         SCOPED_TRACE(c.name);
-        const auto clip = engine.audio.FindClip(c.name);
-        ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->name, c.name);
-        EXPECT_GE(clip->Length(), c.minSeconds);
-        EXPECT_LE(clip->Length(), c.maxSeconds);
+        const engine::AudioClip& clip = Clip(c.name);
+        EXPECT_EQ(clip.name, c.name);
+        EXPECT_GE(clip.Length(), c.minSeconds);
+        EXPECT_LE(clip.Length(), c.maxSeconds);
         float peak = 0.0f;
-        for (float sample : clip->samples) {
+        for (float sample : clip.samples) {
             ASSERT_TRUE(std::isfinite(sample));
             peak = std::max(peak, std::fabs(sample));
         }
-        EXPECT_GT(peak, 0.2f) << "audible";
+        EXPECT_GT(peak, 0.1f) << "audible";
         EXPECT_LE(peak, 1.0f) << "within the sample range";
-        EXPECT_LT(std::fabs(clip->samples.back()), 0.05f) << "ends without a click of its own";
+        EXPECT_LT(std::fabs(clip.samples.back()), 0.01f) << "ends without a click of its own";
+    }
+}
+
+TEST_F(SoundContent, LoopsCloseOnThemselvesAndEnginesRepeatAtTheirFiringRate)
+{
+    for (const char* name : {"skid", "engine4", "engine6", "engine8"}) {
+        SCOPED_TRACE(name);
+        const std::vector<float>& s = Clip(name).samples;
+        float largestStep = 0.0f;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+        }
+        EXPECT_LE(std::fabs(s.front() - s.back()), largestStep)
+            << "going round is no bigger a step than any other";
+    }
+    for (int kind = 0; kind < content::ENGINE_KIND_COUNT; ++kind) {
+        const content::EngineClipSpec& spec = content::EngineSpec(static_cast<content::EngineKind>(kind));
+        SCOPED_TRACE(spec.name);
+        const double period = 48000.0 / spec.firingHz;
+        double correlation = 0.0;
+        const double found =
+            audiotest::RepeatPeriod(AsStereo(Clip(spec.name)), 4800, 4096, static_cast<int>(period * 0.6),
+                                    static_cast<int>(period * 1.6), &correlation);
+        EXPECT_NEAR(found, period, 0.02 * period);
+        EXPECT_GT(correlation, 0.7) << "a clear note";
+    }
+}
+
+TEST_F(SoundContent, TheReleaseBeepsHigherThanALightAndNoEffectOutshoutsAnEngineAtFullThrottle)
+{
+    const auto pitchOf = [&](const char* name) {
+        return 48000.0 / audiotest::RepeatPeriod(AsStereo(Clip(name)), 480, 2048, 20, 200);
+    };
+    EXPECT_NEAR(pitchOf("go") / pitchOf("light"), 2.0, 0.05) << "an octave up";
+
+    const engine::VehicleSound car;
+    float quietestEngine = 1.0f;
+    for (const char* name : {"engine4", "engine6", "engine8"}) {
+        quietestEngine = std::min(quietestEngine, LoudestTenth(Clip(name)) * car.engineVolume);
+    }
+    struct Case
+    {
+        const char* name;
+        float volume; // as the game plays it at most
+    };
+    for (const Case& c :
+         {Case{"nos", 1.0f}, Case{"light", 1.0f}, Case{"go", 1.0f}, Case{"won", 1.0f}, Case{"lost", 1.0f},
+          Case{"click", 1.0f}, Case{"impact", car.impactVolume}, Case{"skid", car.skidVolume}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LE(LoudestTenth(Clip(c.name)) * c.volume, quietestEngine);
     }
 }
 

@@ -114,4 +114,35 @@ TEST_F(Triggers, ATeleportedBodyDoesNotEnterWhatItJumpedOver)
     EXPECT_EQ(Count("Ball<-Gate"), 0);
 }
 
+TEST_F(Triggers, ATriggerThatABodyCarriesMovesWithItAndAStaticOneIsPlacedOnce)
+{
+    engine::GameObject& still = Make("Still", {0, 0, 10});
+    Box(still, {1, 1, 1});
+    Body(still, 1.0f);
+    Listen(still);
+    engine::GameObject& car = Make("Car", {0, 0, -10});
+    Box(car, {1, 1, 1});
+    engine::GameObject& sensor = Make("Sensor", {0, 0, -10}, &car);
+    Trigger(sensor, {2, 2, 2});
+    Listen(sensor);
+    auto& body = Body(car, 100.0f);
+    engine::GameObject& gate = Make("Gate", {0, 0, -40});
+    Trigger(gate, {6, 6, 1});
+    Listen(gate);
+    Steps(1);
+    gate.transform().SetPosition({0, 0, 0}); // by hand, after the physics placed it
+    body.SetVelocity({0, 0, 10});
+    Steps(150);
+    EXPECT_EQ(Count("Sensor<-Still"), 1) << "the carried trigger reached the resting box";
+    EXPECT_EQ(Count("Gate<-Car"), 0) << "the static trigger stayed where it was placed";
+    engine::BoxCollider& gateBox = *gate.GetComponent<engine::BoxCollider>();
+    gateBox.SetEnabled(false);
+    gateBox.SetEnabled(true);
+    body.Teleport({0, 0, -5}, glm::quat(1, 0, 0, 0));
+    Steps(1);
+    body.SetVelocity({0, 0, 10});
+    Steps(60);
+    EXPECT_EQ(Count("Gate<-Car"), 1) << "enabled again, it is where its object is";
+}
+
 } // namespace

@@ -98,3 +98,25 @@ TEST(AiDriver, WithoutAPathItLogsOneErrorAndLeavesTheCarAlone)
 }
 
 } // namespace
+
+TEST(AiDriver, ThePathKeepsItsActiveDriversInOrderAlongTheLine)
+{
+    contenttest::TrackRace race(0);
+    for (int slot = 0; slot < 12; ++slot) {
+        race.AddCar(slot % 10, slot);
+    }
+    for (int i = 0; i < 600; ++i) { // 12 s: the field strings out
+        race.engine.Frame(engine::TimeState::FIXED_STEP);
+    }
+    engine::GameObject& parked = *race.cars[3].object;
+    parked.SetActive(false);
+    engine::Destroy(*race.cars[7].object);
+    race.engine.Frame(engine::TimeState::FIXED_STEP);
+    race.engine.Frame(engine::TimeState::FIXED_STEP);
+    const std::vector<engine::AiDriver*>& order = race.path->DriversInLineOrder();
+    ASSERT_EQ(order.size(), 10u) << "the parked and the destroyed car are left out";
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        EXPECT_LE(order[i - 1]->PathIndex(), order[i]->PathIndex()) << "place " << i;
+    }
+    EXPECT_EQ(std::count(order.begin(), order.end(), race.cars[3].driver), 0);
+}

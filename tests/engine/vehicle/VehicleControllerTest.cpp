@@ -1,3 +1,4 @@
+#include "../FrameDrawer.h"
 #include "VehicleHarness.h"
 
 #include "engine/vehicle/ChaseCamera.h"
@@ -143,6 +144,7 @@ TEST_F(VehicleTest, FullLockSwervesAtTopSpeedNeverTipTheFastestCar)
 
 TEST_F(VehicleTest, TheChaseCameraSettlesBehindAndAboveItsTarget)
 {
+    engine.AddSystem(std::make_unique<enginetest::FrameDrawer>()); // only drawn frames show it
     engine::GameObject& car = SpawnCar(3);
     engine::GameObject& view = engine::GameObject::Create("RCCCamera");
     auto& camera = view.AddComponent<engine::ChaseCamera>();
@@ -176,6 +178,7 @@ TEST_F(VehicleTest, BrakeHeldAtAStandstillBacksTheCarUp)
 
 TEST_F(VehicleTest, TheDrawnWheelsSitOnTheGroundAndTurnWithTheSteering)
 {
+    engine.AddSystem(std::make_unique<enginetest::FrameDrawer>()); // only drawn frames show it
     engine::GameObject& car = SpawnCar(1);
     auto& controller = Controller(car);
     controller.throttleInput = 0.3f;
@@ -194,6 +197,7 @@ TEST_F(VehicleTest, TheDrawnWheelsSitOnTheGroundAndTurnWithTheSteering)
 
 TEST_F(VehicleTest, TheChassisDivesUnderBrakingWithinItsLimit)
 {
+    engine.AddSystem(std::make_unique<enginetest::FrameDrawer>()); // only drawn frames show it
     engine::GameObject& car = SpawnCar(5);
     auto& controller = Controller(car);
     engine::GameObject& chassis = *controller.chassis;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FaultyStore.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GAME.h"
@@ -15,7 +16,7 @@ class HolderFixture : public ::testing::Test
 {
 protected:
     HolderFixture()
-        : store(new engine::MemorySettingsStore()), engine(std::unique_ptr<engine::SettingsStore>(store))
+        : store(new enginetest::FaultyStore()), engine(std::unique_ptr<engine::SettingsStore>(store))
     {
         engine.log.SetEchoErrors(false);
     }
@@ -31,6 +32,6 @@ protected:
     int ErrorCount() const { return engine.log.ErrorCount(); }
     bool HasErrorContaining(const std::string& text) const { return engine.log.ErrorCount(text) > 0; }
 
-    engine::MemorySettingsStore* store; // owned by the engine
+    enginetest::FaultyStore* store; // owned by the engine
     engine::Engine engine;
 };

@@ -53,6 +53,75 @@ TEST_F(ProfileStoreTest, FirstRunWritesExactlySixKeys)
     EXPECT_EQ(ErrorCount(), 0);
 }
 
+TEST_F(ProfileStoreTest, FirstRunProfileIsOneCommitInTheOrderItIsWritten)
+{
+    MakeHolders();
+    EXPECT_EQ(store->commits,
+              (std::vector<std::vector<std::string>>{{"VZ_CarsOwned", "VZ_Car", "VZ_AvatarsOwned",
+                                                      "VZ_Avatar", "isLevel0Unlocked", "VZ_SoundEnabled"}}));
+}
+
+TEST_F(ProfileStoreTest, RejectedFirstRunStillGivesAPlayableProfile)
+{
+    store->isRejecting = true;
+    MakeHolders();
+    EXPECT_TRUE(store->All().empty());
+    const GAME::UserGameData& user = GAME::instance->user;
+    EXPECT_EQ(CarIds(user), std::vector<int>{0}) << "what an empty store reads as";
+    EXPECT_EQ(AvatarIds(user), std::vector<int>{0});
+    EXPECT_EQ(ErrorCount(), 1);
+
+    store->isRejecting = false;
+    GAME::instance->RetrieveUserData();
+    EXPECT_EQ(store->All().size(), 6u) << "the next load stores it";
+}
+
+TEST_F(ProfileStoreTest, ValueOfTheWrongKindIsNamedAndTheProfileStaysUsable)
+{
+    struct Case
+    {
+        const char* key;
+        engine::SettingValue stored;
+        const char* error;
+        const char* why;
+    };
+    using Other = engine::OtherSettingValue;
+    const Case cases[] = {
+        {"VZ_Coins", std::string("lots"), "key VZ_Coins holds the text \"lots\", not an integer", "a text"},
+        {"VZ_Coins", Other{Other::Kind::REAL, 2500.5, ""}, "key VZ_Coins holds the real number 2500.5",
+         "a real number"},
+        {"VZ_Coins", Other{Other::Kind::BLOB, 0.0, "\x01\x02"}, "key VZ_Coins holds a blob of 2 bytes",
+         "a blob"},
+        {"VZ_Coins", Other{}, "key VZ_Coins holds NULL", "NULL"},
+        {"VZ_Coins", std::int64_t{1} << 40, "key VZ_Coins holds the integer 1099511627776, not an integer in",
+         "beyond the game's range"},
+        {"VZ_Car", std::string("x"), "key VZ_Car holds the text \"x\", not an integer", "a car id 'x'"},
+        {"VZ_CarsOwned", std::int64_t{5}, "key VZ_CarsOwned holds the integer 5, not a text",
+         "an owned list stored as a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto* caseStore = new enginetest::FaultyStore();
+        engine::Engine caseEngine{std::unique_ptr<engine::SettingsStore>(caseStore)}; // the current one now
+        caseEngine.log.SetEchoErrors(false);
+        caseStore->SetString("VZ_CarsOwned", "0,2,");
+        caseStore->SetString("VZ_AvatarsOwned", "0,");
+        caseStore->SetInt("VZ_Car", 2);
+        caseStore->SetInt("VZ_Coins", 700);
+        caseStore->Put(c.key, c.stored);
+        MakeHolders();
+        EXPECT_EQ(caseEngine.log.ErrorCount(c.error), 1) << "one line naming the key and what it held";
+        EXPECT_EQ(caseEngine.log.ErrorCount(), 1);
+
+        GAME& profile = *GAME::instance;
+        EXPECT_FALSE(profile.user.carsOwned.empty()) << "the profile is usable";
+        profile.user.coins += 50;
+        profile.SaveUser();
+        EXPECT_EQ(caseStore->GetInt("VZ_Coins", -1), profile.user.coins) << "and stores as before";
+        EXPECT_EQ(caseEngine.log.ErrorCount(), 1);
+    }
+}
+
 TEST_F(ProfileStoreTest, LaterLoadReadsTheStoredProfileBack)
 {
     store->SetString("VZ_CarsOwned", "0,3,");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Scenes.h"
+#include "engine/FaultyStore.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiSystem.h"
@@ -8,7 +9,7 @@
 #include "game/data/GameData.h"
 #include "game/menu/UIManager.h"
 #include "game/services/DesktopHostActivity.h"
-#include "game/services/HostActivity.h"
+#include "game/services/HostActivityBridge.h"
 #include "game/services/LoadName.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
     using P = UIManager::PANELNAME;
 
     MenuFixture()
-        : store(new engine::MemorySettingsStore()), engine(std::unique_ptr<engine::SettingsStore>(store))
+        : store(new enginetest::FaultyStore()), engine(std::unique_ptr<engine::SettingsStore>(store))
     {
         engine.log.SetEchoErrors(false);
         LoadName::LoadNameing.reset();
@@ -81,7 +82,7 @@ protected:
 
     std::vector<std::string> HostCalls()
     {
-        return dynamic_cast<DesktopHostActivity&>(HostActivity::Current()).Calls();
+        return dynamic_cast<DesktopHostActivity&>(HostActivityBridge::Current()).Calls();
     }
     int HostCallCount(const std::string& method)
     {
@@ -98,7 +99,7 @@ protected:
         return scene ? scene->Name() : "";
     }
 
-    engine::MemorySettingsStore* store; // owned by the engine
+    enginetest::FaultyStore* store; // owned by the engine
     engine::Engine engine;
 };
 

@@ -103,6 +103,34 @@ TEST_F(AvatarSelectionTest, BuyingWithExactlyThePriceRebuildsTheGridWithTheAvata
     EXPECT_TRUE(RestsOn(2));
 }
 
+TEST_F(AvatarSelectionTest, PurchaseIsOneCommitAndARejectedOneLeavesNoHalfPurchase)
+{
+    store->SetInt("VZ_Coins", 2500);
+    OpenAvatars();
+    SettleMarker();
+    const auto before = store->All();
+    engine::GameObject* itemBefore = &Item(2);
+    store->isRejecting = true;
+    Tap(GRID + "2");
+    EXPECT_EQ(store->All(), before);
+    EXPECT_EQ(User().coins, 2500);
+    EXPECT_EQ(User().avatarsOwned.size(), 1u) << "not given away";
+    EXPECT_EQ(User().currentAvatarId, 0);
+    EXPECT_EQ(&Item(2), itemBefore) << "the grid is not rebuilt";
+    EXPECT_TRUE(IsStatusShown(2));
+    EXPECT_EQ(Canvas("PANEL_TOP/TextCoins")->GetComponent<engine::Text>()->text, "2,500");
+    EXPECT_EQ(ErrorCount(), 1);
+
+    store->isRejecting = false;
+    store->commits.clear();
+    Tap(GRID + "2");
+    ASSERT_EQ(store->commits.size(), 1u);
+    EXPECT_EQ(store->commits[0].back(), "VZ_Coins");
+    EXPECT_EQ(store->GetInt("VZ_Coins"), 500);
+    EXPECT_EQ(store->GetString("VZ_AvatarsOwned"), "0,2,");
+    EXPECT_EQ(store->GetInt("VZ_Avatar"), 2);
+}
+
 TEST_F(AvatarSelectionTest, OneCoinShortChangesNothingAtAll)
 {
     store->SetInt("VZ_Coins", 1999);

@@ -173,7 +173,7 @@ TEST_F(BottomBarTest, SoundPressedTwiceReturnsToWhereItStarted)
 
 TEST_F(BottomBarTest, FailingHostLeavesTheOpenedPanelOpen)
 {
-    dynamic_cast<DesktopHostActivity&>(HostActivity::Current()).failEveryCall = true;
+    dynamic_cast<DesktopHostActivity&>(HostActivityBridge::Current()).failEveryCall = true;
     Tap(RACE);
     EXPECT_EQ(Navigation().GetCurrentPanel(), P::PANEL_CARSELECTION);
     EXPECT_EQ(ErrorCount(), 1) << "one line for the failed ChaPing";

@@ -5,6 +5,8 @@
 #include "game/menu/Rotate.h"
 #include "game/menu/UI_CarSelection.h"
 
+#include <set>
+
 namespace menutest {
 namespace {
 
@@ -177,6 +179,76 @@ TEST_F(CarSelectionTest, BuyingOneCoinShortOpensTheNoMoneyPanelAndChangesNothing
 
     Tap("Canvas/PANEL_CARSELECTION/NoMoneyPanel/ButtonClose");
     EXPECT_FALSE(IsShown("PANEL_CARSELECTION/NoMoneyPanel"));
+}
+
+TEST_F(CarSelectionTest, PurchaseIsOneCommitWithTheCoinsFirst)
+{
+    store->SetInt("VZ_Coins", 9000);
+    OpenCarSelection();
+    Tap(NEXT);
+    store->commits.clear();
+    Tap(BUY);
+    ASSERT_EQ(store->commits.size(), 1u) << "a kill can come before or after the purchase, never inside";
+    EXPECT_EQ(store->commits[0].front(), "VZ_Coins");
+    EXPECT_EQ(std::set<std::string>(store->commits[0].begin(), store->commits[0].end()),
+              (std::set<std::string>{"VZ_Coins", "VZ_CarsOwned", "VZ_Car"}));
+}
+
+TEST_F(CarSelectionTest, RejectedPurchaseLeavesNoHalfPurchase)
+{
+    store->SetInt("VZ_Coins", 9000);
+    OpenCarSelection();
+    Tap(NEXT);
+    const auto before = store->All();
+    store->isRejecting = true; // another process holds the store file locked
+    Tap(BUY);
+    EXPECT_EQ(store->All(), before);
+    EXPECT_EQ(User().coins, 9000) << "the profile reads what the store holds";
+    EXPECT_EQ(User().carsOwned.size(), 1u);
+    EXPECT_EQ(User().currentCarId, 0);
+    EXPECT_TRUE(IsShown("PANEL_BOTTOM/ButtonBuyCar")) << "the car is still for sale";
+    EXPECT_TRUE(Cars().imageLocked->gameObject().ActiveSelf());
+    EXPECT_EQ(Canvas("PANEL_TOP/TextCoins")->GetComponent<engine::Text>()->text, "9,000");
+    EXPECT_EQ(ErrorCount(), 1);
+
+    store->isRejecting = false;
+    Tap(BUY);
+    EXPECT_EQ(User().coins, 4000) << "the next try goes through";
+    EXPECT_EQ(OwnedText(), "0,1,");
+}
+
+TEST_F(CarSelectionTest, PricesAreTakenOnlyFromBalancesThatCanPay)
+{
+    struct Case
+    {
+        engine::SettingValue stored;
+        bool isBought;
+        int coinsAfter;
+        const char* why;
+    };
+    const Case cases[] = {
+        {std::int64_t{2147483647}, true, 2147483647 - 5000, "a full balance buys and keeps the rest"},
+        {std::int64_t{-3000}, false, -3000, "a balance below zero buys nothing"},
+        {std::string("9000"), false, 0, "coins stored as a text read as none, with an error line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        store->DeleteAll();
+        store->Put("VZ_Coins", c.stored);
+        if (GAME::instance) {
+            GAME::instance->RetrieveUserData(); // the holder outlives the menu scene
+        }
+        OpenCarSelection();
+        Tap(NEXT);
+        Tap(BUY);
+        EXPECT_EQ(User().coins, c.coinsAfter);
+        EXPECT_EQ(OwnedText(), c.isBought ? "0,1," : "0,");
+        if (c.isBought) {
+            EXPECT_EQ(store->GetInt("VZ_Coins"), c.coinsAfter);
+        } else {
+            EXPECT_EQ(store->Find("VZ_Coins"), c.stored) << "nothing is taken from it";
+        }
+    }
 }
 
 TEST_F(CarSelectionTest, NoMoneyPanelIsClosedWhenCarSelectionOpensAgain)

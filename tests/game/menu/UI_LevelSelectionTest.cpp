@@ -50,6 +50,24 @@ TEST_F(LevelSelectionTest, LockedLevelHidesRaceAndKeepsTheLastUnlockedHandOff)
     EXPECT_EQ(Levels().textTitle->text, "关卡 2") << "a locked level is still shown";
 }
 
+TEST_F(LevelSelectionTest, HandOffIsOneCommitAndOneTheStoreRejectsCannotBeRaced)
+{
+    store->SetInt("isLevel1Unlocked", 1);
+    OpenLevelSelection();
+    store->isRejecting = true;
+    Tap(NEXT);
+    EXPECT_EQ(HandOff(), (std::vector<int>{0, 0, 1, 2})) << "the store keeps the level shown before";
+    EXPECT_FALSE(IsLockShown()) << "the level is unlocked";
+    EXPECT_FALSE(IsRaceShown()) << "racing it would run the level shown before";
+
+    store->isRejecting = false;
+    store->commits.clear();
+    Tap(PREVIOUS);
+    EXPECT_EQ(store->commits, (std::vector<std::vector<std::string>>{
+                                  {"VZ_Level", "VZ_TrackNumber", "VZ_Difficulty", "VZ_TotalLaps"}}));
+    EXPECT_TRUE(IsRaceShown());
+}
+
 TEST_F(LevelSelectionTest, OnlyAFlagOfExactlyOneUnlocks)
 {
     struct Case

@@ -132,7 +132,7 @@ TEST_F(TopBarTest, FailingHostRequestLeavesTheBarAsItWas)
 {
     Boot();
     Frames(2);
-    dynamic_cast<DesktopHostActivity&>(HostActivity::Current()).failEveryCall = true;
+    dynamic_cast<DesktopHostActivity&>(HostActivityBridge::Current()).failEveryCall = true;
     Tap("Canvas/PANEL_TOP/ButtonVideo");
     EXPECT_TRUE(engine.log.Contains("激励视频！！")) << "the line comes before the call";
     EXPECT_EQ(ErrorCount(), 1);

@@ -52,7 +52,7 @@ public:
 
 TEST_F(RaceFlow, RestartFromPauseInLapTwoThenWinAndTakeTheNextLevel)
 {
-    ASSERT_TRUE(app::StartRace(engine, 0));
+    ASSERT_EQ(app::StartRace(engine, 0), app::RaceStart::STARTED);
     Seconds(4.2);
     RaceManager* manager = Manager();
     ASSERT_TRUE(manager && manager->IsRaceSetUp());

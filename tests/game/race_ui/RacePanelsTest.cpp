@@ -157,6 +157,71 @@ TEST_F(RacePanels, NextLevelHandsTheNextLevelOverAndLoadsItsTrack)
     EXPECT_EQ(engine.scenes.ActiveScene()->Name(), "Track" + std::to_string(next.trackNumber));
 }
 
+TEST_F(RacePanels, PayoutsStopAtTheTopOfTheRange)
+{
+    struct Case
+    {
+        bool isWon;
+        int coinsBefore;
+        const char* why;
+    };
+    const Case cases[] = {
+        {true, 2147483647, "a win's reward on a full balance"},
+        {true, 2147483647 - 100, "a win's reward that would pass the top"},
+        {false, 2147483647 - 10, "the consolation that would pass the top"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        store->SetInt(ProfileKeys::COINS, c.coinsBefore);
+        ASSERT_NO_FATAL_FAILURE(StartRace(0, 0, 2));
+        GAME::instance->RetrieveUserData();
+        c.isWon ? hud->ShowWonPanel() : hud->ShowLostPanel();
+        EXPECT_EQ(GAME::instance->user.coins, 2147483647);
+        EXPECT_EQ(store->GetInt(ProfileKeys::COINS), 2147483647);
+    }
+}
+
+TEST_F(RacePanels, WinIsOneCommitAndARejectedOneUnlocksAndPaysNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRace(0, 0, 2));
+    const int coinsBefore = GAME::instance->user.coins;
+    const auto keysBefore = store->All();
+    store->isRejecting = true;
+    hud->ShowWonPanel();
+    EXPECT_EQ(store->All(), keysBefore);
+    EXPECT_EQ(GAME::instance->user.coins, coinsBefore) << "the profile reads what the store holds";
+    EXPECT_EQ(engine.log.ErrorCount("cannot save isLevel1Unlocked, VZ_Coins"), 1);
+
+    hud->HideWonLostPanel();
+    store->isRejecting = false;
+    store->commits.clear();
+    hud->ShowWonPanel();
+    EXPECT_EQ(store->commits, (std::vector<std::vector<std::string>>{{"isLevel1Unlocked", "VZ_Coins"}}));
+    EXPECT_EQ(store->GetInt(ProfileKeys::COINS), coinsBefore + LevelAt(0).reward);
+}
+
+TEST_F(RacePanels, NextLevelThatCannotBeHandedOverStaysOnThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRace(0, 0, 2));
+    hud->ShowWonPanel();
+    const std::string scene = engine.scenes.ActiveScene()->Name();
+    store->isRejecting = true;
+    ComponentAt<UI_WinPanel>("WonPanel").NextLevel();
+    engine.Frame(FRAME);
+    EXPECT_EQ(engine.scenes.ActiveScene()->Name(), scene) << "the race would read the old level";
+    EXPECT_TRUE(IsShown("WonPanel"));
+
+    store->isRejecting = false;
+    store->commits.clear();
+    ComponentAt<UI_WinPanel>("WonPanel").NextLevel();
+    engine.Frame(FRAME);
+    EXPECT_EQ(store->commits.front(),
+              (std::vector<std::string>{ProfileKeys::LEVEL, ProfileKeys::TRACK_NUMBER,
+                                        ProfileKeys::DIFFICULTY, ProfileKeys::TOTAL_LAPS}))
+        << "the hand-off is one commit, in its order";
+    EXPECT_EQ(engine.scenes.ActiveScene()->Name(), "Track" + std::to_string(LevelAt(1).trackNumber));
+}
+
 TEST_F(RacePanels, LeaderboardButtonsNeedTheSocialService)
 {
     ASSERT_NO_FATAL_FAILURE(StartRace(0, 0, 2));

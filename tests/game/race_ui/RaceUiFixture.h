@@ -3,6 +3,7 @@
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
 #include "content/sound/ServiceHolders.h"
+#include "engine/FaultyStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Picture.h"
 #include "engine/scene/GameObject.h"
@@ -14,7 +15,7 @@
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceUI.h"
 #include "game/services/DesktopHostActivity.h"
-#include "game/services/HostActivity.h"
+#include "game/services/HostActivityBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +33,13 @@ public:
     static constexpr int TRACK_COUNT = 8;
 
     RaceUiFixture()
-        : store(new engine::MemorySettingsStore()), engine(std::unique_ptr<engine::SettingsStore>(store))
+        : store(new enginetest::FaultyStore()), engine(std::unique_ptr<engine::SettingsStore>(store))
     {
         engine.log.SetEchoErrors(false);
         content::RegisterSoundContent(engine);
         auto desktop = std::make_unique<DesktopHostActivity>();
         host = desktop.get();
-        HostActivity::Install(std::move(desktop));
+        HostActivityBridge::Install(std::move(desktop));
         engine.scenes.Register("Home", [](const std::shared_ptr<void>&) {
             engine::GameObject::Create("GameData").AddComponent<GameData>();
             engine::GameObject::Create("GAME").AddComponent<GAME>();
@@ -142,7 +143,7 @@ public:
     }
     bool HasError(const std::string& text) const { return engine.log.ErrorCount(text) > 0; }
 
-    engine::MemorySettingsStore* store; // owned by the engine
+    enginetest::FaultyStore* store; // owned by the engine
     engine::Engine engine;
     DesktopHostActivity* host = nullptr;
     RaceManager* manager = nullptr;

@@ -1,4 +1,3 @@
-#include "game/services/HostActivity.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/DesktopHostActivity.h"
@@ -30,7 +29,7 @@ protected:
         engine.log.SetEchoErrors(false);
         auto desktop = std::make_unique<DesktopHostActivity>(2.0, [this] { return realSeconds; });
         host = desktop.get();
-        HostActivity::Install(std::move(desktop));
+        HostActivityBridge::Install(std::move(desktop));
         receiver = &engine::GameObject::Create(DesktopHostActivity::CALLBACK_OBJECT)
                         .AddComponent<RecordingReceiver>();
         engine.Frame(1.0 / 60);
@@ -51,7 +50,7 @@ protected:
 
 TEST_F(HostActivityTest, InitIsAnsweredWithOneOnTheNextFrame)
 {
-    EXPECT_TRUE(HostActivity::Call("Init"));
+    EXPECT_TRUE(HostActivityBridge::Call("Init"));
     EXPECT_TRUE(engine.log.Contains("Host activity: Init"));
     EXPECT_TRUE(receiver->received.empty()) << "the game waits for no answer";
     Frames(1);
@@ -62,7 +61,7 @@ TEST_F(HostActivityTest, InitIsAnsweredWithOneOnTheNextFrame)
 
 TEST_F(HostActivityTest, VideoIsAnsweredOnceThePretendVideoHasRun)
 {
-    EXPECT_TRUE(HostActivity::Call("GameVideo"));
+    EXPECT_TRUE(HostActivityBridge::Call("GameVideo"));
     Frames(30);
     realSeconds += 1.9;
     Frames(1);
@@ -72,7 +71,7 @@ TEST_F(HostActivityTest, VideoIsAnsweredOnceThePretendVideoHasRun)
     EXPECT_EQ(receiver->received, std::vector<std::string>{"GameVideoCallBack"});
 
     host->videoSeconds = 0.0; // headless
-    HostActivity::Call("GameVideo");
+    HostActivityBridge::Call("GameVideo");
     Frames(1);
     EXPECT_EQ(receiver->received.size(), 2u);
 }
@@ -82,7 +81,7 @@ TEST_F(HostActivityTest, FailingHostFailsEveryCallWithOneErrorAndNeverAnswers)
     host->failEveryCall = true;
     for (const char* method : {"Init", "OnPanelCha", "ChaPing", "GameVideo", "KeFu", "YinSi"}) {
         SCOPED_TRACE(method);
-        EXPECT_FALSE(HostActivity::Call(method));
+        EXPECT_FALSE(HostActivityBridge::Call(method));
         EXPECT_EQ(ErrorsContaining(std::string("Host activity call ") + method + " failed"), 1);
     }
     host->videoSeconds = 0.0;
@@ -93,14 +92,14 @@ TEST_F(HostActivityTest, FailingHostFailsEveryCallWithOneErrorAndNeverAnswers)
 
 TEST_F(HostActivityTest, UnknownMethodFailsLikeAMissingOne)
 {
-    EXPECT_FALSE(HostActivity::Call("Kefuy"));
-    EXPECT_EQ(ErrorsContaining("Host activity call Kefuy failed"), 1);
+    EXPECT_FALSE(HostActivityBridge::Call("Kefuy"));
+    EXPECT_EQ(ErrorsContaining("Host activity call Kefuy failed: the host has no method Kefuy"), 1);
 }
 
 TEST_F(HostActivityTest, CallbackGoesOnlyToAnActiveObjectOfThatName)
 {
     receiver->gameObject().SetActive(false);
-    HostActivity::Call("Init");
+    HostActivityBridge::Call("Init");
     Frames(1);
     EXPECT_TRUE(receiver->received.empty());
     EXPECT_EQ(ErrorsContaining("Host callback InitCallBack found no receiver on PANEL_TOP"), 1);

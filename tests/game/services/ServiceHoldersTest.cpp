@@ -17,7 +17,8 @@ class RecordingBackend : public engine::AudioBackend
 {
 public:
     explicit RecordingBackend(std::vector<const engine::AudioClip*>& played) : played(played) {}
-    void Play(std::uint64_t, const std::shared_ptr<const engine::AudioClip>& clip, float) override
+    void Play(std::uint64_t, const std::shared_ptr<const engine::AudioClip>& clip,
+              const engine::VoiceMix&) override
     {
         played.push_back(clip.get());
     }

@@ -1,0 +1,41 @@
+#include "content/sound/CarSound.h"
+
+#include "content/Scenes.h"
+#include "content/sound/SoundClips.h"
+
+#include "engine/audio/VehicleSound.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace content {
+
+namespace {
+
+EngineKind KindFor(int carId)
+{
+    if (carId <= 2) {
+        return EngineKind::FOUR;
+    }
+    return carId <= 5 ? EngineKind::SIX : EngineKind::EIGHT;
+}
+
+} // namespace
+
+void AddCarSound(engine::GameObject& carRoot, int carId)
+{
+    engine::AudioSystem& audio = engine::Engine::Current().audio;
+    const EngineClipSpec& spec = EngineSpec(KindFor(carId));
+    if (!audio.FindClip(spec.name) || !audio.FindClip("skid") || !audio.FindClip("impact")) {
+        RegisterSoundContent(engine::Engine::Current());
+    }
+    auto& sound = carRoot.AddComponent<engine::VehicleSound>();
+    sound.engineClip = audio.FindClip(spec.name);
+    sound.engineClipHz = spec.firingHz;
+    sound.engineSettings.cylinders = spec.cylinders;
+    sound.engineSettings.idleRpm = spec.idleRpm;
+    sound.engineSettings.redlineRpm = spec.redlineRpm;
+    sound.skidClip = audio.FindClip("skid");
+    sound.impactClip = audio.FindClip("impact");
+}
+
+} // namespace content

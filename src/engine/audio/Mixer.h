@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SpscQueue.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+namespace engine {
+
+// What the main thread asks of the mixer. Plain data, so it crosses threads by copy.
+struct MixCommand
+{
+    enum class Type : std::uint8_t
+    {
+        PLAY,     // a one-shot of source id
+        STOP,     // every one-shot of source id
+        LOOP,     // start or move loop id
+        END_LOOP, // fade loop id out
+        PAUSE     // isPaused: silence everything, or go on
+    };
+    Type type = Type::PLAY;
+    bool isPaused = false;
+    std::uint64_t id = 0;
+    const AudioClip* clip = nullptr; // the sender keeps it alive for as long as the mixer may read it
+    VoiceMix mix;
+    float startOffset = 0.0f; // LOOP: where a new loop starts, 0..1 of the clip
+};
+
+// Mixes mono clips into interleaved stereo float frames on the sound device's thread. The main thread
+// only posts commands; Render takes them at the start of every buffer. Render never allocates and
+// never waits on the main thread. A limiter at the end keeps every sample within CEILING.
+class Mixer
+{
+public:
+    static constexpr int VOICE_COUNT = 64;
+    static constexpr int MAX_BLOCK = 1024;  // frames mixed at a time; longer buffers go in blocks
+    static constexpr float CEILING = 0.89f; // about -1 dBFS
+    static constexpr int MIN_RAMP = 256;    // frames over which a mix change glides, at least
+    static constexpr int QUEUE_CAPACITY = 2048;
+
+    explicit Mixer(int sampleRate = 48000);
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    int SampleRate() const { return sampleRate; }
+
+    // Main thread. False when the queue is full and the command is dropped.
+    bool Post(const MixCommand& command) { return commands.Push(command); }
+
+    // Device thread: takes the waiting commands and fills frameCount stereo frames.
+    void Render(float* outFrames, int frameCount);
+
+    // Any thread.
+    std::uint64_t FramesRendered() const { return framesRendered.load(std::memory_order_acquire); }
+    int ActiveVoices() const { return activeVoices.load(std::memory_order_relaxed); }
+
+private:
+    struct Voice
+    {
+        bool isActive = false;
+        bool isLoop = false;
+        bool isEnding = false; // fading out; freed once silent
+        std::uint64_t id = 0;
+        std::uint64_t order = 0; // when it started, for taking the oldest one-shot when all are busy
+        const float* samples = nullptr;
+        std::uint32_t length = 0;
+        double position = 0.0; // in clip samples
+        float baseRate = 1.0f; // clip rate over device rate
+        float pitch = 1.0f;
+        float pitchTarget = 1.0f;
+        float gainLeft = 0.0f;
+        float gainRight = 0.0f;
+        float targetLeft = 0.0f;
+        float targetRight = 0.0f;
+        float lowpass = 1.0f; // one-pole coefficient; 1 lets everything through
+        float lowpassTarget = 1.0f;
+        float filterState = 0.0f;
+    };
+
+    void Apply(const MixCommand& command);
+    void Start(const MixCommand& command, bool isLoop);
+    void Retarget(Voice& voice, const VoiceMix& mix) const;
+    Voice* FindLoop(std::uint64_t id);
+    Voice* FreeVoice();
+    void MixBlock(float* out, int frameCount);
+    void MixVoice(Voice& voice, float* out, int frameCount) const;
+    void Limit(float* out, int frameCount);
+
+    const int sampleRate;
+    const float limiterRelease; // per-frame decay of the limiter's envelope
+    const int limiterHold;      // frames the envelope holds a peak before it decays
+    const float pauseStep;      // change of the pause fade per frame
+
+    SpscQueue<MixCommand, QUEUE_CAPACITY> commands;
+    std::array<Voice, VOICE_COUNT> voices{};
+    std::array<float, 2 * MAX_BLOCK> block{};
+    std::uint64_t startCount = 0;
+    bool isPaused = false;
+    float pauseGain = 1.0f; // fades to 0 on pause, back to 1 on resume
+    float envelope = 0.0f;
+    int holdLeft = 0;
+    std::atomic<std::uint64_t> framesRendered{0};
+    std::atomic<int> activeVoices{0};
+};
+
+} // namespace engine
