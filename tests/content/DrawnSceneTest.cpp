@@ -104,7 +104,6 @@ TEST_F(DrawnScene, EveryTrackShowsSkyRoadAndThePlayersCar)
         const GameObject& car = *Manager()->playerCarObject.Get();
         const glm::vec3 at = car.transform().Position();
         const glm::vec3 ahead = car.transform().Forward();
-        const engine::CameraView& view = renderer->LastSnapshot().camera;
         const engine::EnvironmentView& air = renderer->LastSnapshot().environment;
 
         // Sky shows in most columns of the frame's top third: a gantry, a stand, a tree or a peak may
