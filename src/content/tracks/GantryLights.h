@@ -29,7 +29,7 @@ public:
     std::vector<engine::Weak<engine::MeshRenderer>> lamps; // in the order the lights come on
     glm::vec4 offColour{0.22f, 0.06f, 0.05f, 1.0f};
     glm::vec4 redColour{1.0f, 0.1f, 0.06f, 1.0f};
-    glm::vec4 greenColour{0.1f, 1.0f, 0.3f, 1.0f};
+    glm::vec4 greenColour{0.1f, 1.0f, 0.15f, 1.0f};
     float litGlow = 2.4f; // how brightly a lit lamp shines in its own colour
 
     void LateUpdate() override;

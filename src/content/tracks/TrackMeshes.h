@@ -14,7 +14,7 @@ struct TrackMeshes
     std::shared_ptr<engine::MeshData> road; // drivable: road and verges
     std::shared_ptr<engine::MeshData>
         barriers; // both sides, solid walls: the left's triangles, then the right's
-    std::shared_ptr<engine::MeshData> ground;   // a flat field under everything
+    std::shared_ptr<engine::MeshData> ground; // a flat field under everything
 };
 
 TrackMeshes MakeTrackMeshes(const TrackData& data, const CentreLine& line);
