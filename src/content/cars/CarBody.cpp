@@ -49,11 +49,11 @@ glm::vec2 StripeColumns(Livery livery)
     return livery == Livery::CENTRE_STRIPE ? glm::vec2(0.26f, 0.3f) : glm::vec2(0.09f, 0.25f);
 }
 
-Section SectionAt(const CarFrame& f, const CarDescription& d, float z)
+Section SectionAt(const CarFrame& f, const CarDescription& d, float z, bool isPlain)
 {
     const float hw = f.HalfWidthAt(z);
     const float top = f.TopAt(z);
-    const float bottom = f.SideBottomAt(z);
+    const float bottom = isPlain ? f.sillY : f.SideBottomAt(z);
     const float shoulder = std::max(top - 0.07f, bottom + 0.04f);
     const float low = std::max(f.sillTopY, bottom);
     // The side stripe keeps its height along the car, squeezed where the body is lower.
@@ -113,7 +113,7 @@ glm::vec4 PartColour(Part part, const CarDescription& d)
     }
 }
 
-std::vector<float> Stations(const CarFrame& f)
+std::vector<float> Stations(const CarFrame& f, bool isPlain)
 {
     const float hl = f.halfLength;
     // Only where the outline bends: the ends, the glasshouse's feet, the bonnet's fall and the arches.
@@ -126,6 +126,9 @@ std::vector<float> Stations(const CarFrame& f)
                              glm::mix(f.cabinFrontZ, hl - END_CHAMFER, 0.5f),
                              glm::mix(-hl + END_CHAMFER, f.cabinRearZ, 0.5f)};
     for (float axle : {f.frontAxleZ, f.rearAxleZ}) {
+        if (isPlain) {
+            break; // seen from afar: no arches
+        }
         // The arch's feet twice, a hair apart, so its edge stands upright; its curve in between.
         for (float side : {-1.0f, 1.0f}) {
             zs.push_back(axle + side * f.archRadius);
@@ -168,15 +171,16 @@ void AddCap(MeshBuilder& builder, const Section& s, float z, bool isFront, const
     }
 }
 
-void AddLowerBody(MeshBuilder& builder, const CarDescription& d, const CarFrame& f)
+void AddLowerBody(MeshBuilder& builder, const CarDescription& d, const CarFrame& f, bool isPlain)
 {
-    const std::vector<float> zs = Stations(f);
+    const std::vector<float> zs = Stations(f, isPlain);
     std::vector<Section> sections;
     for (float z : zs) {
-        sections.push_back(SectionAt(f, d, z));
+        sections.push_back(SectionAt(f, d, z, isPlain));
     }
     for (std::size_t i = 0; i + 1 < zs.size(); ++i) {
-        const bool isArch = f.SideBottomAt(zs[i]) > f.sillY || f.SideBottomAt(zs[i + 1]) > f.sillY;
+        const bool isArch =
+            !isPlain && (f.SideBottomAt(zs[i]) > f.sillY || f.SideBottomAt(zs[i + 1]) > f.sillY);
         for (std::size_t k = 0; k < SECTION_PARTS.size(); ++k) {
             const Part part = SECTION_PARTS[k];
             // Faces only seen from under the car are left out.
@@ -196,6 +200,11 @@ void AddLowerBody(MeshBuilder& builder, const CarDescription& d, const CarFrame&
 }
 
 } // namespace
+
+float WheelHalfTrack(const CarDescription& d)
+{
+    return d.bodySize.x * 0.5f - 0.12f;
+}
 
 CarFrame CarFrame::Of(const CarDescription& d)
 {
@@ -275,12 +284,26 @@ CarMeshes MakeCarMeshes(const CarDescription& d)
     CarMeshes meshes;
     meshes.body = std::make_shared<engine::MeshData>();
     MeshBuilder builder(*meshes.body);
-    AddLowerBody(builder, d, frame);
-    AddGlasshouse(builder, d, frame);
+    AddLowerBody(builder, d, frame, false);
+    AddGlasshouse(builder, d, frame, false);
     AddLamps(builder, d, frame);
     AddWing(builder, d, frame);
     AddExhausts(builder, frame);
     AddNumbers(builder, d, frame);
+
+    // Seen from afar: no arches, no numbers, plain glass, the wheels built in as blocks.
+    meshes.farBody = std::make_shared<engine::MeshData>();
+    MeshBuilder far(*meshes.farBody);
+    AddLowerBody(far, d, frame, true);
+    AddGlasshouse(far, d, frame, true);
+    AddLamps(far, d, frame);
+    AddWing(far, d, frame);
+    for (float side : {-1.0f, 1.0f}) {
+        for (float axle : {frame.frontAxleZ, frame.rearAxleZ}) {
+            far.Box({side * (WheelHalfTrack(d) + WHEEL_OUTSET), d.wheelRadius, axle},
+                    {0.26f, d.wheelRadius * 1.9f, d.wheelRadius * 1.9f}, UNDERSIDE);
+        }
+    }
     meshes.tailLights = MakeTailLightMesh(frame);
     meshes.leftWheel = MakeWheelMesh(d, -1.0f);
     meshes.rightWheel = MakeWheelMesh(d, 1.0f);

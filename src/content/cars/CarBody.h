@@ -16,6 +16,7 @@ constexpr float CAR_GROUND_CLEARANCE = 0.25f; // m from the road to the body col
 struct CarMeshes
 {
     std::shared_ptr<engine::MeshData> body;       // paint, glass, head lamps, livery, wing
+    std::shared_ptr<engine::MeshData> farBody;    // a plainer body with the wheels built in, for afar
     std::shared_ptr<engine::MeshData> tailLights; // their own mesh, so they can shine brighter
     std::shared_ptr<engine::MeshData> leftWheel;  // one wheel about its centre, axle along X, rim to -X
     std::shared_ptr<engine::MeshData> rightWheel; // the same with its rim to +X
@@ -52,8 +53,12 @@ struct CarFrame
 
 CarMeshes MakeCarMeshes(const CarDescription& description);
 
+// Across the car from its centre line to the physics wheels' centres, m.
+float WheelHalfTrack(const CarDescription& description);
+
 // Parts of the body, in CarParts.cpp and CarLivery.cpp.
-void AddGlasshouse(MeshBuilder& builder, const CarDescription& d, const CarFrame& f);
+// isPlain: for the far body, plain panes without edges and pillars.
+void AddGlasshouse(MeshBuilder& builder, const CarDescription& d, const CarFrame& f, bool isPlain);
 void AddLamps(MeshBuilder& builder, const CarDescription& d, const CarFrame& f);
 void AddWing(MeshBuilder& builder, const CarDescription& d, const CarFrame& f);
 void AddExhausts(MeshBuilder& builder, const CarFrame& f);

@@ -104,7 +104,7 @@ void AddFacingPolygon(MeshBuilder& builder, const std::vector<glm::vec3>& points
     }
 }
 
-void AddGlasshouse(MeshBuilder& builder, const CarDescription& d, const CarFrame& f)
+void AddGlasshouse(MeshBuilder& builder, const CarDescription& d, const CarFrame& f, bool isPlain)
 {
     const float base = f.topY;
     const float roof = f.roofY;
@@ -114,16 +114,28 @@ void AddGlasshouse(MeshBuilder& builder, const CarDescription& d, const CarFrame
     const glm::vec3 frontL(-bw, base, f.cabinFrontZ), frontR(bw, base, f.cabinFrontZ);
     const glm::vec3 roofRearL(-rw, roof, f.roofRearZ), roofRearR(rw, roof, f.roofRearZ);
     const glm::vec3 roofFrontL(-rw, roof, f.roofFrontZ), roofFrontR(rw, roof, f.roofFrontZ);
+    const auto pane = [&](const std::vector<glm::vec3>& points, const glm::vec3& facing) {
+        if (isPlain) {
+            AddFacingPolygon(builder, points, facing, GLASS);
+        } else {
+            AddGlassPane(builder, points, facing);
+        }
+    };
     const glm::vec3 back = glm::normalize(glm::cross(rearR - rearL, roofRearL - rearL));
-    AddGlassPane(builder, {rearL, rearR, roofRearR, roofRearL}, back.y > 0 ? back : -back);
+    pane({rearL, rearR, roofRearR, roofRearL}, back.y > 0 ? back : -back);
     const glm::vec3 ahead = glm::normalize(glm::cross(frontR - frontL, roofFrontL - frontL));
-    AddGlassPane(builder, {frontL, frontR, roofFrontR, roofFrontL}, ahead.y > 0 ? ahead : -ahead);
+    pane({frontL, frontR, roofFrontR, roofFrontL}, ahead.y > 0 ? ahead : -ahead);
 
     // Side windows, split by a pillar.
     const float pillarZ = glm::mix(f.roofRearZ, f.roofFrontZ, 0.45f);
     const float footT = (pillarZ - f.cabinRearZ) / (f.cabinFrontZ - f.cabinRearZ);
     for (float side : {-1.0f, 1.0f}) {
         const glm::vec3 flip(-side, 1.0f, 1.0f); // the corners are the left side's
+        if (isPlain) {
+            pane({rearL * flip, roofRearL * flip, roofFrontL * flip, frontL * flip},
+                 glm::normalize(glm::vec3(side * (roof - base), bw - rw, 0.0f)));
+            continue;
+        }
         const glm::vec3 footMid = glm::mix(rearL, frontL, footT) * flip;
         const glm::vec3 topMid = glm::vec3(-rw, roof, pillarZ) * flip;
         const glm::vec3 facing = glm::normalize(glm::vec3(side * (roof - base), bw - rw, 0.0f));

@@ -1,6 +1,7 @@
 #include "content/cars/CarTemplate.h"
 
 #include "content/cars/CarBody.h"
+#include "content/cars/CarDetail.h"
 #include "content/cars/CarLights.h"
 #include "content/mesh/MeshBuilder.h"
 #include "engine/physics/BoxCollider.h"
@@ -96,7 +97,7 @@ void BuildCarTemplate(engine::GameObject& root, const CarDescription& d, const C
 
     auto& controller = root.AddComponent<engine::VehicleController>();
     controller.wheels.radius = d.wheelRadius;
-    controller.wheels.halfTrack = d.bodySize.x * 0.5f - 0.12f;
+    controller.wheels.halfTrack = WheelHalfTrack(d);
     controller.wheels.frontAxleZ = d.wheelbase * 0.52f;
     controller.wheels.rearAxleZ = -d.wheelbase * 0.48f;
     controller.wheels.connectionHeight = RIDE_LENGTH + d.wheelRadius;
@@ -119,6 +120,9 @@ void BuildCarTemplate(engine::GameObject& root, const CarDescription& d, const C
     controller.chassis = &chassis;
     controller.RebuildTorqueCurve();
     root.AddComponent<BrakeLights>().tailLights = &tailLights;
+    auto& detail = root.AddComponent<CarDetail>();
+    detail.nearBody = meshes.body;
+    detail.farBody = meshes.farBody;
 
     AddNitroFlame(root, d, meshes, materials);
 }

@@ -69,8 +69,7 @@ void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
 void MeshBuilder::Quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
                        const glm::vec4& colour)
 {
-    Triangle(a, b, c, colour);
-    Triangle(a, c, d, colour);
+    Polygon({a, b, c, d}, colour);
 }
 
 void MeshBuilder::Quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
@@ -89,8 +88,36 @@ void MeshBuilder::Quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& 
 
 void MeshBuilder::Polygon(const std::vector<glm::vec3>& points, const glm::vec4& colour)
 {
+    // A flat polygon shares its corners between its triangles; a bent one gets a face per triangle.
+    glm::vec3 normal(0.0f);
+    bool isFlat = true;
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        Triangle(points[0], points[i], points[i + 1], colour);
+        const glm::vec3 n = glm::cross(points[i] - points[0], points[i + 1] - points[0]);
+        const float length = glm::length(n);
+        if (length < 1e-10f) {
+            continue; // a collapsed triangle bends nothing
+        }
+        if (glm::length(normal) > 0.0f && glm::dot(normal, n / length) < 0.9995f) {
+            isFlat = false;
+            break;
+        }
+        normal = n / length;
+    }
+    if (glm::length(normal) == 0.0f) {
+        return;
+    }
+    if (!isFlat) {
+        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+            Triangle(points[0], points[i], points[i + 1], colour);
+        }
+        return;
+    }
+    const auto base = static_cast<std::uint32_t>(mesh.positions.size());
+    for (const glm::vec3& p : points) {
+        Vertex(p, normal, colour);
+    }
+    for (std::uint32_t i = 1; i + 1 < points.size(); ++i) {
+        mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
     }
 }
 

@@ -10,8 +10,8 @@ namespace content {
 
 class Scatter;
 
-// Appends flat-shaded low-poly solids to a mesh: every triangle gets vertices of its own with the
-// normal of its face. Faces wind counter-clockwise seen from outside: the normal is
+// Appends flat-shaded low-poly solids to a mesh: every flat face gets vertices of its own with the
+// normal of the face (shared by its triangles). Faces wind counter-clockwise seen from outside: the normal is
 // cross(b - a, c - a). Colours are RGBA 0..1; the glow set last (0..1) makes the following faces
 // shine in their own colour (lamps), and the ground shade darkens vertices near the ground (the
 // baked contact darkening of trunks, walls and posts).
@@ -26,7 +26,7 @@ public:
     void ClearGroundShade() { shadeStrength = 0.0f; }
 
     void Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& colour);
-    // Two flat triangles a-b-c and a-c-d.
+    // The triangles a-b-c and a-c-d: one face when they lie in one plane, else two.
     void Quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
               const glm::vec4& colour);
     // A quad with a colour per corner (smooth colour across a flat face).

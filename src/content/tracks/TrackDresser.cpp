@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <string>
+#include <cstdlib>
 
 namespace content {
 
@@ -78,11 +79,15 @@ void TrackDresser::Dress()
     engine::GameObject& root = gameObject();
     engine::GameObject& dressed = engine::GameObject::Create("Dressing", &root.transform());
     for (std::size_t k = 0; k < dressing->sections.size(); ++k) {
-        AddDrawn(dressed, "Road " + std::to_string(k), dressing->sections[k].road, false);
-        AddDrawn(dressed, "Props " + std::to_string(k), dressing->sections[k].props, true);
+        if (!getenv("X_NOROAD")) AddDrawn(dressed, "Road " + std::to_string(k), dressing->sections[k].road, false);
+        if (!getenv("X_NOPROPS")) AddDrawn(dressed, "Props " + std::to_string(k), dressing->sections[k].props, !getenv("X_NOPROPSHADOW"));
     }
+    // The field lies under everything: drawn after the rest, only where nothing stands on it.
+    auto field = std::make_shared<engine::Material>();
+    field->name = "field";
+    field->drawOrder = 1;
     for (std::size_t k = 0; k < dressing->ground.size(); ++k) {
-        AddDrawn(dressed, "Field " + std::to_string(k), dressing->ground[k], false);
+        if (!getenv("X_NOGROUND")) AddDrawn(dressed, "Field " + std::to_string(k), dressing->ground[k], false, field);
     }
     if (dressing->water) {
         auto water = std::make_shared<engine::Material>();
@@ -90,7 +95,10 @@ void TrackDresser::Dress()
         water->gloss = 0.8f;
         AddDrawn(dressed, "Sea", dressing->water, false, water);
     }
-    AddDrawn(dressed, "Horizon", dressing->horizon, false);
+    auto far = std::make_shared<engine::Material>();
+    far->name = "horizon";
+    far->drawOrder = 2;
+    if (!getenv("X_NOHORIZON")) AddDrawn(dressed, "Horizon", dressing->horizon, false, far);
     AddDrawn(dressed, "StartMarks", dressing->startMarks, false);
 
     engine::GameObject& gantry = engine::GameObject::Create("StartGantry", &dressed.transform());

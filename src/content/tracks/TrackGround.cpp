@@ -12,7 +12,7 @@ namespace {
 
 constexpr float CELL = 40.0f;          // m, side of the field's cells
 constexpr int PATCH = 8;               // cells a side in one drawn patch
-constexpr float FIELD_REACH = 1000.0f; // m the field reaches beyond the track, under the horizon
+constexpr float FIELD_REACH = 500.0f; // m the field reaches beyond the track; the sky's ground beyond
 constexpr float SHORE_GAP = 70.0f;     // m from the track to the sea
 
 struct FieldFrame
@@ -148,7 +148,7 @@ std::shared_ptr<engine::MeshData> MakeHorizon(const TrackShape& shape, int track
     constexpr int COUNT = 44;
     for (int k = 0; k < COUNT; ++k) {
         const float angle = 6.2831853f * (static_cast<float>(k) + scatter.Range(-0.3f, 0.3f)) / COUNT;
-        const float distance = reach + scatter.Range(380.0f, 700.0f);
+        const float distance = reach + scatter.Range(280.0f, 560.0f);
         const glm::vec2 at = centre + glm::vec2(std::sin(angle), std::cos(angle)) * distance;
         if (IsSea(shape, at)) {
             continue; // the sea stays open to the horizon

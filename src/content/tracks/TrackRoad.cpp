@@ -73,8 +73,8 @@ void AddSurface(const TrackShape& shape, const Station& a, const Station& b, Mes
     }
     road.Quad(a.At(-k), b.At(-k), b.At(-k + LINE_WIDTH), a.At(-k + LINE_WIDTH), line);
     road.Quad(a.At(k - LINE_WIDTH), b.At(k - LINE_WIDTH), b.At(k), a.At(k), line);
-    // Dashes of six metres and gaps as long.
-    if ((a.sample / 3) % 2 == 0) {
+    // Dashes of eight metres and gaps as long.
+    if ((a.sample / 4) % 2 == 0) {
         road.Quad(a.At(-DASH_HALF, MARK_LIFT), b.At(-DASH_HALF, MARK_LIFT), b.At(DASH_HALF, MARK_LIFT),
                   a.At(DASH_HALF, MARK_LIFT), line);
     }

@@ -237,7 +237,7 @@ void PlaceFields(Placer& p)
                 const glm::vec3 at = p.Beside(i + p.scatter.Index(step),
                                               side * (p.shape.Footprint(i) + p.scatter.Range(near, far)));
                 const float wood = 0.25f + 1.5f * Patchiness(at, seed);
-                const float bandShare = band == 0 ? 0.28f : (band == 1 ? 0.32f : 0.22f);
+                const float bandShare = band == 0 ? 0.28f : (band == 1 ? 0.32f : 0.12f);
                 const float tree = look.trees == TreeKind::NONE
                                        ? 0.0f
                                        : bandShare * look.treeDensity * wood * (1.0f + 1.2f * corner);

@@ -59,11 +59,11 @@ TrackShape::TrackShape(const TrackData& data, const CentreLine& line) : data(dat
         racing[static_cast<std::size_t>(i)] = pull * (kerbHalf - 2.2f);
     }
 
-    // Cross-sections every sample in corners (kerb blocks, a true edge), every third on straights.
+    // Cross-sections every sample in corners (kerb blocks, a true edge), every fourth on straights.
     for (int i = 0; i < n;) {
         stations.push_back(i);
         const float turn = std::abs(turns[static_cast<std::size_t>(i)]);
-        const int step = turn > 0.3f * TIGHT_TURN ? 1 : (turn > 0.08f * TIGHT_TURN ? 2 : 3);
+        const int step = turn > 0.3f * TIGHT_TURN ? 1 : (turn > 0.08f * TIGHT_TURN ? 2 : 4);
         i += step;
     }
 

@@ -40,7 +40,7 @@ public:
     // Whether a round thing of this radius at xz stands clear of the road, its barriers and slopes.
     bool IsClear(const glm::vec2& xz, float radius) const;
     // The samples where the drawn road has its cross-sections, ascending from 0: every sample in
-    // corners, every third on straights.
+    // corners, every fourth on straights.
     const std::vector<int>& Stations() const { return stations; }
 
 private:

@@ -247,8 +247,8 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
     } else {
         std::sort(order.begin(), order.end(), [](const DrawOrder& a, const DrawOrder& b) {
             // Near first within a state, so the depth test spares the pixels hidden behind.
-            return std::tie(a.program, a.texture, a.material, a.distance) <
-                   std::tie(b.program, b.texture, b.material, b.distance);
+            return std::tie(a.material->drawOrder, a.program, a.texture, a.material, a.distance) <
+                   std::tie(b.material->drawOrder, b.program, b.texture, b.material, b.distance);
         });
     }
     const float fogSpan = env.fogEnd - env.fogStart;
