@@ -25,8 +25,8 @@ struct CarMaterials
 };
 
 // Fills a car template: the root carries the Rigidbody, two box colliders (body and cabin), the
-// VehicleController, the BrakeLights and the CarDetail; child "Chassis" carries the drawn body, its "TailLights",
-// its four wheels and the ChassisLean; child "NOS" (inactive) the nitro flame.
+// VehicleController, the BrakeLights and the CarDetail; child "Chassis" carries the drawn body, its
+// "TailLights", its four wheels and the ChassisLean; child "NOS" (inactive) the nitro flame.
 void BuildCarTemplate(engine::GameObject& root, const CarDescription& description,
                       const CarMaterials& materials);
 

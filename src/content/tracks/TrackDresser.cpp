@@ -10,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 
 #include <string>
-#include <cstdlib>
 
 namespace content {
 
@@ -79,15 +78,15 @@ void TrackDresser::Dress()
     engine::GameObject& root = gameObject();
     engine::GameObject& dressed = engine::GameObject::Create("Dressing", &root.transform());
     for (std::size_t k = 0; k < dressing->sections.size(); ++k) {
-        if (!getenv("X_NOROAD")) AddDrawn(dressed, "Road " + std::to_string(k), dressing->sections[k].road, false);
-        if (!getenv("X_NOPROPS")) AddDrawn(dressed, "Props " + std::to_string(k), dressing->sections[k].props, !getenv("X_NOPROPSHADOW"));
+        AddDrawn(dressed, "Road " + std::to_string(k), dressing->sections[k].road, false);
+        AddDrawn(dressed, "Props " + std::to_string(k), dressing->sections[k].props, true);
     }
     // The field lies under everything: drawn after the rest, only where nothing stands on it.
     auto field = std::make_shared<engine::Material>();
     field->name = "field";
     field->drawOrder = 1;
     for (std::size_t k = 0; k < dressing->ground.size(); ++k) {
-        if (!getenv("X_NOGROUND")) AddDrawn(dressed, "Field " + std::to_string(k), dressing->ground[k], false, field);
+        AddDrawn(dressed, "Field " + std::to_string(k), dressing->ground[k], false, field);
     }
     if (dressing->water) {
         auto water = std::make_shared<engine::Material>();
@@ -98,7 +97,7 @@ void TrackDresser::Dress()
     auto far = std::make_shared<engine::Material>();
     far->name = "horizon";
     far->drawOrder = 2;
-    if (!getenv("X_NOHORIZON")) AddDrawn(dressed, "Horizon", dressing->horizon, false, far);
+    AddDrawn(dressed, "Horizon", dressing->horizon, false, far);
     AddDrawn(dressed, "StartMarks", dressing->startMarks, false);
 
     engine::GameObject& gantry = engine::GameObject::Create("StartGantry", &dressed.transform());

@@ -10,10 +10,10 @@ namespace content {
 
 namespace {
 
-constexpr float CELL = 40.0f;          // m, side of the field's cells
-constexpr int PATCH = 8;               // cells a side in one drawn patch
+constexpr float CELL = 40.0f;         // m, side of the field's cells
+constexpr int PATCH = 8;              // cells a side in one drawn patch
 constexpr float FIELD_REACH = 500.0f; // m the field reaches beyond the track; the sky's ground beyond
-constexpr float SHORE_GAP = 70.0f;     // m from the track to the sea
+constexpr float SHORE_GAP = 70.0f;    // m from the track to the sea
 
 struct FieldFrame
 {

@@ -37,9 +37,9 @@ protected:
         const GameObject& lamp = *GameObject::Find("Track/Dressing/StartGantry/Lamp " + std::to_string(k));
         const engine::MeshData& mesh = *lamp.GetComponent<engine::MeshRenderer>()->mesh;
         glm::vec3 low(1e9f), high(-1e9f);
-        for (std::size_t v = 0; v < 18; ++v) { // the first disc: six triangles
-            low = glm::min(low, mesh.positions[v]);
-            high = glm::max(high, mesh.positions[v]);
+        for (std::size_t i = 0; i < 18; ++i) { // the first disc: six triangles
+            low = glm::min(low, mesh.positions[mesh.indices[i]]);
+            high = glm::max(high, mesh.positions[mesh.indices[i]]);
         }
         return Project((low + high) * 0.5f);
     }
