@@ -12,7 +12,7 @@ class Camera;
 namespace content {
 
 // On a car's root, in runs that draw: far from the camera its chassis draws a plainer body with the
-// wheels built in (a tenth of the triangles), near it the full body with its own turning wheels.
+// wheels built in (a third of the triangles), near it the full body with its own turning wheels.
 class CarDetail : public engine::ComponentOf<CarDetail>
 {
 public:
