@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "app/Backends.h"
 #include "app/GlWindow.h"
 #include "app/Options.h"
 #include "app/RaceRun.h"
@@ -13,6 +12,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -47,12 +47,89 @@ int DumpStore(const std::string& path)
     return EXIT_OK;
 }
 
-// Writes the report and closes the log; the run's exit status.
-int Finish(engine::Engine& engine, const Options& options, RaceSceneHook& raceHook, const Script* script,
-           double wallSeconds, const nlohmann::json& drawing, int status)
+double SteadySeconds()
 {
-    nlohmann::json report = EngineReport(engine, wallSeconds);
-    report.update(raceHook.ReportFields());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+GameSession::GameSession() = default;
+GameSession::~GameSession() = default;
+
+std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outStatus,
+                                                const SessionSetup& setup)
+{
+    std::optional<int> exitStatus;
+    std::unique_ptr<GameSession> session(new GameSession());
+    session->options = std::make_unique<Options>(ParseOptions(argc, argv, exitStatus));
+    const Options& options = *session->options;
+    if (exitStatus) {
+        outStatus = *exitStatus;
+        return nullptr;
+    }
+    const std::string storePath = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
+
+    if (options.dumpStore) {
+        outStatus = DumpStore(storePath);
+        return nullptr;
+    }
+
+    session->wallStart = SteadySeconds();
+    if (!options.headless) {
+        session->surface = OpenSurface(options);
+        if (!session->surface) {
+            outStatus = EXIT_FAILED;
+            return nullptr;
+        }
+    }
+    session->engine = std::make_unique<engine::Engine>();
+    engine::Engine& engine = *session->engine;
+    if (!options.logPath.empty() && !engine.log.OpenFile(options.logPath)) {
+        std::cerr << "gridlight: cannot write the log file " << options.logPath << '\n';
+        outStatus = EXIT_BAD_COMMAND;
+        return nullptr;
+    }
+    // Opened once the log is ready, so a damaged store's error line reaches the log file too.
+    engine.settings = engine::SqliteSettingsStore::Open(storePath);
+    if (setup.storeOpened) {
+        setup.storeOpened(*engine.settings);
+    }
+    if (options.seed) {
+        engine.random.Seed(*options.seed);
+    }
+    if (!options.scriptPath.empty()) {
+        std::string problem;
+        std::optional<Script> script = Script::Load(options.scriptPath, problem);
+        if (!script) {
+            std::cerr << "gridlight: " << problem << '\n';
+            outStatus = EXIT_BAD_COMMAND;
+            return nullptr;
+        }
+        session->script = std::make_unique<Script>(std::move(*script));
+    }
+    content::RegisterGame(engine);
+    session->raceHook = std::make_unique<RaceSceneHook>(engine, options.autopilot);
+    if (options.raceLevel) {
+        const RaceStart start = StartRace(engine, *options.raceLevel);
+        if (start != RaceStart::STARTED) {
+            outStatus = start == RaceStart::NO_SUCH_LEVEL ? EXIT_BAD_COMMAND : EXIT_FAILED;
+            return nullptr;
+        }
+    } else {
+        engine.scenes.LoadSceneNow(0);
+    }
+    session->raceHook->AfterFrame(engine);
+    session->run =
+        std::make_unique<GameRun>(GameRun{engine, options, *session->raceHook, session->script.get()});
+    outStatus = EXIT_OK;
+    return session;
+}
+
+int GameSession::Finish(const nlohmann::json& drawing, int status)
+{
+    nlohmann::json report = EngineReport(*engine, SteadySeconds() - wallStart);
+    report.update(raceHook->ReportFields());
     if (!drawing.is_null()) {
         report["drawing"] = drawing;
     }
@@ -60,93 +137,43 @@ int Finish(engine::Engine& engine, const Options& options, RaceSceneHook& raceHo
         report["script"] = {
             {"steps", script->Steps().size()}, {"done", script->StepsDone()}, {"error", script->Error()}};
     }
-    if (raceHook.HasRaceFailed()) {
+    if (raceHook->HasRaceFailed()) {
         std::cerr << "gridlight: the race cannot start; the run ends\n";
         status = EXIT_FAILED;
     }
     std::string why;
-    if (!options.reportPath.empty() && !WriteJson(report, options.reportPath, why)) {
-        std::cerr << "gridlight: cannot write the report to " << options.reportPath << " (" << why << ")\n";
+    const std::string& reportPath = options->reportPath;
+    if (!reportPath.empty() && !WriteJson(report, reportPath, why)) {
+        std::cerr << "gridlight: cannot write the report to " << reportPath << " (" << why << ")\n";
         status = EXIT_FAILED;
     }
-    if (!engine.log.CloseFile(why)) {
-        std::cerr << "gridlight: cannot write the log file " << options.logPath << " (" << why << ")\n";
+    if (!engine->log.CloseFile(why)) {
+        std::cerr << "gridlight: cannot write the log file " << options->logPath << " (" << why << ")\n";
         status = EXIT_FAILED;
     }
     return status;
 }
 
-} // namespace
-
 int Run(int argc, char** argv)
 {
-    std::optional<int> exitStatus;
-    const Options options = ParseOptions(argc, argv, exitStatus);
-    if (exitStatus) {
-        return *exitStatus;
-    }
-    const std::string storePath = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
-
-    if (options.dumpStore) {
-        return DumpStore(storePath);
-    }
-
-    const auto wallStart = std::chrono::steady_clock::now();
-    // A drawn run's surface is made first, so it outlives the engine and the renderer's GL objects.
-    std::unique_ptr<GlWindow> surface;
-    if (!options.headless) {
-        surface = OpenSurface(options);
-        if (!surface) {
-            return EXIT_FAILED;
-        }
-    }
-    engine::Engine engine;
-    if (!options.logPath.empty() && !engine.log.OpenFile(options.logPath)) {
-        std::cerr << "gridlight: cannot write the log file " << options.logPath << '\n';
-        return EXIT_BAD_COMMAND;
-    }
-    // Opened once the log is ready, so a damaged store's error line reaches the log file too.
-    engine.settings = engine::SqliteSettingsStore::Open(storePath);
-    if (options.seed) {
-        engine.random.Seed(*options.seed);
-    }
-    std::optional<Script> script;
-    if (!options.scriptPath.empty()) {
-        std::string problem;
-        script = Script::Load(options.scriptPath, problem);
-        if (!script) {
-            std::cerr << "gridlight: " << problem << '\n';
-            return EXIT_BAD_COMMAND;
-        }
-    }
-    content::RegisterGame(engine);
-    RaceSceneHook raceHook(engine, options.autopilot);
-    if (options.raceLevel) {
-        const RaceStart start = StartRace(engine, *options.raceLevel);
-        if (start != RaceStart::STARTED) {
-            return start == RaceStart::NO_SUCH_LEVEL ? EXIT_BAD_COMMAND : EXIT_FAILED;
-        }
-    } else {
-        engine.scenes.LoadSceneNow(0);
-    }
-    raceHook.AfterFrame(engine);
-    GameRun run{engine, options, raceHook, script ? &*script : nullptr};
     int status = EXIT_OK;
+    const std::unique_ptr<GameSession> session = GameSession::Start(argc, argv, status);
+    if (!session) {
+        return status;
+    }
+    GameRun& run = session->Run();
     nlohmann::json drawing;
-    if (options.headless) {
+    if (run.options.headless) {
         RunHeadless(run);
-    } else if (options.offscreen) {
-        drawing = RunOffscreen(run, *surface, status);
+    } else if (run.options.offscreen) {
+        drawing = RunOffscreen(run, *session->Surface(), status);
     } else {
-        drawing = RunWindow(run, *surface, status);
+        drawing = RunWindow(run, *session->Surface(), status);
     }
     if (drawing.is_null() && status != EXIT_OK) {
         return status; // the renderer could not start
     }
-
-    const double wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    return Finish(engine, options, raceHook, script ? &*script : nullptr, wallSeconds, drawing, status);
+    return session->Finish(drawing, status);
 }
 
 } // namespace app

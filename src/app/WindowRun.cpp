@@ -1,9 +1,10 @@
-#include "app/Backends.h"
+#include "app/WindowLoop.h"
 
-#include "app/FrameClock.h"
+#include "app/Backends.h"
 #include "app/GlWindow.h"
 #include "app/Options.h"
 #include "app/Screenshots.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
@@ -14,8 +15,6 @@
 #include <iostream>
 
 namespace app {
-
-namespace {
 
 // The window's own keys and events; everything else goes on to the engine's input.
 class WindowEvents
@@ -73,47 +72,62 @@ private:
     bool isScreenshotAsked = false;
 };
 
-} // namespace
+WindowLoop::WindowLoop(GameRun& run, GlWindow& window)
+    : run(run), window(window), renderer(AddRenderer(run, window)),
+      events(std::make_unique<WindowEvents>(run, window))
+{
+    if (renderer) {
+        // Only the window is heard: headless and offscreen runs stay silent and device-free.
+        run.engine.AddSystem(std::make_unique<engine::AudioDevice>(run.engine.audio));
+    }
+}
+
+WindowLoop::~WindowLoop() = default;
+
+bool WindowLoop::Frame()
+{
+    if (!renderer || run.IsOver()) {
+        return false;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        events->Handle(event);
+    }
+    run.BeforeFrame();
+    run.engine.Frame(clock.Tick());
+    events->AfterDraw(*renderer);
+    const bool isLast = run.AfterFrame();
+    std::string error;
+    if (isLast && !run.options.screenshotPath.empty() &&
+        !WriteScreenshot(*renderer, run.options.screenshotPath, error)) {
+        std::cerr << "gridlight: cannot write the screenshot to " << run.options.screenshotPath << ": "
+                  << error << '\n';
+        status = 1;
+    }
+    window.Present();
+    times.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return !isLast;
+}
+
+nlohmann::json WindowLoop::Figures() const
+{
+    return {{"framesDrawn", renderer ? renderer->Stats().framesDrawn : 0},
+            {"frameMsMedian", times.Percentile(0.5)},
+            {"frameMsP99", times.Percentile(0.99)}};
+}
 
 nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus)
 {
-    engine::Renderer* added = AddRenderer(run, window);
-    if (!added) {
+    WindowLoop loop(run, window);
+    if (!loop.IsReady()) {
         outStatus = 1;
         return nullptr;
     }
-    engine::Renderer& renderer = *added;
-    std::string error;
-    WindowEvents events(run, window);
-    FrameClock clock;
-    FrameTimes times;
-    while (!run.IsOver()) {
-        const auto start = std::chrono::steady_clock::now();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            events.Handle(event);
-        }
-        run.BeforeFrame();
-        run.engine.Frame(clock.Tick());
-        events.AfterDraw(renderer);
-        const bool isLast = run.AfterFrame();
-        if (isLast && !run.options.screenshotPath.empty() &&
-            !WriteScreenshot(renderer, run.options.screenshotPath, error)) {
-            std::cerr << "gridlight: cannot write the screenshot to " << run.options.screenshotPath << ": "
-                      << error << '\n';
-            outStatus = 1;
-        }
-        window.Present();
-        times.Add(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        if (isLast) {
-            break;
-        }
+    while (loop.Frame()) {
     }
-    const engine::RenderStats& stats = renderer.Stats();
-    return {{"framesDrawn", stats.framesDrawn},
-            {"frameMsMedian", times.Percentile(0.5)},
-            {"frameMsP99", times.Percentile(0.99)}};
+    outStatus = loop.Status();
+    return loop.Figures();
 }
 
 } // namespace app

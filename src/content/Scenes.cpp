@@ -7,6 +7,7 @@ void RegisterGame(engine::Engine& engine)
     RegisterCarContent(engine);
     RegisterTrackContent(engine);
     RegisterRaceContent(engine);
+    RegisterUiContent(engine);
     RegisterMenuContent(engine);
     RegisterSoundContent(engine);
     RegisterStartupScene(engine);

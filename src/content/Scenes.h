@@ -14,6 +14,7 @@ void RegisterGame(engine::Engine& engine);
 void RegisterCarContent(engine::Engine& engine);   // "Cars/0".."Cars/9", "Misc/BlueTarget", "Misc/RedTarget"
 void RegisterTrackContent(engine::Engine& engine); // track data for the race scenes
 void RegisterRaceContent(engine::Engine& engine);  // "Misc/Race"
+void RegisterUiContent(engine::Engine& engine);    // the 2D layer's icons and pieces, "Icons/..", "UI/.."
 void RegisterMenuContent(engine::Engine& engine);  // thumbnails, avatar pictures
 void RegisterSoundContent(engine::Engine& engine); // the sound clips
 void RegisterStartupScene(engine::Engine& engine); // scene 0

@@ -1,5 +1,6 @@
 #include "content/menu/MenuPanels.h"
 #include "content/menu/UiBuild.h"
+#include "content/ui/Theme.h"
 
 #include "engine/core/Engine.h"
 #include "game/menu/UIManager.h"
@@ -13,36 +14,79 @@ namespace content::menu {
 namespace {
 
 using engine::Anchor;
+using ui::ButtonLook;
+using ui::ButtonStyle;
 
-const glm::vec4 STRIP_COLOUR{0.03f, 0.04f, 0.06f, 0.85f};
+constexpr float TOP_HEIGHT = 100.0f, BOTTOM_HEIGHT = 108.0f;
+constexpr float BAR_BUTTON = 88.0f; // height of every bar button
+constexpr float EDGE = 14.0f;       // from the bar's ends to its outer buttons
 
-engine::Button& BarButton(engine::GameObject& bar, const std::string& name, Anchor anchor, float x,
-                          const std::string& label, glm::vec2 size = {150, 76})
+// A bar spans the screen's width, so its end buttons sit at the screen's edges on any phone, and
+// fades into the garage.
+engine::GameObject& Bar(engine::GameObject& canvas, const std::string& name, float height, bool isTop)
 {
-    return ui::AddButton(bar, name, anchor, {x, 0}, size, label);
+    engine::Image& strip = ui::AddImage(canvas, name, isTop ? Anchor::TOP_STRETCH : Anchor::BOTTOM_STRETCH,
+                                        {0, isTop ? height / 2 : -height / 2}, {1280, height}, theme::STRIP);
+    strip.raycastTarget = false;
+    engine::GameObject& bar = strip.gameObject();
+    engine::Image& fade = ui::AddPlate(bar, "Fade", isTop ? Anchor::BOTTOM_STRETCH : Anchor::TOP_STRETCH,
+                                       {0, isTop ? 16.0f : -16.0f}, {1280, 32}, theme::STRIP, 0);
+    ui::ShowPicture(fade, isTop ? "UI/fadeDown" : "UI/fadeUp");
+    ui::AddPlate(bar, "Edge", isTop ? Anchor::BOTTOM_STRETCH : Anchor::TOP_STRETCH, {0, 0}, {1280, 2},
+                 {1.0f, 1.0f, 1.0f, 0.07f}, 0);
+    return bar;
+}
+
+// Left to right from x, each the given width: the centre of every button.
+float Next(float& x, float width, float gap = 12.0f)
+{
+    const float centre = x + width * 0.5f;
+    x += width + gap;
+    return centre;
 }
 
 } // namespace
 
 UI_BottomBar& BuildBottomBar(engine::GameObject& canvas)
 {
-    engine::Image& strip =
-        ui::AddImage(canvas, "PANEL_BOTTOM", Anchor::BOTTOM_STRETCH, {0, -50}, {1280, 100}, STRIP_COLOUR);
-    strip.raycastTarget = false;
-    engine::GameObject& bar = strip.gameObject();
+    engine::GameObject& bar = Bar(canvas, "PANEL_BOTTOM", BOTTOM_HEIGHT, false);
     UI_BottomBar& bottom = bar.AddComponent<UI_BottomBar>();
     bottom.spriteSoundOn = engine::Resources::LoadPicture("UI/soundOn");
     bottom.spriteSoundOff = engine::Resources::LoadPicture("UI/soundOff");
 
-    bottom.buttonBack = &BarButton(bar, "ButtonBack", Anchor::LEFT, 90, "返回");
-    bottom.buttonSound = &BarButton(bar, "ButtonSound", Anchor::LEFT, 250, "", {76, 76});
-    bottom.buttonRate = &BarButton(bar, "ButtonRate", Anchor::LEFT, 380, "评分");
-    bottom.buttonMoreGames = &BarButton(bar, "ButtonMoreGames", Anchor::LEFT, 545, "更多游戏");
-    bottom.buttonLeaderboard = &BarButton(bar, "ButtonLeaderboard", Anchor::LEFT, 710, "排行榜");
-    bottom.buttonBuyCar = &BarButton(bar, "ButtonBuyCar", Anchor::RIGHT, -330, "", {200, 76});
-    bottom.textCarPrice = &ui::AddText(bottom.buttonBuyCar->gameObject(), "TextPrice", Anchor::CENTER, {0, 0},
-                                       {190, 60}, "", 26.0f);
-    bottom.buttonRace = &BarButton(bar, "ButtonRace", Anchor::RIGHT, -115, "比赛", {200, 76});
+    // Back and Sound take turns at the left end: the bar never shows both.
+    bottom.buttonBack = &ui::AddMenuButton(bar, "ButtonBack", Anchor::LEFT, {EDGE + 85, 0}, {170, BAR_BUTTON},
+                                           {ButtonStyle::SECONDARY, "返回", "back"});
+    engine::Button& sound = ui::AddMenuButton(bar, "ButtonSound", Anchor::LEFT, {EDGE + BAR_BUTTON / 2, 0},
+                                              {BAR_BUTTON, BAR_BUTTON}, {ButtonStyle::SECONDARY});
+    engine::Image& soundFace = *sound.GetComponent<engine::Image>();
+    soundFace.color = glm::vec4(1.0f);
+    soundFace.cornerRadius = 0.0f; // the pictures are round buttons themselves
+    soundFace.picture = bottom.spriteSoundOn;
+    bottom.buttonSound = &sound;
+    float x = EDGE + BAR_BUTTON + 16.0f;
+    bottom.buttonRate = &ui::AddMenuButton(bar, "ButtonRate", Anchor::LEFT, {Next(x, 160), 0},
+                                           {160, BAR_BUTTON}, {ButtonStyle::SECONDARY, "评分", "star"});
+    bottom.buttonMoreGames =
+        &ui::AddMenuButton(bar, "ButtonMoreGames", Anchor::LEFT, {Next(x, 210), 0}, {210, BAR_BUTTON},
+                           {ButtonStyle::SECONDARY, "更多游戏", "apps"});
+    bottom.buttonLeaderboard =
+        &ui::AddMenuButton(bar, "ButtonLeaderboard", Anchor::LEFT, {Next(x, 180), 0}, {180, BAR_BUTTON},
+                           {ButtonStyle::SECONDARY, "排行榜", "leaderboard"});
+
+    bottom.buttonRace = &ui::AddMenuButton(bar, "ButtonRace", Anchor::RIGHT, {-EDGE - 130, 0},
+                                           {260, BAR_BUTTON}, {ButtonStyle::PRIMARY, "比赛", "flag", 36.0f});
+    engine::Button& buy = ui::AddMenuButton(bar, "ButtonBuyCar", Anchor::RIGHT, {-EDGE - 260 - 14 - 115, 0},
+                                            {230, BAR_BUTTON}, {ButtonStyle::PRIMARY});
+    engine::Image& coin =
+        ui::AddImage(buy.gameObject(), "ImageCoin", Anchor::LEFT, {42, 0}, {46, 46}, glm::vec4(1));
+    ui::ShowPicture(coin, "UI/coin");
+    coin.raycastTarget = false;
+    engine::Text& price =
+        ui::AddText(buy.gameObject(), "TextPrice", Anchor::CENTER, {30, 0}, {150, 60}, "", 32.0f);
+    price.isBold = true;
+    bottom.buttonBuyCar = &buy;
+    bottom.textCarPrice = &price;
 
     ui::OnClick(*bottom.buttonBack, bottom, &UI_BottomBar::Button_Back_Clicked);
     ui::OnClick(*bottom.buttonSound, bottom, &UI_BottomBar::Button_Sound_Clicked);
@@ -58,43 +102,47 @@ UI_BottomBar& BuildBottomBar(engine::GameObject& canvas)
 
 UI_TopBar& BuildTopBar(engine::GameObject& canvas)
 {
-    engine::Image& strip =
-        ui::AddImage(canvas, "PANEL_TOP", Anchor::TOP_STRETCH, {0, 45}, {1280, 90}, STRIP_COLOUR);
-    strip.raycastTarget = false;
-    engine::GameObject& bar = strip.gameObject();
+    engine::GameObject& bar = Bar(canvas, "PANEL_TOP", TOP_HEIGHT, true);
     UI_TopBar& top = bar.AddComponent<UI_TopBar>();
 
-    engine::Button& avatar = ui::AddButton(bar, "ButtonAvatar", Anchor::LEFT, {55, 0}, {80, 80}, "");
-    avatar.GetComponent<engine::Image>()->color = glm::vec4(1);
-    top.imageAvatar = avatar.GetComponent<engine::Image>();
-    ui::AddImage(bar, "ImageCoin", Anchor::LEFT, {130, 0}, {40, 40}, {1.0f, 0.8f, 0.1f, 1});
-    top.textCoins = &ui::AddText(bar, "TextCoins", Anchor::LEFT, {260, 0}, {200, 60}, "0", 32.0f);
-    top.buttonVideo = &ui::AddButton(bar, "ButtonVideo", Anchor::RIGHT, {-330, 0}, {180, 70}, "+50,000");
-    top.moreButton = &ui::AddButton(bar, "ButtonMore", Anchor::RIGHT, {-170, 0}, {120, 70}, "更多");
-    engine::Button& privacy = ui::AddButton(bar, "ButtonPrivacy", Anchor::RIGHT, {-55, 0}, {90, 70}, "隐私");
+    // The avatar is the button that opens avatar selection: a framed picture with an accent badge.
+    engine::Button& avatar =
+        ui::AddMenuButton(bar, "ButtonAvatar", Anchor::LEFT, {EDGE + 44, 0}, {BAR_BUTTON, BAR_BUTTON}, {});
+    engine::Image& picture = *avatar.GetComponent<engine::Image>();
+    picture.color = glm::vec4(1);
+    picture.picture = nullptr; // the profile's avatar, filled in when the bar starts
+    engine::Image& frame = ui::AddPlate(avatar.gameObject(), "Frame", Anchor::STRETCH, {-2, -2},
+                                        {BAR_BUTTON, BAR_BUTTON}, {1, 1, 1, 0.9f}, 0);
+    ui::ShowPicture(frame, "UI/avatarFrame");
+    ui::AddPlate(avatar.gameObject(), "Badge", Anchor::BOTTOM_RIGHT, {-4, -4}, {30, 30}, theme::ACCENT, 15);
+    ui::AddIcon(avatar.gameObject(), "BadgeIcon", "more", Anchor::BOTTOM_RIGHT, {-4, -4}, {22, 22},
+                theme::TEXT);
+    top.imageAvatar = &picture;
+
+    ui::AddPlate(bar, "CoinPlate", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 115, 0}, {230, 60},
+                 {0.0f, 0.0f, 0.0f, 0.35f}, 30);
+    engine::Image& coin = ui::AddImage(bar, "ImageCoin", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 32, 0},
+                                       {46, 46}, glm::vec4(1));
+    ui::ShowPicture(coin, "UI/coin");
+    coin.raycastTarget = false;
+    engine::Text& coins = ui::AddHeadline(bar, "TextCoins", Anchor::LEFT, {EDGE + BAR_BUTTON + 16 + 150, 0},
+                                          {160, 60}, "0", 34.0f, theme::TEXT);
+    coins.alignment = engine::TextAlign::LEFT;
+    top.textCoins = &coins;
+
+    engine::Button& privacy =
+        ui::AddMenuButton(bar, "ButtonPrivacy", Anchor::RIGHT, {-EDGE - 45, 0}, {90, BAR_BUTTON},
+                          {ButtonStyle::SECONDARY, "隐私", "privacy"});
+    top.moreButton = &ui::AddMenuButton(bar, "ButtonMore", Anchor::RIGHT, {-EDGE - 90 - 12 - 45, 0},
+                                        {90, BAR_BUTTON}, {ButtonStyle::SECONDARY, "更多", "more"});
+    top.buttonVideo =
+        &ui::AddMenuButton(bar, "ButtonVideo", Anchor::RIGHT, {-EDGE - 2 * (90 + 12) - 120, 0},
+                           {240, BAR_BUTTON}, {ButtonStyle::PRIMARY, "+50,000", "video", 32.0f});
 
     ui::OnClick(*top.buttonVideo, top, &UI_TopBar::ButtonVideo);
     ui::OnClick(*top.moreButton, top, &UI_TopBar::Kefuy);
     ui::OnClick(privacy, top, &UI_TopBar::YinSi);
     return top;
-}
-
-void WirePanels(const MenuPanels& panels)
-{
-    ui::OnClick(*panels.bottom->buttonBuyCar, *panels.cars, &UI_CarSelection::Button_Buy_Clicked);
-
-    // The avatar picture opens avatar selection as a popup over whatever panel is current; its close
-    // button steps back like the bar's Back, which also puts the bar's buttons right for the panel below.
-    const engine::Weak<engine::GameObject> popup(&panels.avatars->gameObject());
-    ui::OnClick(*panels.top->imageAvatar->GetComponent<engine::Button>(), [popup] {
-        UIManager* navigation = UIManager::instance.Get();
-        if (navigation && popup && !popup->ActiveSelf()) {
-            navigation->OpenPanel(popup.Get());
-        }
-    });
-    engine::Button& close = ui::AddButton(panels.avatars->gameObject(), "ButtonClose",
-                                          engine::Anchor::TOP_RIGHT, {-50, 45}, {70, 60}, "X");
-    ui::OnClick(close, *panels.bottom, &UI_BottomBar::Button_Back_Clicked);
 }
 
 } // namespace content::menu

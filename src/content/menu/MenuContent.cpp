@@ -12,20 +12,21 @@ namespace {
 
 constexpr float OUTLINE_SPACING = 10.0f; // metres between the outline's points
 
-// The track's own centre line seen from above; a sketch when its file cannot be read.
-std::vector<glm::vec2> TrackOutline(int trackNumber)
+// The track's own centre line seen from above, on its own ground colour; a sketch when its file cannot
+// be read.
+std::shared_ptr<engine::Picture> TrackPicture(int trackNumber)
 {
     std::string problem;
     const auto data = LoadTrackData(TrackFilePath(trackNumber), problem);
     if (!data) {
         engine::Debug::LogError("Thumbnail of track " + std::to_string(trackNumber) + ": " + problem);
-        return SketchTrackOutline(trackNumber);
+        return MakeTrackThumbnail(trackNumber, SketchTrackOutline(trackNumber), glm::vec3(0.3f, 0.5f, 0.3f));
     }
     std::vector<glm::vec2> outline;
     for (const glm::vec3& point : CentreLine::Through(data->points, OUTLINE_SPACING).positions) {
         outline.emplace_back(point.x, point.z);
     }
-    return outline;
+    return MakeTrackThumbnail(trackNumber, outline, data->groundColour);
 }
 
 } // namespace
@@ -34,14 +35,11 @@ void RegisterMenuContent(engine::Engine& engine)
 {
     for (int track = 0; track < 8; ++track) {
         engine.resources.RegisterPicture("TrackThumbnails/" + std::to_string(track),
-                                         [track] { return MakeTrackThumbnail(track, TrackOutline(track)); });
+                                         [track] { return TrackPicture(track); });
     }
     for (int avatar = 0; avatar < 20; ++avatar) {
         engine.resources.RegisterPicture("Avatars/" + std::to_string(avatar),
                                          [avatar] { return MakeAvatarPicture(avatar); });
-    }
-    for (const char* kind : {"lock", "selected", "soundOn", "soundOff"}) {
-        engine.resources.RegisterPicture(std::string("UI/") + kind, [kind] { return MakeMarkPicture(kind); });
     }
 }
 

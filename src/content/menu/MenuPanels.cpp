@@ -1,44 +1,88 @@
 #include "content/menu/MenuPanels.h"
 #include "content/menu/UiBuild.h"
+#include "content/ui/Appear.h"
+#include "content/ui/Theme.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/UiGroup.h"
 #include "game/menu/GI_Garage.h"
 #include "game/menu/GridLayout.h"
+#include "game/menu/UIManager.h"
 #include "game/menu/UI_AvatarSelection.h"
+#include "game/menu/UI_BottomBar.h"
 #include "game/menu/UI_CarSelection.h"
 #include "game/menu/UI_LevelSelection.h"
 #include "game/menu/UI_MainPanel.h"
+#include "game/menu/UI_TopBar.h"
 
 namespace content::menu {
 
 namespace {
 
 using engine::Anchor;
+using ui::ButtonStyle;
 
-const glm::vec4 PANEL_COLOUR{0.08f, 0.1f, 0.14f, 0.92f};
-const glm::vec4 BAR_COLOUR{0.95f, 0.75f, 0.1f, 1.0f};
+// The room between the two bars: 100 reference pixels at the top, 108 at the foot.
+constexpr float MIDDLE_Y = -4.0f;
 
 // A stack panel: fills the canvas, starts inactive (the navigation opens it) and takes no pointer
-// itself, so the garage and the bars stay reachable around its controls.
+// itself, so the garage and the bars stay reachable around its controls. It fades in as it opens.
 engine::GameObject& StackPanel(engine::GameObject& canvas, const std::string& name)
 {
     engine::GameObject& panel = ui::Node(canvas, name, Anchor::STRETCH, {0, 0}, {1280, 720});
+    panel.AddComponent<engine::UiGroup>();
+    Appear& appear = panel.AddComponent<Appear>();
+    appear.duration = 0.2f;
+    appear.slideFrom = {0.0f, 14.0f};
     panel.SetActive(false);
     return panel;
 }
 
-engine::Image& RatingBar(engine::GameObject& parent, const std::string& name, const std::string& label,
-                         int row)
+// A heading in bold with the accent stripe under it.
+engine::Text& Heading(engine::GameObject& parent, const std::string& name, glm::vec2 at, float width,
+                      const std::string& text, float fontSize)
 {
-    const glm::vec2 at{200.0f, -200.0f + row * 40.0f};
-    ui::AddText(parent, "Label" + name, Anchor::BOTTOM_LEFT, at - glm::vec2(150, 0), {140, 30}, label, 22.0f)
-        .alignment = engine::TextAlign::RIGHT;
-    ui::AddImage(parent, "Back" + name, Anchor::BOTTOM_LEFT, at + glm::vec2(80, 0), {160, 20},
-                 {0.2f, 0.2f, 0.2f, 1});
-    engine::Image& bar =
-        ui::AddImage(parent, name, Anchor::BOTTOM_LEFT, at + glm::vec2(80, 0), {160, 20}, BAR_COLOUR);
-    bar.raycastTarget = false;
+    engine::Text& heading =
+        ui::AddHeadline(parent, name, Anchor::TOP, at, {width, fontSize * 1.4f}, text, fontSize, theme::TEXT);
+    engine::Image& stripe = ui::AddPlate(parent, name + "Stripe", Anchor::TOP,
+                                         at + glm::vec2(0, fontSize * 0.85f), {180, 8}, glm::vec4(1), 0);
+    ui::ShowPicture(stripe, "UI/stripe");
+    return heading;
+}
+
+// A round arrow at a side of the screen, for browsing.
+engine::Button& Arrow(engine::GameObject& panel, const std::string& name, bool isLeft)
+{
+    engine::Button& arrow = ui::AddMenuButton(panel, name, isLeft ? Anchor::LEFT : Anchor::RIGHT,
+                                              {isLeft ? 80.0f : -80.0f, MIDDLE_Y}, {100, 100},
+                                              {ButtonStyle::SECONDARY, "", isLeft ? "left" : "right"});
+    arrow.GetComponent<engine::Image>()->cornerRadius = 50.0f;
+    return arrow;
+}
+
+engine::Image& RatingBar(engine::GameObject& card, const std::string& name, const std::string& label, int row)
+{
+    const float y = 62.0f + row * 36.0f;
+    engine::Text& text = ui::AddText(card, "Label" + name, Anchor::TOP_LEFT, {58, y}, {84, 30}, label, 22.0f);
+    text.color = theme::TEXT_SOFT;
+    text.alignment = engine::TextAlign::LEFT;
+    ui::AddPlate(card, "Back" + name, Anchor::TOP_LEFT, {205, y}, {210, 14}, theme::TRACK, 7);
+    engine::Image& bar = ui::AddPlate(card, name, Anchor::TOP_LEFT, {205, y}, {210, 14}, theme::NITRO, 7);
+    ui::ShowPicture(bar, "UI/face");
     return bar;
+}
+
+// A rounded card that only decorates, with a small heading in its top left corner.
+engine::GameObject& Card(engine::GameObject& parent, const std::string& name, Anchor anchor, glm::vec2 at,
+                         glm::vec2 size, const std::string& title)
+{
+    engine::Image& card = ui::AddPlate(parent, name, anchor, at, size, {0.05f, 0.07f, 0.11f, 0.78f}, 18);
+    engine::Text& heading = ui::AddText(card.gameObject(), "Title", Anchor::TOP_LEFT, {size.x * 0.5f, 24},
+                                        {size.x - 36, 30}, title, 20);
+    heading.color = theme::GOLD;
+    heading.isBold = true;
+    heading.alignment = engine::TextAlign::LEFT;
+    return card.gameObject();
 }
 
 } // namespace
@@ -46,7 +90,18 @@ engine::Image& RatingBar(engine::GameObject& parent, const std::string& name, co
 UI_MainPanel& BuildMainPanel(engine::GameObject& canvas, GI_Garage& garage)
 {
     engine::GameObject& panel = StackPanel(canvas, "PANEL_MAIN");
-    ui::AddText(panel, "TextTitle", Anchor::TOP, {0, 140}, {700, 80}, "GRIDLIGHT", 60.0f);
+    engine::Text& title = ui::AddHeadline(panel, "TextTitle", Anchor::TOP_LEFT, {250, 150}, {440, 84},
+                                          "GRIDLIGHT", 66.0f, theme::TEXT);
+    title.alignment = engine::TextAlign::LEFT;
+    engine::Image& stripe =
+        ui::AddPlate(panel, "TitleStripe", Anchor::TOP_LEFT, {160, 196}, {260, 10}, glm::vec4(1), 0);
+    ui::ShowPicture(stripe, "UI/stripe");
+    engine::Text& motto = ui::AddText(panel, "TextMotto", Anchor::TOP_LEFT, {250, 226}, {440, 34},
+                                      "五十关 · 十辆赛车 · 八条赛道", 22.0f);
+    motto.alignment = engine::TextAlign::LEFT;
+    motto.color = theme::TEXT_SOFT;
+    motto.effect = engine::TextEffect::OUTLINE;
+    motto.effectColor = theme::OUTLINE;
     UI_MainPanel& main = panel.AddComponent<UI_MainPanel>();
     main.GIGarage = &garage;
     return main;
@@ -58,65 +113,98 @@ UI_CarSelection& BuildCarSelectionPanel(engine::GameObject& canvas, GI_Garage& g
     UI_CarSelection& cars = panel.AddComponent<UI_CarSelection>();
     cars.GIGarage = &garage;
     cars.carsParent = garage.carsParent;
-    cars.textNameOfCar = &ui::AddText(panel, "TextNameOfCar", Anchor::TOP, {0, 130}, {600, 60}, "", 44.0f);
+    cars.textNameOfCar = &Heading(panel, "TextNameOfCar", {0, 148}, 600, "", 50.0f);
     engine::Image& locked =
-        ui::AddImage(panel, "ImageLocked", Anchor::CENTER, {0, -60}, {110, 110}, glm::vec4(1));
-    locked.picture = engine::Resources::LoadPicture("UI/lock");
-    locked.raycastTarget = false;
+        ui::AddPlate(panel, "ImageLocked", Anchor::TOP, {0, 232}, {64, 64}, glm::vec4(1), 0);
+    ui::ShowPicture(locked, "UI/lockBadge");
     cars.imageLocked = &locked;
-    cars.imageTopSpeed = &RatingBar(panel, "ImageTopSpeed", "极速", 0);
-    cars.imageNitro = &RatingBar(panel, "ImageNitro", "氮气", 1);
-    cars.imageHandling = &RatingBar(panel, "ImageHandling", "操控", 2);
-    cars.imageBrakes = &RatingBar(panel, "ImageBrakes", "刹车", 3);
-    ui::OnClick(ui::AddButton(panel, "ButtonPrevious", Anchor::LEFT, {80, 0}, {100, 100}, "<"), cars,
-                &UI_CarSelection::PreviousCar);
-    ui::OnClick(ui::AddButton(panel, "ButtonNext", Anchor::RIGHT, {-80, 0}, {100, 100}, ">"), cars,
-                &UI_CarSelection::NextCar);
 
-    // Opened by a purchase without the coins; its own button closes it.
-    engine::Image& noMoney =
-        ui::AddImage(panel, "NoMoneyPanel", Anchor::CENTER, {0, 0}, {520, 260}, PANEL_COLOUR);
-    engine::GameObject& noMoneyObject = noMoney.gameObject();
-    ui::AddText(noMoneyObject, "Text", Anchor::TOP, {0, 70}, {480, 60}, "金币不足", 36.0f);
-    engine::Button& close =
-        ui::AddButton(noMoneyObject, "ButtonClose", Anchor::BOTTOM, {0, -55}, {200, 70}, "OK");
-    const engine::Weak<engine::GameObject> noMoneyHandle(&noMoneyObject);
+    engine::GameObject& stats = Card(panel, "Stats", Anchor::BOTTOM_LEFT, {200, -222}, {340, 196}, "性能");
+    cars.imageTopSpeed = &RatingBar(stats, "ImageTopSpeed", "极速", 0);
+    cars.imageNitro = &RatingBar(stats, "ImageNitro", "氮气", 1);
+    cars.imageHandling = &RatingBar(stats, "ImageHandling", "操控", 2);
+    cars.imageBrakes = &RatingBar(stats, "ImageBrakes", "刹车", 3);
+    ui::OnClick(Arrow(panel, "ButtonPrevious", true), cars, &UI_CarSelection::PreviousCar);
+    ui::OnClick(Arrow(panel, "ButtonNext", false), cars, &UI_CarSelection::NextCar);
+
+    // Opened by a purchase without the coins, over a dimmed screen; its own button closes it.
+    engine::GameObject& noMoney =
+        ui::AddBox(panel, "NoMoneyPanel", Anchor::CENTER, {0, MIDDLE_Y}, {520, 290}, true, true);
+    engine::Image& coin = ui::AddImage(noMoney, "ImageCoin", Anchor::TOP, {0, 58}, {64, 64}, glm::vec4(1));
+    ui::ShowPicture(coin, "UI/coin");
+    coin.raycastTarget = false;
+    ui::AddHeadline(noMoney, "Text", Anchor::TOP, {0, 124}, {480, 56}, "金币不足", 38.0f, theme::TEXT);
+    engine::Button& close = ui::AddMenuButton(noMoney, "ButtonClose", Anchor::BOTTOM, {0, -62}, {220, 88},
+                                              {ButtonStyle::PRIMARY, "OK"});
+    const engine::Weak<engine::GameObject> noMoneyHandle(&noMoney);
     ui::OnClick(close, [noMoneyHandle] {
         if (noMoneyHandle) {
             noMoneyHandle->SetActive(false);
         }
     });
-    noMoneyObject.SetActive(false);
-    cars.noMoneyPanel = &noMoneyObject;
+    Appear& appear = noMoney.AddComponent<Appear>();
+    appear.slideFrom = {0.0f, 30.0f};
+    appear.scaleFrom = 0.92f;
+    noMoney.SetActive(false);
+    cars.noMoneyPanel = &noMoney;
     return cars;
 }
 
 UI_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas)
 {
     engine::GameObject& panel = StackPanel(canvas, "PANEL_LEVELSELECTION");
+    engine::Image& shade =
+        ui::AddPlate(panel, "Shade", Anchor::STRETCH, {0, 0}, {1280, 720}, glm::vec4(1), 0);
+    ui::ShowPicture(shade, "UI/vignette");
     UI_LevelSelection& levels = panel.AddComponent<UI_LevelSelection>();
-    levels.textTitle = &ui::AddText(panel, "TextTitle", Anchor::TOP, {0, 130}, {600, 60}, "", 44.0f);
+
+    engine::GameObject& card = ui::AddBox(panel, "Card", Anchor::CENTER, {0, MIDDLE_Y}, {880, 470}, false);
+    levels.textTitle = &Heading(card, "TextTitle", {0, 50}, 600, "", 44.0f);
+
+    // The track picture in a light frame, with the lock's veil over it while the level is locked.
+    const glm::vec2 trackAt{36 + 240, 28}, trackSize{480, 270};
+    ui::AddPlate(card, "TrackFrame", Anchor::LEFT, trackAt, trackSize + 6.0f, {1, 1, 1, 0.14f}, 17);
     engine::Image& track =
-        ui::AddImage(panel, "ImageTrack", Anchor::CENTER, {0, -20}, {480, 270}, glm::vec4(1));
-    track.raycastTarget = false;
+        ui::AddPlate(card, "ImageTrack", Anchor::LEFT, trackAt, trackSize, glm::vec4(1), 14);
     levels.imageTrack = &track;
-    engine::Image& locked =
-        ui::AddImage(panel, "ImageLocked", Anchor::CENTER, {0, -20}, {110, 110}, glm::vec4(1));
-    locked.picture = engine::Resources::LoadPicture("UI/lock");
-    locked.raycastTarget = false;
-    levels.imageLocked = &locked.gameObject();
-    levels.textReward = &ui::AddText(panel, "TextReward", Anchor::RIGHT, {-190, -80}, {260, 40}, "");
-    levels.textOpponents = &ui::AddText(panel, "TextOpponents", Anchor::RIGHT, {-190, -20}, {260, 40}, "");
-    levels.textTotalLaps = &ui::AddText(panel, "TextTotalLaps", Anchor::RIGHT, {-190, 40}, {260, 40}, "");
-    ui::AddImage(panel, "BackDifficulty", Anchor::BOTTOM, {0, -150}, {400, 22}, {0.2f, 0.2f, 0.2f, 1});
-    engine::Image& difficulty = ui::AddImage(panel, "ImageDifficultyBar", Anchor::BOTTOM, {0, -150},
-                                             {400, 22}, {0.9f, 0.25f, 0.2f, 1});
-    difficulty.raycastTarget = false;
+    engine::Image& veil =
+        ui::AddPlate(card, "ImageLocked", Anchor::LEFT, trackAt, trackSize, {0.02f, 0.03f, 0.06f, 0.62f}, 14);
+    engine::Image& padlock =
+        ui::AddPlate(veil.gameObject(), "Badge", Anchor::CENTER, {0, 0}, {96, 96}, glm::vec4(1), 0);
+    ui::ShowPicture(padlock, "UI/lockBadge");
+    padlock.gameObject().GetComponent<engine::RectTransform>()->offset = {0, -18};
+    ui::AddHeadline(veil.gameObject(), "Text", Anchor::CENTER, {0, 58}, {440, 40}, "赢下前一关即可解锁",
+                    24.0f, theme::TEXT);
+    levels.imageLocked = &veil.gameObject();
+
+    // The level's facts in a column beside the picture, each line from the column's left edge.
+    constexpr float LEFT = 548.0f, WIDTH = 300.0f;
+    auto line = [&](const std::string& name, float y, const std::string& text,
+                    float fontSize) -> engine::Text& {
+        engine::Text& label = ui::AddText(card, name, Anchor::TOP_LEFT, {LEFT + WIDTH / 2, y},
+                                          {WIDTH, fontSize * 1.5f}, text, fontSize);
+        label.alignment = engine::TextAlign::LEFT;
+        return label;
+    };
+    line("LabelReward", 134, "奖励", 22.0f).color = theme::TEXT_SOFT;
+    engine::Image& coin =
+        ui::AddImage(card, "ImageCoin", Anchor::TOP_LEFT, {LEFT + 22, 180}, {44, 44}, glm::vec4(1));
+    ui::ShowPicture(coin, "UI/coin");
+    coin.raycastTarget = false;
+    levels.textReward = &ui::AddHeadline(card, "TextReward", Anchor::TOP_LEFT, {LEFT + 56 + 120, 180},
+                                         {240, 56}, "", 40.0f, theme::GOLD);
+    levels.textReward->alignment = engine::TextAlign::LEFT;
+    levels.textOpponents = &line("TextOpponents", 246, "", 28.0f);
+    levels.textTotalLaps = &line("TextTotalLaps", 292, "", 28.0f);
+    line("LabelDifficulty", 344, "难度", 22.0f).color = theme::TEXT_SOFT;
+    ui::AddPlate(card, "BackDifficulty", Anchor::TOP_LEFT, {LEFT + 130, 380}, {260, 16}, theme::TRACK, 8);
+    engine::Image& difficulty = ui::AddPlate(card, "ImageDifficultyBar", Anchor::TOP_LEFT, {LEFT + 130, 380},
+                                             {260, 16}, {0.95f, 0.3f, 0.42f, 1}, 8);
+    ui::ShowPicture(difficulty, "UI/face");
     levels.imageDifficultyBar = &difficulty;
-    ui::OnClick(ui::AddButton(panel, "ButtonPrevious", Anchor::LEFT, {80, 0}, {100, 100}, "<"), levels,
-                &UI_LevelSelection::PreviousLevel);
-    ui::OnClick(ui::AddButton(panel, "ButtonNext", Anchor::RIGHT, {-80, 0}, {100, 100}, ">"), levels,
-                &UI_LevelSelection::NextLevel);
+
+    ui::OnClick(Arrow(panel, "ButtonPrevious", true), levels, &UI_LevelSelection::PreviousLevel);
+    ui::OnClick(Arrow(panel, "ButtonNext", false), levels, &UI_LevelSelection::NextLevel);
     return levels;
 }
 
@@ -127,12 +215,15 @@ engine::GameObject& BuildAvatarTemplate(engine::GameObject& container)
 {
     engine::Image& picture =
         ui::AddImage(container, "ItemAvatar", Anchor::TOP_LEFT, {0, 0}, {90, 90}, glm::vec4(1));
+    picture.cornerRadius = 14.0f;
     engine::GameObject& item = picture.gameObject();
     item.AddComponent<engine::Button>();
     engine::Image& status =
-        ui::AddImage(item, "Image_Status", Anchor::STRETCH, {0, 0}, {90, 90}, glm::vec4(1));
-    status.raycastTarget = false;
-    ui::AddText(status.gameObject(), "Text_Price", Anchor::BOTTOM, {0, -12}, {90, 24}, "", 18.0f);
+        ui::AddPlate(item, "Image_Status", Anchor::STRETCH, {0, 0}, {90, 90}, glm::vec4(1), 0);
+    engine::Text& price =
+        ui::AddText(status.gameObject(), "Text_Price", Anchor::BOTTOM, {0, -15}, {90, 24}, "", 18.0f);
+    price.isBold = true;
+    price.color = theme::GOLD;
     item.SetActive(false);
     return item;
 }
@@ -141,16 +232,18 @@ engine::GameObject& BuildAvatarTemplate(engine::GameObject& container)
 
 UI_AvatarSelection& BuildAvatarSelectionPanel(engine::GameObject& canvas)
 {
-    // A popup between the two bars; its background shields the panels under it.
-    engine::Image& background =
-        ui::AddImage(canvas, "PANEL_AVATARSELECTION", Anchor::CENTER, {0, -5}, {1100, 500}, PANEL_COLOUR);
-    engine::GameObject& panel = background.gameObject();
+    // A popup between the two bars over a dimmed screen; its box shields the panels under it.
+    engine::GameObject& panel =
+        ui::AddBox(canvas, "PANEL_AVATARSELECTION", Anchor::CENTER, {0, MIDDLE_Y}, {1100, 400}, true, true);
+    Appear& appear = panel.AddComponent<Appear>();
+    appear.slideFrom = {0.0f, 36.0f};
+    appear.scaleFrom = 0.94f;
     panel.SetActive(false);
-    ui::AddText(panel, "TextTitle", Anchor::TOP, {0, 45}, {600, 50}, "选择头像", 36.0f);
+    Heading(panel, "TextTitle", {0, 52}, 600, "选择头像", 38.0f);
 
     // UI objects in the grid keep their transform in canvas pixels (x right, y up) so that the marker
     // can glide in world positions: the grid sits at its rect's top left.
-    engine::GameObject& grid = ui::Node(panel, "Grid", Anchor::CENTER, {0, 20}, {1020, 210});
+    engine::GameObject& grid = ui::Node(panel, "Grid", Anchor::CENTER, {0, 40}, {1020, 210});
     const engine::UiRect gridRect = grid.GetComponent<engine::RectTransform>()->CanvasRect();
     grid.transform().localPosition = {gridRect.x, -gridRect.y, 0.0f};
     engine::GameObject& container = ui::Node(grid, "Container", Anchor::STRETCH, {0, 0}, {1020, 210});
@@ -161,13 +254,31 @@ UI_AvatarSelection& BuildAvatarSelectionPanel(engine::GameObject& canvas)
     avatars.imageAvatarLocked = engine::Resources::LoadPicture("UI/lock");
     avatars.imageAvatarSelected = engine::Resources::LoadPicture("UI/selected");
     engine::Image& marker =
-        ui::AddImage(grid, "ImageSelected", Anchor::TOP_LEFT, {0, 0}, {98, 98}, glm::vec4(1));
+        ui::AddPlate(grid, "ImageSelected", Anchor::TOP_LEFT, {0, 0}, {98, 98}, glm::vec4(1), 0);
     marker.picture = avatars.imageAvatarSelected;
-    marker.raycastTarget = false;
     marker.gameObject().AddComponent<RectFollowsTransform>();
     marker.gameObject().SetActive(false);
     avatars.imageSelected = &marker.gameObject();
     return avatars;
+}
+
+void WirePanels(const MenuPanels& panels)
+{
+    ui::OnClick(*panels.bottom->buttonBuyCar, *panels.cars, &UI_CarSelection::Button_Buy_Clicked);
+
+    // The avatar picture opens avatar selection as a popup over whatever panel is current; its close
+    // button steps back like the bar's Back, which also puts the bar's buttons right for the panel below.
+    const engine::Weak<engine::GameObject> popup(&panels.avatars->gameObject());
+    ui::OnClick(*panels.top->imageAvatar->GetComponent<engine::Button>(), [popup] {
+        UIManager* navigation = UIManager::instance.Get();
+        if (navigation && popup && !popup->ActiveSelf()) {
+            navigation->OpenPanel(popup.Get());
+        }
+    });
+    engine::Button& close = ui::AddMenuButton(panels.avatars->gameObject(), "ButtonClose", Anchor::TOP_RIGHT,
+                                              {-58, 58}, {88, 88}, {ButtonStyle::SECONDARY, "", "close"});
+    close.GetComponent<engine::Image>()->cornerRadius = 44.0f;
+    ui::OnClick(close, *panels.bottom, &UI_BottomBar::Button_Back_Clicked);
 }
 
 } // namespace content::menu

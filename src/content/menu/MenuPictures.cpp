@@ -1,8 +1,9 @@
 #include "content/menu/MenuPictures.h"
 
+#include "content/ui/Painter.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace content {
 
@@ -10,54 +11,16 @@ namespace {
 
 constexpr float PI = 3.14159265f;
 
-struct Rgb
-{
-    std::uint8_t r, g, b;
-};
-
-void Fill(engine::Picture& p, Rgb c)
-{
-    for (int y = 0; y < p.height; ++y) {
-        for (int x = 0; x < p.width; ++x) {
-            p.Set(x, y, c.r, c.g, c.b);
-        }
-    }
-}
-
-void Disc(engine::Picture& p, glm::vec2 centre, float radius, Rgb c)
-{
-    const int x0 = std::max(0, int(centre.x - radius)), x1 = std::min(p.width - 1, int(centre.x + radius));
-    const int y0 = std::max(0, int(centre.y - radius)), y1 = std::min(p.height - 1, int(centre.y + radius));
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            if (glm::distance(glm::vec2(x + 0.5f, y + 0.5f), centre) <= radius) {
-                p.Set(x, y, c.r, c.g, c.b);
-            }
-        }
-    }
-}
-
-void Line(engine::Picture& p, glm::vec2 a, glm::vec2 b, float width, Rgb c)
-{
-    const int steps = std::max(1, int(glm::distance(a, b)));
-    for (int i = 0; i <= steps; ++i) {
-        Disc(p, a + (b - a) * (float(i) / steps), width * 0.5f, c);
-    }
-}
-
-Rgb Hue(float h)
+glm::vec3 Hue(float h)
 {
     const float r = 0.5f + 0.5f * std::cos(2 * PI * h), g = 0.5f + 0.5f * std::cos(2 * PI * (h - 1.0f / 3));
     const float b = 0.5f + 0.5f * std::cos(2 * PI * (h - 2.0f / 3));
-    return {std::uint8_t(60 + 180 * r), std::uint8_t(60 + 180 * g), std::uint8_t(60 + 180 * b)};
+    return glm::vec3(0.24f) + 0.7f * glm::vec3(r, g, b);
 }
 
-std::shared_ptr<engine::Picture> Blank(int w, int h, Rgb background)
+glm::vec4 Opaque(glm::vec3 c)
 {
-    auto picture = std::make_shared<engine::Picture>();
-    picture->Resize(w, h);
-    Fill(*picture, background);
-    return picture;
+    return glm::vec4(c, 1.0f);
 }
 
 } // namespace
@@ -76,12 +39,24 @@ std::vector<glm::vec2> SketchTrackOutline(int trackNumber)
     return points;
 }
 
-std::shared_ptr<engine::Picture> MakeTrackThumbnail(int trackNumber, const std::vector<glm::vec2>& outline)
+std::shared_ptr<engine::Picture> MakeTrackThumbnail(int trackNumber, const std::vector<glm::vec2>& outline,
+                                                    glm::vec3 groundColour)
 {
-    constexpr int W = 256, H = 144, MARGIN = 14;
-    auto picture = Blank(W, H, {30, 90, 40});
+    constexpr int W = 256, H = 144;
+    constexpr float MARGIN = 18.0f;
+    const std::string name = "TrackThumbnails/" + std::to_string(trackNumber);
+    Painter p(W, H);
+    // The ground as a map: its colour, lighter toward the top, with a faint grid.
+    p.VerticalGradient(Opaque(glm::min(groundColour * 1.25f + 0.04f, glm::vec3(1.0f))),
+                       Opaque(groundColour * 0.7f));
+    for (float x = 16.0f; x < W; x += 32.0f) {
+        p.Capsule({x, 0}, {x, float(H)}, 0.5f, {1, 1, 1, 0.07f});
+    }
+    for (float y = 16.0f; y < H; y += 32.0f) {
+        p.Capsule({0, y}, {float(W), y}, 0.5f, {1, 1, 1, 0.07f});
+    }
     if (outline.size() < 2) {
-        return picture;
+        return p.ToPicture(name);
     }
     glm::vec2 lo = outline.front(), hi = outline.front();
     for (const glm::vec2& q : outline) {
@@ -92,66 +67,58 @@ std::shared_ptr<engine::Picture> MakeTrackThumbnail(int trackNumber, const std::
     const float scale = std::min((W - 2 * MARGIN) / extent.x, (H - 2 * MARGIN) / extent.y);
     const glm::vec2 offset = (glm::vec2(W, H) - extent * scale) * 0.5f;
     auto toPixel = [&](glm::vec2 q) { return offset + glm::vec2(q.x - lo.x, hi.y - q.y) * scale; };
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        Line(*picture, toPixel(outline[i]), toPixel(outline[(i + 1) % outline.size()]), 7.0f, {70, 70, 75});
+    // Shadow, white edge lines, then the asphalt, each along the whole loop.
+    const struct
+    {
+        float halfWidth;
+        glm::vec4 colour;
+    } layers[] = {{9.0f, {0, 0, 0, 0.22f}},
+                  {6.0f, {0.96f, 0.96f, 0.96f, 1}},
+                  {4.5f, {70 / 255.0f, 70 / 255.0f, 75 / 255.0f, 1}}};
+    for (const auto& layer : layers) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            p.Capsule(toPixel(outline[i]), toPixel(outline[(i + 1) % outline.size()]), layer.halfWidth,
+                      layer.colour);
+        }
     }
-    Disc(*picture, toPixel(outline.front()), 5.0f, {240, 240, 240}); // the start/finish line
-    picture->name = "TrackThumbnails/" + std::to_string(trackNumber);
-    return picture;
+    // The start/finish line: a chequered marker on the first point.
+    const glm::vec2 start = toPixel(outline.front());
+    p.Disc(start, 7.5f, {0.05f, 0.05f, 0.06f, 1});
+    for (int k = 0; k < 4; ++k) {
+        const glm::vec2 corner = start + glm::vec2(k % 2 == 0 ? -4.5f : 0.0f, k < 2 ? -4.5f : 0.0f);
+        if (k == 0 || k == 3) {
+            p.RoundRect(corner, corner + 4.5f, 0.5f, {1, 1, 1, 1});
+        }
+    }
+    return p.ToPicture(name);
 }
 
 std::shared_ptr<engine::Picture> MakeAvatarPicture(int avatarId)
 {
     constexpr int S = 96;
-    auto picture = Blank(S, S, Hue(avatarId / 20.0f));
-    const Rgb helmet = Hue(avatarId / 20.0f + 0.5f);
-    Disc(*picture, {S / 2.0f, S * 0.55f}, S * 0.36f, helmet);
-    Disc(*picture, {S / 2.0f, S * 0.6f}, S * 0.22f, {235, 200, 170}); // face in the visor
-    Line(*picture, {S * 0.2f, S * 0.32f}, {S * 0.8f, S * 0.32f}, 3.0f + avatarId % 4, {250, 250, 250});
-    Disc(*picture, {S * 0.42f, S * 0.57f}, 3.0f, {20, 20, 20});
-    Disc(*picture, {S * 0.58f, S * 0.57f}, 3.0f, {20, 20, 20});
+    const float s = S;
+    const glm::vec3 back = Hue(avatarId / 20.0f),
+                    shell = Hue(avatarId / 20.0f + 0.5f + 0.07f * (avatarId % 3));
+    Painter p(S, S);
+    p.VerticalGradient(Opaque(glm::min(back * 1.15f, glm::vec3(1.0f))), Opaque(back * 0.7f));
+    // A racing helmet seen from the front: shell, a stripe of the driver's own, the visor.
+    const glm::vec2 centre(s * 0.5f, s * 0.56f);
+    p.Disc(centre + glm::vec2(0, 3), s * 0.37f, {0, 0, 0, 0.25f});
+    p.Disc(centre, s * 0.36f, Opaque(shell));
+    const glm::vec4 stripe =
+        avatarId % 2 == 0 ? glm::vec4(1, 1, 1, 0.95f) : glm::vec4(0.1f, 0.1f, 0.12f, 0.9f);
+    const float width = 0.05f + 0.02f * (avatarId % 4);
+    p.Fill({0, 0}, p.Size(), stripe, [&](glm::vec2 q) {
+        return std::max(std::abs(q.x - s * 0.5f) - s * width, glm::distance(q, centre) - s * 0.36f);
+    });
+    p.RoundRect({s * 0.22f, s * 0.5f}, {s * 0.78f, s * 0.7f}, s * 0.1f, {0.08f, 0.1f, 0.16f, 1});
+    p.RoundRect({s * 0.26f, s * 0.53f}, {s * 0.74f, s * 0.6f}, s * 0.04f,
+                {0.45f, 0.7f, 0.95f, 0.55f}); // glint
+    p.RoundRect({s * 0.3f, s * 0.78f}, {s * 0.7f, s * 0.86f}, s * 0.03f, Opaque(shell * 0.7f));
     for (int dot = 0; dot <= avatarId % 5; ++dot) { // a few stickers, different for each driver
-        Disc(*picture, {S * 0.2f + dot * 12.0f, S * 0.9f}, 3.0f, {250, 230, 40});
+        p.Disc({s * 0.3f + dot * 9.0f, s * 0.38f}, 2.6f, {1.0f, 0.85f, 0.2f, 1});
     }
-    picture->name = "Avatars/" + std::to_string(avatarId);
-    return picture;
-}
-
-std::shared_ptr<engine::Picture> MakeMarkPicture(const char* kind)
-{
-    constexpr int S = 64;
-    auto picture = Blank(S, S, {0, 0, 0});
-    std::fill(picture->pixels.begin(), picture->pixels.end(), 0); // transparent
-    if (std::strcmp(kind, "lock") == 0) {
-        Line(*picture, {20, 30}, {20, 16}, 6, {200, 200, 210});
-        Line(*picture, {44, 30}, {44, 16}, 6, {200, 200, 210});
-        Line(*picture, {20, 14}, {44, 14}, 6, {200, 200, 210});
-        for (int y = 30; y < 56; ++y) {
-            Line(*picture, {14.0f, float(y)}, {50.0f, float(y)}, 1, {230, 180, 40});
-        }
-    } else if (std::strcmp(kind, "selected") == 0) {
-        for (int i = 0; i < S; ++i) {
-            for (int w = 0; w < 4; ++w) {
-                picture->Set(i, w, 60, 230, 90);
-                picture->Set(i, S - 1 - w, 60, 230, 90);
-                picture->Set(w, i, 60, 230, 90);
-                picture->Set(S - 1 - w, i, 60, 230, 90);
-            }
-        }
-    } else {
-        const bool isOn = std::strcmp(kind, "soundOn") == 0;
-        Line(*picture, {14, 26}, {14, 38}, 10, {240, 240, 240});
-        Line(*picture, {18, 32}, {32, 16}, 6, {240, 240, 240});
-        Line(*picture, {18, 32}, {32, 48}, 6, {240, 240, 240});
-        if (isOn) {
-            Line(*picture, {42, 22}, {46, 32}, 3, {240, 240, 240});
-            Line(*picture, {46, 32}, {42, 42}, 3, {240, 240, 240});
-        } else {
-            Line(*picture, {40, 22}, {54, 42}, 4, {230, 60, 60});
-            Line(*picture, {54, 22}, {40, 42}, 4, {230, 60, 60});
-        }
-    }
-    return picture;
+    return p.ToPicture("Avatars/" + std::to_string(avatarId));
 }
 
 } // namespace content

@@ -1,11 +1,15 @@
 #include "content/race/RaceUiLayout.h"
 
+#include "content/race/StartFlash.h"
+#include "content/ui/Appear.h"
+#include "content/ui/Theme.h"
+#include "content/ui/Widgets.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Controls.h"
-#include "engine/ui/Graphics.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGroup.h"
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceUI.h"
 #include "game/race_ui/UI_IngamePanel.h"
@@ -23,16 +27,8 @@ using engine::Anchor;
 using engine::GameObject;
 using glm::vec2;
 using glm::vec4;
-
-const vec4 SHADE{0.0f, 0.0f, 0.0f, 0.65f};
-const vec4 PANEL{0.10f, 0.12f, 0.18f, 0.92f};
-const vec4 BUTTON{0.20f, 0.45f, 0.85f, 1.0f};
-const vec4 PEDAL{0.25f, 0.25f, 0.28f, 0.8f};
-const vec4 LIGHT_ON{0.95f, 0.15f, 0.10f, 1.0f};
-const vec4 LIGHT_OFF{0.22f, 0.06f, 0.06f, 1.0f};
-const vec4 NITRO{0.20f, 0.80f, 1.0f, 1.0f};
-const vec4 WHITE{1.0f};
-const vec4 GOLD{1.0f, 0.85f, 0.25f, 1.0f};
+using ui::ButtonLook;
+using ui::ButtonStyle;
 
 // Presses reach their component by name at the moment of the press.
 template <class C> engine::Button::Handler Op(std::string path, void (C::*operation)())
@@ -48,112 +44,105 @@ template <class C> engine::Button::Handler Op(std::string path, void (C::*operat
     };
 }
 
-GameObject& Element(GameObject& parent, const std::string& name, Anchor anchor, vec2 offset, vec2 size)
-{
-    GameObject& object = GameObject::Create(name, &parent.transform());
-    engine::Place(object, anchor, offset, size);
-    return object;
-}
-
-engine::Image& AddImage(GameObject& object, vec4 color, bool takesPointer = false)
-{
-    engine::Image& image = object.AddComponent<engine::Image>();
-    image.color = color;
-    image.raycastTarget = takesPointer;
-    return image;
-}
-
-engine::Text& AddText(GameObject& parent, const std::string& name, const std::string& text, Anchor anchor,
-                      vec2 offset, vec2 size, float fontSize = 32.0f, vec4 color = WHITE)
-{
-    engine::Text& label = Element(parent, name, anchor, offset, size).AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.color = color;
-    label.effect = engine::TextEffect::OUTLINE; // readable over the moving world
-    return label;
-}
-
-engine::Button& AddButton(GameObject& parent, const std::string& name, const std::string& label,
-                          Anchor anchor, vec2 offset, vec2 size, vec4 color = BUTTON)
-{
-    GameObject& object = Element(parent, name, anchor, offset, size);
-    AddImage(object, color, true).cornerRadius = 16.0f;
-    engine::Button& button = object.AddComponent<engine::Button>();
-    if (!label.empty()) {
-        AddText(object, "Text", label, Anchor::STRETCH, vec2(0.0f), size, 30.0f);
-    }
-    return button;
-}
-
-// A full-screen panel that shades the race and takes every touch that misses its own buttons.
+// A full-screen panel that dims the race and takes every touch that misses its own buttons; it fades
+// in with its box rising into place.
 GameObject& AddPanel(GameObject& parent, const std::string& name)
 {
-    GameObject& panel = Element(parent, name, Anchor::STRETCH, vec2(0.0f), vec2(0.0f));
-    AddImage(panel, SHADE, true);
+    engine::Image& shade = ui::AddImage(parent, name, Anchor::STRETCH, vec2(0.0f), vec2(0.0f), theme::DIM);
+    GameObject& panel = shade.gameObject();
     panel.SetActive(false);
     return panel;
 }
 
+// A lamp housing with its light in it, which pops on when the countdown switches it on.
 void AddStartLights(GameObject& panel, RaceUI& hud)
 {
-    GameObject& lights = Element(panel, "StartLights", Anchor::TOP, vec2(0.0f, 170.0f), vec2(360.0f, 120.0f));
-    AddImage(lights, PANEL).cornerRadius = 20.0f;
+    GameObject& lights = ui::AddPlate(panel, "StartLights", Anchor::TOP, vec2(0.0f, 180.0f),
+                                      vec2(380.0f, 130.0f), {0.03f, 0.04f, 0.06f, 0.82f}, 30.0f)
+                             .gameObject();
     for (int n = 0; n < RaceUI::LIGHT_COUNT; ++n) {
-        const vec2 at(-115.0f + 115.0f * n, 0.0f);
-        // A dark lamp under each light, so the unlit ones read as lamps waiting to come on.
-        AddImage(Element(lights, "Lamp_" + std::to_string(n), Anchor::CENTER, at, vec2(90.0f, 90.0f)),
-                 LIGHT_OFF)
-            .cornerRadius = 45.0f;
-        GameObject& light =
-            Element(lights, "Light_" + std::to_string(n), Anchor::CENTER, at, vec2(90.0f, 90.0f));
-        engine::Image& lamp = AddImage(light, LIGHT_ON);
+        const vec2 at(-120.0f + 120.0f * n, 0.0f);
+        ui::ShowPicture(ui::AddPlate(lights, "Housing_" + std::to_string(n), Anchor::CENTER, at, vec2(104.0f),
+                                     vec4(1.0f), 0),
+                        "UI/lightOff");
+        engine::Image& lamp = ui::AddPlate(lights, "Light_" + std::to_string(n), Anchor::CENTER, at,
+                                           vec2(104.0f), vec4(1.0f), 0);
+        ui::ShowPicture(lamp, "UI/light");
         lamp.fillMethod = engine::FillMethod::RADIAL;
-        lamp.cornerRadius = 45.0f;
+        GameObject& light = lamp.gameObject();
+        light.AddComponent<engine::UiGroup>();
+        Appear& pop = light.AddComponent<Appear>();
+        pop.duration = 0.18f;
+        pop.scaleFrom = 1.5f;
         light.SetActive(false);
         hud.lights.emplace_back(&light);
     }
     hud.startLights = &lights;
+
+    engine::Text& go = ui::AddHeadline(panel, "Text_Go", Anchor::TOP, vec2(0.0f, 190.0f),
+                                       vec2(500.0f, 140.0f), "GO!", 110.0f, theme::GOLD);
+    go.gameObject().AddComponent<engine::UiGroup>().alpha = 0.0f;
+    go.gameObject().AddComponent<StartFlash>().startLights = &lights;
+}
+
+// A small label over a big bold value, straight over the moving world: both have a dark rim, so they
+// read over any sky or road.
+engine::Text& AddReadout(GameObject& panel, const std::string& label, const std::string& labelText,
+                         const std::string& value, Anchor anchor, vec2 at, float width)
+{
+    engine::Text& caption =
+        ui::AddText(panel, label, anchor, at - vec2(0, 34), vec2(width, 28.0f), labelText, 20.0f);
+    caption.color = theme::TEXT_SOFT;
+    caption.effect = engine::TextEffect::OUTLINE;
+    caption.effectColor = theme::OUTLINE;
+    return ui::AddHeadline(panel, value, anchor, at + vec2(0, 8), vec2(width, 62.0f), "", 50.0f, theme::TEXT);
 }
 
 void AddRaceTexts(GameObject& panel, RaceUI& hud)
 {
-    AddText(panel, "Label_Position", "名次", Anchor::TOP_LEFT, vec2(90.0f, 40.0f), vec2(140.0f, 36.0f),
-            24.0f);
-    hud.textPosition = &AddText(panel, "Text_Position", "1/1", Anchor::TOP_LEFT, vec2(90.0f, 85.0f),
-                                vec2(160.0f, 56.0f), 48.0f, GOLD);
-    AddText(panel, "Label_Lap", "圈数", Anchor::TOP_LEFT, vec2(260.0f, 40.0f), vec2(140.0f, 36.0f), 24.0f);
+    hud.textPosition = &AddReadout(panel, "Label_Position", "名次", "Text_Position", Anchor::TOP_LEFT,
+                                   vec2(82.0f, 62.0f), 140.0f);
+    hud.textPosition->text = "1/1";
     hud.textCurrentLap =
-        &AddText(panel, "Text_Lap", "1/1", Anchor::TOP_LEFT, vec2(260.0f, 85.0f), vec2(160.0f, 56.0f), 48.0f);
+        &AddReadout(panel, "Label_Lap", "圈数", "Text_Lap", Anchor::TOP_LEFT, vec2(220.0f, 62.0f), 140.0f);
+    hud.textCurrentLap->text = "1/1";
     hud.textTimer =
-        &AddText(panel, "Text_Timer", "00:00", Anchor::TOP, vec2(0.0f, 60.0f), vec2(220.0f, 64.0f), 52.0f);
+        &AddReadout(panel, "Label_Timer", "时间", "Text_Timer", Anchor::TOP, vec2(0.0f, 62.0f), 210.0f);
+    hud.textTimer->text = "00:00";
 }
 
 void AddTopButtons(GameObject& panel)
 {
-    AddButton(panel, "Button_Pause", "II", Anchor::TOP_RIGHT, vec2(-70.0f, 70.0f), vec2(90.0f, 90.0f))
+    const vec2 size(90.0f, 90.0f);
+    ui::AddButton(panel, "Button_Pause", Anchor::TOP_RIGHT, vec2(-57.0f, 57.0f), size,
+                  {ButtonStyle::OVERLAY, "", "pause"})
         .AddClick(Op("RaceUI", &RaceUI::ShowPausePanel));
-    AddButton(panel, "Button_Camera", "视角", Anchor::TOP_RIGHT, vec2(-180.0f, 70.0f), vec2(90.0f, 90.0f))
+    ui::AddButton(panel, "Button_Camera", Anchor::TOP_RIGHT, vec2(-159.0f, 57.0f), size,
+                  {ButtonStyle::OVERLAY, "视角", "camera"})
         .AddClick(Op("RaceUI", &RaceUI::ChangeCamera));
-    AddButton(panel, "Button_Reset", "复位", Anchor::TOP_RIGHT, vec2(-290.0f, 70.0f), vec2(90.0f, 90.0f))
+    ui::AddButton(panel, "Button_Reset", Anchor::TOP_RIGHT, vec2(-261.0f, 57.0f), size,
+                  {ButtonStyle::OVERLAY, "复位", "reset"})
         .AddClick(Op("RaceUI", &RaceUI::ResetCar));
 }
 
+// The gauge is a ring round the nitro button, filling clockwise; during a burst the button hides and
+// the whole disc drains.
 void AddNitro(GameObject& panel, RaceUI& hud, UI_IngamePanel& ingame)
 {
-    GameObject& gauge =
-        Element(panel, "Image_NOSBack", Anchor::BOTTOM_RIGHT, vec2(-200.0f, -410.0f), vec2(240.0f, 28.0f));
-    AddImage(gauge, PANEL);
-    GameObject& fill =
-        Element(panel, "Image_NOS", Anchor::BOTTOM_RIGHT, vec2(-200.0f, -410.0f), vec2(232.0f, 20.0f));
-    engine::Image& fillImage = AddImage(fill, NITRO);
-    fillImage.fillMethod = engine::FillMethod::HORIZONTAL;
-    fillImage.fillAmount = 0.0f;
-    hud.imageNOS = &fillImage;
-    ingame.imageNOS = &fillImage;
+    const vec2 at(-200.0f, -330.0f);
+    ui::AddPlate(panel, "Image_NOSBack", Anchor::BOTTOM_RIGHT, at, vec2(150.0f), theme::GLASS, 75.0f);
+    engine::Image& fill =
+        ui::AddPlate(panel, "Image_NOS", Anchor::BOTTOM_RIGHT, at, vec2(150.0f), theme::NITRO, 75.0f);
+    fill.fillMethod = engine::FillMethod::RADIAL;
+    fill.fillAmount = 0.0f;
+    hud.imageNOS = &fill;
+    ingame.imageNOS = &fill;
 
-    engine::Button& nos = AddButton(panel, "Button_NOS", "N2O", Anchor::BOTTOM_RIGHT, vec2(-200.0f, -310.0f),
-                                    vec2(130.0f, 130.0f), NITRO);
+    engine::Button& nos = ui::AddButton(panel, "Button_NOS", Anchor::BOTTOM_RIGHT, at, vec2(122.0f),
+                                        {ButtonStyle::OVERLAY, "N2O", "nitro"});
+    engine::Image& face = *nos.GetComponent<engine::Image>();
+    face.cornerRadius = 61.0f;
+    face.color = {0.03f, 0.1f, 0.16f, 0.9f};
     nos.AddClick(Op("RaceUI", &RaceUI::NOSOn));
     hud.buttonNOS = &nos;
 }
@@ -161,28 +150,28 @@ void AddNitro(GameObject& panel, RaceUI& hud, UI_IngamePanel& ingame)
 // Pedals act while held: a press sets them, and the race controller lets go when no finger is down.
 void AddDrivingControls(GameObject& panel, RaceUI& hud)
 {
-    engine::Button& left = AddButton(panel, "Button_Left", "<", Anchor::BOTTOM_LEFT, vec2(120.0f, -120.0f),
-                                     vec2(170.0f, 170.0f), PEDAL);
+    engine::Button& left = ui::AddButton(panel, "Button_Left", Anchor::BOTTOM_LEFT, vec2(120.0f, -120.0f),
+                                         vec2(170.0f), {ButtonStyle::OVERLAY, "", "left"});
     left.AddPress(Op("RaceManager", &RaceManager::LeftBtn));
     left.AddRelease(Op("RaceManager", &RaceManager::WuBtn));
-    engine::Button& right = AddButton(panel, "Button_Right", ">", Anchor::BOTTOM_LEFT, vec2(310.0f, -120.0f),
-                                      vec2(170.0f, 170.0f), PEDAL);
+    engine::Button& right = ui::AddButton(panel, "Button_Right", Anchor::BOTTOM_LEFT, vec2(310.0f, -120.0f),
+                                          vec2(170.0f), {ButtonStyle::OVERLAY, "", "right"});
     right.AddPress(Op("RaceManager", &RaceManager::RightBtn));
     right.AddRelease(Op("RaceManager", &RaceManager::WuBtn));
     hud.Left_btn = left.gameObject().GetComponent<engine::Image>();
     hud.Right_btn = right.gameObject().GetComponent<engine::Image>();
 
-    AddButton(panel, "Button_Throttle", "油门", Anchor::BOTTOM_RIGHT, vec2(-110.0f, -130.0f),
-              vec2(150.0f, 210.0f), PEDAL)
+    ui::AddButton(panel, "Button_Throttle", Anchor::BOTTOM_RIGHT, vec2(-110.0f, -130.0f),
+                  vec2(150.0f, 210.0f), {ButtonStyle::OVERLAY, "油门", "throttle"})
         .AddPress(Op("RaceManager", &RaceManager::YouMen));
-    AddButton(panel, "Button_Brake", "刹车", Anchor::BOTTOM_RIGHT, vec2(-285.0f, -110.0f),
-              vec2(150.0f, 150.0f), PEDAL)
+    ui::AddButton(panel, "Button_Brake", Anchor::BOTTOM_RIGHT, vec2(-285.0f, -110.0f), vec2(150.0f),
+                  {ButtonStyle::OVERLAY, "刹车", "brake"})
         .AddPress(Op("RaceManager", &RaceManager::shaChe));
 }
 
 GameObject& AddIngamePanel(GameObject& root, RaceUI& hud)
 {
-    GameObject& panel = Element(root, "IngamePanel", Anchor::STRETCH, vec2(0.0f), vec2(0.0f));
+    GameObject& panel = ui::Node(root, "IngamePanel", Anchor::STRETCH, vec2(0.0f), vec2(0.0f));
     UI_IngamePanel& ingame = panel.AddComponent<UI_IngamePanel>();
     AddStartLights(panel, hud);
     AddRaceTexts(panel, hud);
@@ -196,64 +185,102 @@ GameObject& AddPausePanel(GameObject& root)
 {
     GameObject& panel = AddPanel(root, "PausePanel");
     panel.AddComponent<UI_PausePanel>();
-    GameObject& box = Element(panel, "Box", Anchor::CENTER, vec2(0.0f), vec2(460.0f, 440.0f));
-    AddImage(box, PANEL, true);
-    AddText(box, "Text_Title", "暂停", Anchor::TOP, vec2(0.0f, 55.0f), vec2(400.0f, 70.0f), 52.0f);
+    GameObject& box = ui::AddBox(panel, "Box", Anchor::CENTER, vec2(0.0f), vec2(480.0f, 470.0f));
+    ui::AddHeadline(box, "Text_Title", Anchor::TOP, vec2(0.0f, 60.0f), vec2(400.0f, 70.0f), "暂停", 52.0f,
+                    theme::TEXT);
     const std::string path = "RaceUI/PausePanel";
-    AddButton(box, "Button_Resume", "继续", Anchor::CENTER, vec2(0.0f, -40.0f), vec2(320.0f, 80.0f))
+    const vec2 size(360.0f, 88.0f);
+    ui::AddButton(box, "Button_Resume", Anchor::CENTER, vec2(0.0f, -40.0f), size,
+                  {ButtonStyle::PRIMARY, "继续", "play"})
         .AddClick(Op(path, &UI_PausePanel::ButtonResume));
-    AddButton(box, "Button_Restart", "重新开始", Anchor::CENTER, vec2(0.0f, 60.0f), vec2(320.0f, 80.0f))
+    ui::AddButton(box, "Button_Restart", Anchor::CENTER, vec2(0.0f, 62.0f), size,
+                  {ButtonStyle::SECONDARY, "重新开始", "reset"})
         .AddClick(Op(path, &UI_PausePanel::ButtonRestart));
-    AddButton(box, "Button_Home", "主页", Anchor::CENTER, vec2(0.0f, 160.0f), vec2(320.0f, 80.0f))
+    ui::AddButton(box, "Button_Home", Anchor::CENTER, vec2(0.0f, 164.0f), size,
+                  {ButtonStyle::SECONDARY, "主页", "home"})
         .AddClick(Op(path, &UI_PausePanel::ButtonHome));
+    ui::MakeOverlayPanel(panel, &box);
     return panel;
 }
 
 // The box that both end panels show, with the result texts and picture in the same places.
-GameObject& AddResultBox(GameObject& panel, ResultPanel& result, const std::string& header)
+GameObject& AddResultBox(GameObject& panel, ResultPanel& result, const std::string& header, bool isWin)
 {
-    GameObject& box = Element(panel, "Box", Anchor::CENTER, vec2(0.0f), vec2(900.0f, 560.0f));
-    AddImage(box, PANEL, true);
-    AddText(box, "Text_Header", header, Anchor::TOP, vec2(0.0f, 50.0f), vec2(600.0f, 70.0f), 56.0f, GOLD);
-    result.textLevelTitle =
-        &AddText(box, "Text_LevelTitle", "", Anchor::TOP, vec2(0.0f, 115.0f), vec2(600.0f, 50.0f), 34.0f);
-    GameObject& track = Element(box, "Image_Track", Anchor::LEFT, vec2(210.0f, -10.0f), vec2(320.0f, 180.0f));
-    result.imageTrack = &AddImage(track, WHITE);
-    const char* labels[] = {"奖励", "名次", "时间"};
-    engine::Text* values[3] = {};
-    const char* names[] = {"Text_Reward", "Text_Position", "Text_Time"};
-    for (int n = 0; n < 3; ++n) {
-        const float y = -80.0f + 70.0f * n;
-        AddText(box, std::string("Label_") + (names[n] + 5), labels[n], Anchor::CENTER, vec2(60.0f, y),
-                vec2(120.0f, 50.0f), 30.0f);
-        values[n] =
-            &AddText(box, names[n], "", Anchor::CENTER, vec2(220.0f, y), vec2(200.0f, 50.0f), 38.0f, GOLD);
+    GameObject& box = ui::AddBox(panel, "Box", Anchor::CENTER, vec2(0.0f), vec2(900.0f, 570.0f));
+    const vec4 headerColour = isWin ? theme::GOLD : theme::TEXT_SOFT;
+    ui::AddHeadline(box, "Text_Header", Anchor::TOP, vec2(0.0f, 58.0f), vec2(600.0f, 80.0f), header, 62.0f,
+                    headerColour);
+    if (isWin) {
+        for (const float x : {-150.0f, 150.0f}) {
+            ui::AddIcon(box, x < 0 ? "Trophy_Left" : "Trophy_Right", "trophy", Anchor::TOP, vec2(x, 58.0f),
+                        vec2(56.0f), theme::GOLD);
+        }
     }
+    engine::Text& title =
+        ui::AddText(box, "Text_LevelTitle", Anchor::TOP, vec2(0.0f, 122.0f), vec2(600.0f, 44.0f), "", 30.0f);
+    title.color = theme::TEXT_SOFT;
+    result.textLevelTitle = &title;
+    ui::AddPlate(box, "TrackFrame", Anchor::LEFT, vec2(225.0f, 10.0f), vec2(346.0f, 196.0f), {1, 1, 1, 0.14f},
+                 17.0f);
+    engine::Image& track = ui::AddPlate(box, "Image_Track", Anchor::LEFT, vec2(225.0f, 10.0f),
+                                        vec2(340.0f, 190.0f), vec4(1.0f), 14.0f);
+    result.imageTrack = &track;
+
+    ui::AddPlate(box, "Plate_Results", Anchor::CENTER, vec2(200.0f, 10.0f), vec2(400.0f, 216.0f),
+                 {0.03f, 0.04f, 0.07f, 0.5f}, 16.0f);
+    const char* labels[] = {"奖励", "名次", "时间"};
+    const char* names[] = {"Text_Reward", "Text_Position", "Text_Time"};
+    engine::Text* values[3] = {};
+    for (int n = 0; n < 3; ++n) {
+        const float y = -60.0f + 70.0f * n;
+        engine::Text& label = ui::AddText(box, std::string("Label_") + (names[n] + 5), Anchor::CENTER,
+                                          vec2(80.0f, y + 10.0f), vec2(120.0f, 50.0f), labels[n], 26.0f);
+        label.color = theme::TEXT_SOFT;
+        label.alignment = engine::TextAlign::LEFT;
+        values[n] = &ui::AddHeadline(box, names[n], Anchor::CENTER, vec2(280.0f, y + 10.0f),
+                                     vec2(200.0f, 56.0f), "", 42.0f, n == 0 ? theme::GOLD : theme::TEXT);
+        values[n]->alignment = engine::TextAlign::RIGHT;
+    }
+    engine::Image& coin =
+        ui::AddImage(box, "Image_Coin", Anchor::CENTER, vec2(150.0f, -50.0f), vec2(40.0f), vec4(1.0f));
+    ui::ShowPicture(coin, "UI/coin");
+    coin.raycastTarget = false;
     result.textReward = values[0];
     result.textPosition = values[1];
     result.textTime = values[2];
     return box;
 }
 
+// The leaderboard button sits in the box's corner: the panels hide it as they open.
+engine::Button& AddLeaderboardButton(GameObject& box)
+{
+    engine::Button& button = ui::AddButton(box, "Button_Leaderboard", Anchor::TOP_RIGHT, vec2(-62.0f, 62.0f),
+                                           vec2(88.0f), {ButtonStyle::SECONDARY, "", "leaderboard"});
+    button.GetComponent<engine::Image>()->cornerRadius = 44.0f;
+    return button;
+}
+
 GameObject& AddWonPanel(GameObject& root)
 {
     GameObject& panel = AddPanel(root, "WonPanel");
     UI_WinPanel& won = panel.AddComponent<UI_WinPanel>();
-    GameObject& box = AddResultBox(panel, won, "胜利!");
+    GameObject& box = AddResultBox(panel, won, "胜利!", true);
     const std::string path = "RaceUI/WonPanel";
-    const vec2 size(190.0f, 80.0f);
-    AddButton(box, "Button_Home", "主页", Anchor::BOTTOM, vec2(-315.0f, -70.0f), size)
+    const vec2 size(240.0f, 88.0f);
+    ui::AddButton(box, "Button_Home", Anchor::BOTTOM, vec2(-270.0f, -74.0f), size,
+                  {ButtonStyle::SECONDARY, "主页", "home"})
         .AddClick(Op(path, &UI_WinPanel::Home));
-    engine::Button& leaderboard =
-        AddButton(box, "Button_Leaderboard", "排行榜", Anchor::BOTTOM, vec2(-105.0f, -70.0f), size);
+    engine::Button& leaderboard = AddLeaderboardButton(box);
     leaderboard.AddClick(Op(path, &UI_WinPanel::ShowLeaderboard));
-    AddButton(box, "Button_Share", "分享", Anchor::BOTTOM, vec2(105.0f, -70.0f), size)
+    ui::AddButton(box, "Button_Share", Anchor::BOTTOM, vec2(0.0f, -74.0f), size,
+                  {ButtonStyle::SECONDARY, "分享", "share"})
         .AddClick(Op(path, &UI_WinPanel::FacebookShare));
-    engine::Button& next =
-        AddButton(box, "Button_NextLevel", "下一关", Anchor::BOTTOM, vec2(315.0f, -70.0f), size);
+    engine::Button& next = ui::AddButton(box, "Button_NextLevel", Anchor::BOTTOM, vec2(270.0f, -74.0f), size,
+                                         {ButtonStyle::PRIMARY, "下一关", "next"});
     next.AddClick(Op(path, &UI_WinPanel::NextLevel));
     won.buttonLeaderboard = &leaderboard.gameObject();
     won.buttonNextLevel = &next.gameObject();
+    ui::MakeOverlayPanel(panel, &box);
     return panel;
 }
 
@@ -261,17 +288,19 @@ GameObject& AddLostPanel(GameObject& root)
 {
     GameObject& panel = AddPanel(root, "LostPanel");
     UI_LosePanel& lost = panel.AddComponent<UI_LosePanel>();
-    GameObject& box = AddResultBox(panel, lost, "失败");
+    GameObject& box = AddResultBox(panel, lost, "失败", false);
     const std::string path = "RaceUI/LostPanel";
-    const vec2 size(220.0f, 80.0f);
-    AddButton(box, "Button_Home", "主页", Anchor::BOTTOM, vec2(-250.0f, -70.0f), size)
+    const vec2 size(260.0f, 88.0f);
+    ui::AddButton(box, "Button_Home", Anchor::BOTTOM, vec2(-160.0f, -74.0f), size,
+                  {ButtonStyle::SECONDARY, "主页", "home"})
         .AddClick(Op(path, &UI_LosePanel::Home));
-    engine::Button& leaderboard =
-        AddButton(box, "Button_Leaderboard", "排行榜", Anchor::BOTTOM, vec2(0.0f, -70.0f), size);
+    engine::Button& leaderboard = AddLeaderboardButton(box);
     leaderboard.AddClick(Op(path, &UI_LosePanel::ShowLeaderboard));
-    AddButton(box, "Button_Restart", "重新开始", Anchor::BOTTOM, vec2(250.0f, -70.0f), size)
+    ui::AddButton(box, "Button_Restart", Anchor::BOTTOM, vec2(160.0f, -74.0f), size,
+                  {ButtonStyle::PRIMARY, "重新开始", "reset"})
         .AddClick(Op(path, &UI_LosePanel::RestartLevel));
     lost.buttonLeaderboard = &leaderboard.gameObject();
+    ui::MakeOverlayPanel(panel, &box);
     return panel;
 }
 

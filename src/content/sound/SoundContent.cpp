@@ -7,12 +7,16 @@ namespace content {
 
 void RegisterSoundContent(engine::Engine& engine)
 {
-    for (auto make : {MakeNosClip, MakeClickClip, MakeLightClip, MakeGoClip, MakeWonClip, MakeLostClip,
-                      MakeImpactClip, MakeSkidClip}) {
-        engine.audio.RegisterClip(make());
+    const std::pair<const char*, std::shared_ptr<engine::AudioClip> (*)()> effects[] = {
+        {"nos", MakeNosClip}, {"click", MakeClickClip}, {"light", MakeLightClip},   {"go", MakeGoClip},
+        {"won", MakeWonClip}, {"lost", MakeLostClip},   {"impact", MakeImpactClip}, {"skid", MakeSkidClip}};
+    for (const auto& [name, make] : effects) {
+        engine.audio.RegisterClip(name, make);
     }
     for (int kind = 0; kind < ENGINE_KIND_COUNT; ++kind) {
-        engine.audio.RegisterClip(MakeEngineClip(static_cast<EngineKind>(kind)));
+        const EngineKind engineKind = static_cast<EngineKind>(kind);
+        engine.audio.RegisterClip(EngineSpec(engineKind).name,
+                                  [engineKind] { return MakeEngineClip(engineKind); });
     }
 }
 

@@ -1,11 +1,14 @@
 #include "content/startup/StartupScene.h"
 #include "content/Scenes.h"
-#include "content/menu/UiBuild.h"
 #include "content/sound/ServiceHolders.h"
+#include "content/ui/Appear.h"
+#include "content/ui/Theme.h"
+#include "content/ui/Widgets.h"
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiGroup.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/services/loading.h"
@@ -24,20 +27,35 @@ void AddLongLivedHolders()
 
 namespace {
 
-// The title the player looks at for the start-up scene's three seconds.
-void AddSplash()
+using engine::Anchor;
+
+// The title card the game opens on: the brand over its backdrop.
+void AddTitleCard()
 {
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");
     canvas.AddComponent<engine::Canvas>();
-    ui::AddImage(canvas, "Background", engine::Anchor::STRETCH, {0, 0}, {1280, 720}, {0.05f, 0.07f, 0.1f, 1});
-    ui::AddText(canvas, "TextTitle", engine::Anchor::CENTER, {0, -30}, {900, 120}, "GRIDLIGHT", 96.0f);
-    ui::AddImage(canvas, "Stripe", engine::Anchor::CENTER, {0, 45}, {420, 8}, {0.95f, 0.75f, 0.2f, 1});
+    engine::Image& backdrop =
+        ui::AddPlate(canvas, "Background", Anchor::STRETCH, {0, 0}, {1280, 720}, glm::vec4(1), 0);
+    ui::ShowPicture(backdrop, "UI/backdrop");
+
+    engine::GameObject& logo = ui::Node(canvas, "Logo", Anchor::CENTER, {0, -70}, {1000, 260});
+    ui::AddHeadline(logo, "TextTitle", Anchor::CENTER, {0, -30}, {1000, 150}, "GRIDLIGHT", 120.0f,
+                    theme::TEXT);
+    engine::Image& stripe = ui::AddPlate(logo, "Stripe", Anchor::CENTER, {0, 50}, {640, 18}, glm::vec4(1), 0);
+    ui::ShowPicture(stripe, "UI/stripe");
+    engine::Text& motto = ui::AddText(logo, "TextMotto", Anchor::CENTER, {0, 104}, {900, 44},
+                                      "街道为赛场  ·  灯光为号令", 30.0f);
+    motto.color = theme::TEXT_SOFT;
+    logo.AddComponent<engine::UiGroup>();
+    Appear& appear = logo.AddComponent<Appear>();
+    appear.duration = 0.6f; // a title, not a panel: nothing waits on it
+    appear.scaleFrom = 0.86f;
 }
 
 void BuildStartupScene()
 {
     AddLongLivedHolders();
-    AddSplash();
+    AddTitleCard();
     engine::GameObject::Create("Loading").AddComponent<loading>(); // three seconds, then "MainScreen"
 }
 

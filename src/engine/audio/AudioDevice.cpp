@@ -71,6 +71,9 @@ std::vector<std::string> CandidateDrivers(const std::string& requested)
 AudioDevice::AudioDevice(AudioSystem& audio, AudioDeviceSettings settings)
     : audio(audio), mixer(std::make_unique<Mixer>(SAMPLE_RATE))
 {
+    // Before the device opens: an open, still paused device already plays silence, so making clips
+    // after opening would only delay the first sound.
+    audio.MakeClips();
     std::string problem = "no audio driver to try";
     for (const std::string& driver : CandidateDrivers(settings.driver)) {
         if (OpenWith(driver, settings.bufferFrames, problem)) {

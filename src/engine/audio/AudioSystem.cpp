@@ -14,12 +14,43 @@ constexpr float MAX_LISTENER_SPEED = 120.0f; // m/s; a camera that jumps is not 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> newBackend)
 {
     backend = newBackend ? std::move(newBackend) : std::make_unique<NullAudioBackend>();
+    // Made here, on the main thread, before any clip can reach a mixer that reads it.
+    if (backend->IsHeard()) {
+        MakeClips();
+    }
     ApplyPause();
+}
+
+void AudioSystem::RegisterClip(const std::string& name, ClipMaker make)
+{
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clips[name] = clip;
+    unmade[name] = {std::move(clip), std::move(make)};
+    if (backend->IsHeard()) {
+        MakeClips();
+    }
+}
+
+void AudioSystem::MakeClips()
+{
+    for (auto& [name, entry] : unmade) {
+        auto& [clip, make] = entry;
+        std::shared_ptr<AudioClip> made = make();
+        if (!made || made->name != name) {
+            Debug::LogError("The maker of clip " + name + " made " + (made ? made->name : "nothing"));
+            continue;
+        }
+        clip->sampleRate = made->sampleRate;
+        clip->samples = std::move(made->samples);
+    }
+    unmade.clear();
 }
 
 void AudioSystem::RegisterClip(std::shared_ptr<const AudioClip> clip)
 {
     if (clip) {
+        unmade.erase(clip->name);
         clips[clip->name] = std::move(clip);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,13 @@ public:
     bool IsHeard() const { return backend->IsHeard(); }
 
     void RegisterClip(std::shared_ptr<const AudioClip> clip);
+    // Registers a clip by name whose samples are made only when sound is first heard (a backend that
+    // hears is set) or MakeClips() asks: headless runs never pay for synthesis. FindClip hands out
+    // the clip at once; its samples stay empty until then.
+    using ClipMaker = std::function<std::shared_ptr<AudioClip>()>;
+    void RegisterClip(const std::string& name, ClipMaker make);
+    // Makes the samples of every clip registered with a maker that has not been made yet.
+    void MakeClips();
     std::shared_ptr<const AudioClip> FindClip(const std::string& name) const;
 
     // One-shots, straight on or heard from the listener at a place in the world.
@@ -96,6 +104,7 @@ private:
 
     std::unique_ptr<AudioBackend> backend;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+    std::map<std::string, std::pair<std::shared_ptr<AudioClip>, ClipMaker>> unmade; // by name
     std::unordered_map<std::uint64_t, LoopSound> loops;
     std::deque<Played> history;
     std::uint64_t playCount = 0;

@@ -182,6 +182,9 @@ bool SettingsStore::Commit()
     if (Save(pending, error)) {
         pending.clear();
         earlier.clear();
+        if (committed) {
+            committed();
+        }
         return true;
     }
     std::vector<std::string> keys; // in the order they were first written

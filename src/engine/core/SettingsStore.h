@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -67,6 +68,10 @@ public:
     bool EndBatch();
     bool IsInBatch() const { return depth > 0; }
 
+    // Called after each commit that was kept: each write outside a batch, each outermost batch. The
+    // browser build copies the store's file to the page's lasting storage from here.
+    void SetCommitListener(std::function<void()> listener) { committed = std::move(listener); }
+
 protected:
     struct Change
     {
@@ -94,6 +99,7 @@ private:
     std::vector<Change> pending;                                // the open batch's writes, in order
     std::map<std::string, std::optional<SettingValue>> earlier; // each changed key's value before it
     int depth = 0;
+    std::function<void()> committed;
     mutable std::set<std::string> reported; // keys whose wrong kind has had its error line
 };
 

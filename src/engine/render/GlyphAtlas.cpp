@@ -96,41 +96,100 @@ bool GlyphAtlas::Place(int width, int height, int& outX, int& outY)
     return true;
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize)
+namespace {
+
+// Widens strokes by radius texels (a fraction widens by part of a texel): each texel takes the strongest
+// coverage near it, weighted down by how far beyond the radius it lies.
+std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& in, int width, int height, float radius)
+{
+    const int reach = static_cast<int>(std::ceil(radius));
+    std::vector<std::uint8_t> out(in.size(), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float best = 0.0f;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                const int sy = y + dy;
+                for (int dx = -reach; sy >= 0 && sy < height && dx <= reach; ++dx) {
+                    const int sx = x + dx;
+                    if (sx < 0 || sx >= width) {
+                        continue;
+                    }
+                    const float weight =
+                        std::clamp(radius + 1.0f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+                    best = std::max(best, weight * in[static_cast<std::size_t>(sy) * width + sx]);
+                }
+            }
+            out[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(best + 0.5f);
+        }
+    }
+    return out;
+}
+
+// How far a bold glyph's strokes grow, in texels.
+float BoldRadius(int pixelSize)
+{
+    return std::max(0.5f, pixelSize * 0.03f);
+}
+
+} // namespace
+
+const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, bool isBold, int rim)
 {
     pixelSize = std::clamp(pixelSize, 4, 256);
-    const std::uint64_t key = (std::uint64_t(codepoint) << 16) | std::uint64_t(pixelSize);
+    rim = std::clamp(rim, 0, 255);
+    const std::uint64_t key = (std::uint64_t(codepoint) << 24) | (std::uint64_t(rim) << 16) |
+                              (isBold ? 0x1000u : 0u) | std::uint64_t(pixelSize);
     if (auto found = glyphs.find(key); found != glyphs.end()) {
         return found->second;
     }
     if (!face) {
         return missing;
     }
+    return glyphs.emplace(key, Rasterise(codepoint, pixelSize, isBold, rim)).first->second;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t codepoint, int pixelSize, bool isBold, int rim)
+{
     const float scale = face->Scale(pixelSize);
     int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetCodepointHMetrics(&face->info, int(codepoint), &advance, &bearing);
     stbtt_GetCodepointBitmapBox(&face->info, int(codepoint), scale, scale, &x0, &y0, &x1, &y1);
     Glyph glyph;
     glyph.advance = advance * scale;
-    const int width = x1 - x0, height = y1 - y0;
-    int x = 0, y = 0;
-    if (width > 0 && height > 0) {
-        if (!Place(width, height, x, y)) {
-            Reset(); // full: start afresh with what the coming texts ask for
-            if (!Place(width, height, x, y)) {
-                return glyphs.emplace(key, glyph).first->second;
-            }
-        }
-        stbtt_MakeCodepointBitmap(&face->info, &texels[static_cast<std::size_t>(y) * SIZE + x], width, height,
-                                  SIZE, scale, scale, int(codepoint));
-        glyph.uvMin = {float(x) / SIZE, float(y) / SIZE};
-        glyph.uvMax = {float(x + width) / SIZE, float(y + height) / SIZE};
-        glyph.offset = {float(x0), float(y0)};
-        glyph.size = {float(width), float(height)};
-        dirtyBegin = dirtyBegin < dirtyEnd ? std::min(dirtyBegin, y) : y;
-        dirtyEnd = std::max(dirtyEnd, y + height);
+    if (x1 <= x0 || y1 <= y0) {
+        return glyph;
     }
-    return glyphs.emplace(key, glyph).first->second;
+    const float boldRadius = isBold ? BoldRadius(pixelSize) : 0.0f;
+    const int grow = static_cast<int>(std::ceil(boldRadius)) + rim;
+    const int width = x1 - x0 + 2 * grow, height = y1 - y0 + 2 * grow;
+    int x = 0, y = 0;
+    if (!Place(width, height, x, y)) {
+        Reset(); // full: start afresh with what the coming texts ask for
+        if (!Place(width, height, x, y)) {
+            return glyph;
+        }
+    }
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * height, 0);
+    stbtt_MakeCodepointBitmap(&face->info, &coverage[static_cast<std::size_t>(grow) * width + grow],
+                              width - 2 * grow, height - 2 * grow, width, scale, scale, int(codepoint));
+    if (boldRadius > 0.0f) {
+        coverage = Dilate(coverage, width, height, boldRadius);
+        glyph.advance += boldRadius;
+    }
+    if (rim > 0) {
+        coverage = Dilate(coverage, width, height, float(rim));
+    }
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(&coverage[static_cast<std::size_t>(row) * width], width,
+                    &texels[static_cast<std::size_t>(y + row) * SIZE + x]);
+    }
+    glyph.uvMin = {float(x) / SIZE, float(y) / SIZE};
+    glyph.uvMax = {float(x + width) / SIZE, float(y + height) / SIZE};
+    glyph.offset = {float(x0 - grow), float(y0 - grow)};
+    glyph.size = {float(width), float(height)};
+    dirtyBegin = dirtyBegin < dirtyEnd ? std::min(dirtyBegin, y) : y;
+    dirtyEnd = std::max(dirtyEnd, y + height);
+    return glyph;
 }
 
 void GlyphAtlas::MarkUploaded()

@@ -37,7 +37,10 @@ public:
     bool Load(const std::string& path);
     bool IsLoaded() const;
 
-    const Glyph& Get(char32_t codepoint, int pixelSize);
+    // A bold glyph is the regular one with its strokes widened by a thirtieth of the size. With a rim,
+    // the glyph's shape grown by that many pixels all round (an outline to draw under it); the pen
+    // advance stays the glyph's own.
+    const Glyph& Get(char32_t codepoint, int pixelSize, bool isBold = false, int rim = 0);
     float Ascent(int pixelSize) const;     // pixels above the baseline
     float LineHeight(int pixelSize) const; // pixels from one baseline to the next
     glm::vec2 WhiteUv() const { return {0.5f / SIZE, 0.5f / SIZE}; }
@@ -55,6 +58,7 @@ public:
 private:
     struct FontFace;
     bool Place(int width, int height, int& outX, int& outY);
+    Glyph Rasterise(char32_t codepoint, int pixelSize, bool isBold, int rim);
     void Reset();
 
     std::unique_ptr<FontFace> face;

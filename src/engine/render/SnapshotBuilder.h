@@ -14,6 +14,7 @@ class GlyphAtlas;
 class Image;
 class PoseHistory;
 class Text;
+class UiGroup;
 struct UiRect;
 
 // Takes the frame's snapshot from the running engine's scenes: the camera that draws, the environment,
@@ -34,6 +35,9 @@ private:
     void AddImage(const GameObject& object, const Image& image, const UiRect& rect, float pxPerRef,
                   std::vector<UiQuad>& out) const;
     void AddText(const Text& text, const UiRect& rect, float pxPerRef, std::vector<UiQuad>& out);
+    void AddFocusRing(const UiRect& rect, float cornerRadius, float pxPerRef, std::vector<UiQuad>& out) const;
+    void ApplyGroup(const UiGroup& group, glm::vec2 centre, float pxPerRef, std::size_t first,
+                    std::vector<UiQuad>& out) const;
 
     GlyphAtlas& atlas;
     const PoseHistory* poses = nullptr;

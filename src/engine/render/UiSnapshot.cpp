@@ -7,6 +7,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGroup.h"
 
 #include <cmath>
 
@@ -16,7 +17,35 @@ namespace {
 
 constexpr glm::vec4 PRESSED_TINT{0.72f, 0.72f, 0.72f, 1.0f};
 constexpr glm::vec4 DISABLED_TINT{0.55f, 0.55f, 0.58f, 0.6f};
+constexpr glm::vec4 FOCUSED_TINT{1.12f, 1.12f, 1.12f, 1.0f};
+constexpr glm::vec4 FOCUS_RING{1.0f, 0.97f, 0.85f, 0.95f};
+constexpr float FOCUS_RING_WIDTH = 5.0f; // reference pixels
+constexpr float PRESSED_SCALE = 0.96f;   // a held button sinks a little into the screen
 constexpr float BUTTON_BEVEL = 1.0f;
+
+const Button* DrawnButton(const GameObject& object)
+{
+    const auto* button = object.GetComponent<Button>();
+    return button && button->Enabled() ? button : nullptr;
+}
+
+// Scales the quads from first on about pivot, then moves them, all in drawable pixels.
+void MoveQuads(std::vector<UiQuad>& quads, std::size_t first, glm::vec2 pivot, float scale, glm::vec2 offset)
+{
+    for (std::size_t i = first; i < quads.size(); ++i) {
+        UiQuad& q = quads[i];
+        q.min = pivot + (q.min - pivot) * scale + offset;
+        q.max = pivot + (q.max - pivot) * scale + offset;
+        q.cornerRadius *= scale;
+    }
+}
+
+void Tint(std::vector<UiQuad>& quads, std::size_t first, glm::vec4 tint)
+{
+    for (std::size_t i = first; i < quads.size(); ++i) {
+        quads[i].color *= tint;
+    }
+}
 
 UiQuad::Fill FillOf(FillMethod method)
 {
@@ -52,7 +81,14 @@ void SnapshotBuilder::VisitUi(const GameObject& object, float pxPerRef, std::vec
     }
     const auto* rect = object.GetComponent<RectTransform>();
     const UiRect area = rect ? rect->CanvasRect() : Canvas::CanvasArea(Engine::Current().input.ScreenSize());
-    if (const auto* image = object.GetComponent<Image>(); image && image->Enabled()) {
+    const std::size_t first = out.size();
+    const Button* button = DrawnButton(object);
+    const bool isFocused = button && button->interactable && Engine::Current().ui.FocusedButton() == button;
+    const auto* image = object.GetComponent<Image>();
+    if (isFocused) {
+        AddFocusRing(area, image ? image->cornerRadius : 0.0f, pxPerRef, out);
+    }
+    if (image && image->Enabled()) {
         AddImage(object, *image, area, pxPerRef, out);
     }
     if (const auto* text = object.GetComponent<Text>(); text && text->Enabled() && !text->text.empty()) {
@@ -62,6 +98,51 @@ void SnapshotBuilder::VisitUi(const GameObject& object, float pxPerRef, std::vec
     for (int i = 0; i < t.ChildCount(); ++i) {
         VisitUi(t.GetChild(i).gameObject(), pxPerRef, out);
     }
+    const glm::vec2 centre = area.Centre() * pxPerRef;
+    if (button) {
+        // The whole button, label and icon included, takes its state's look.
+        const bool isPressed = Engine::Current().ui.PressedButton() == button;
+        const std::size_t face = isFocused ? first + 1 : first;
+        if (!button->interactable) {
+            Tint(out, face, DISABLED_TINT);
+        } else if (isPressed) {
+            Tint(out, face, PRESSED_TINT);
+            MoveQuads(out, first, centre, PRESSED_SCALE, glm::vec2(0.0f));
+        } else if (isFocused) {
+            Tint(out, face, FOCUSED_TINT);
+        }
+    }
+    if (const auto* group = object.GetComponent<UiGroup>(); group && group->Enabled()) {
+        ApplyGroup(*group, centre, pxPerRef, first, out);
+    }
+}
+
+void SnapshotBuilder::ApplyGroup(const UiGroup& group, glm::vec2 centre, float pxPerRef, std::size_t first,
+                                 std::vector<UiQuad>& out) const
+{
+    if (group.alpha <= 0.0f) {
+        out.resize(first); // nothing to see: nothing to fill
+        return;
+    }
+    if (group.alpha < 1.0f) {
+        Tint(out, first, {1.0f, 1.0f, 1.0f, group.alpha});
+    }
+    if (group.drawScale != 1.0f || group.drawOffset != glm::vec2(0.0f)) {
+        MoveQuads(out, first, centre, group.drawScale, group.drawOffset * pxPerRef);
+    }
+}
+
+void SnapshotBuilder::AddFocusRing(const UiRect& rect, float cornerRadius, float pxPerRef,
+                                   std::vector<UiQuad>& out) const
+{
+    UiQuad ring;
+    ring.min = (glm::vec2(rect.x, rect.y) - FOCUS_RING_WIDTH) * pxPerRef;
+    ring.max = (glm::vec2(rect.x + rect.width, rect.y + rect.height) + FOCUS_RING_WIDTH) * pxPerRef;
+    ring.color = FOCUS_RING;
+    ring.uvMin = ring.uvMax = atlas.WhiteUv();
+    ring.isGlyph = true;
+    ring.cornerRadius = (cornerRadius + FOCUS_RING_WIDTH) * pxPerRef;
+    out.push_back(std::move(ring));
 }
 
 void SnapshotBuilder::AddImage(const GameObject& object, const Image& image, const UiRect& rect,
@@ -74,11 +155,8 @@ void SnapshotBuilder::AddImage(const GameObject& object, const Image& image, con
     quad.min = glm::vec2(rect.x, rect.y) * pxPerRef;
     quad.max = glm::vec2(rect.x + rect.width, rect.y + rect.height) * pxPerRef;
     quad.color = image.color;
-    if (const auto* button = object.GetComponent<Button>(); button && button->Enabled()) {
-        const Button* pressed = Engine::Current().ui.PressedButton();
-        quad.color *=
-            !button->interactable ? DISABLED_TINT : (pressed == button ? PRESSED_TINT : glm::vec4(1.0f));
-        quad.bevel = pressed == button ? BUTTON_BEVEL * 0.3f : BUTTON_BEVEL;
+    if (const Button* button = DrawnButton(object)) {
+        quad.bevel = Engine::Current().ui.PressedButton() == button ? BUTTON_BEVEL * 0.3f : BUTTON_BEVEL;
     }
     quad.picture = image.picture;
     if (!image.picture) {
@@ -109,13 +187,13 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
             continue;
         }
         Line& line = lines.back();
-        const float advance = atlas.Get(c, px).advance;
+        const float advance = atlas.Get(c, px, text.isBold).advance;
         if (line.width + advance > maxWidth && lastBreak != std::u32string::npos && c != U' ') {
             Line next;
             next.text = line.text.substr(lastBreak);
             line.text.erase(lastBreak);
             for (char32_t moved : next.text) {
-                const float a = atlas.Get(moved, px).advance;
+                const float a = atlas.Get(moved, px, text.isBold).advance;
                 next.width += a;
                 line.width -= a;
             }
@@ -132,19 +210,18 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
 
     const float lineHeight = atlas.LineHeight(px);
     const float top = (rect.y + rect.height * 0.5f) * pxPerRef - lineHeight * float(lines.size()) * 0.5f;
-    std::vector<glm::vec2> offsets;
+    // The effect goes under every glyph of the text, then the glyphs on top. A shadow is the glyph
+    // moved down and right; an outline is the glyph grown all round, one quad each.
+    glm::vec2 effectShift(0.0f);
+    int rim = 0;
     if (text.effect == TextEffect::SHADOW) {
-        const float d = std::max(1.0f, std::round(px * 0.06f));
-        offsets = {{d, d}};
+        effectShift = glm::vec2(std::max(1.0f, std::round(px * 0.06f)));
     } else if (text.effect == TextEffect::OUTLINE) {
-        const float d = std::max(1.0f, std::round(px * 0.07f));
-        offsets = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+        rim = std::max(1, static_cast<int>(std::lround(px * 0.07f)));
     }
     glm::vec4 effectColor = text.effectColor;
     effectColor.a *= text.color.a;
-    // The effect goes under every glyph of the text, then the glyphs on top.
-    for (int layer = offsets.empty() ? 1 : 0; layer < 2; ++layer) {
-        const std::vector<glm::vec2> shifts = layer == 0 ? offsets : std::vector<glm::vec2>{{0.0f, 0.0f}};
+    for (int layer = text.effect == TextEffect::NONE ? 1 : 0; layer < 2; ++layer) {
         for (std::size_t n = 0; n < lines.size(); ++n) {
             const Line& line = lines[n];
             float x = rect.x * pxPerRef;
@@ -156,20 +233,20 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
             const float baseline = std::round(top + lineHeight * float(n) + atlas.Ascent(px));
             x = std::round(x);
             for (char32_t c : line.text) {
-                const GlyphAtlas::Glyph& glyph = atlas.Get(c, px);
+                const float advance = atlas.Get(c, px, text.isBold).advance;
+                const GlyphAtlas::Glyph& glyph = atlas.Get(c, px, text.isBold, layer == 0 ? rim : 0);
                 if (glyph.size.x > 0.0f) {
-                    for (const glm::vec2& shift : shifts) {
-                        UiQuad quad;
-                        quad.min = glm::vec2(x, baseline) + glyph.offset + shift;
-                        quad.max = quad.min + glyph.size;
-                        quad.uvMin = glyph.uvMin;
-                        quad.uvMax = glyph.uvMax;
-                        quad.color = layer == 0 ? effectColor : text.color;
-                        quad.isGlyph = true;
-                        out.push_back(std::move(quad));
-                    }
+                    UiQuad quad;
+                    quad.min =
+                        glm::vec2(x, baseline) + glyph.offset + (layer == 0 ? effectShift : glm::vec2(0.0f));
+                    quad.max = quad.min + glyph.size;
+                    quad.uvMin = glyph.uvMin;
+                    quad.uvMax = glyph.uvMax;
+                    quad.color = layer == 0 ? effectColor : text.color;
+                    quad.isGlyph = true;
+                    out.push_back(std::move(quad));
                 }
-                x += glyph.advance;
+                x += advance;
             }
         }
     }

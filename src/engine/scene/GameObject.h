@@ -84,7 +84,7 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class Engine;
-    friend class Resources;
+    friend struct Resources;
     friend class Instantiator;
     friend void DontDestroyOnLoad(GameObject&);
 

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+namespace {
+
+bool IsDeferred(const std::future<std::shared_ptr<void>>& prepared)
+{
+    return prepared.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+}
+
+} // namespace
+
 SceneManager::SceneManager()
     : active(std::make_unique<Scene>("Untitled", -1)),
       persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1))
@@ -74,8 +83,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     operation->buildIndex = index;
     if (const ScenePrepare& prepare = definitions[index].prepare) {
         auto progress = operation->prepareProgress;
-        operation->prepared =
-            std::async(std::launch::async, [prepare, progress] { return prepare(*progress); });
+        operation->prepared = std::async(hasPrepareThread ? std::launch::async : std::launch::deferred,
+                                         [prepare, progress] { return prepare(*progress); });
     }
     pendingIndex = -1;
     pendingAsync = operation;
@@ -119,7 +128,8 @@ void SceneManager::ProcessPending()
     if (pendingAsync) {
         AsyncOperation& operation = *pendingAsync;
         bool isReady = true;
-        if (operation.prepared.valid() && operation.allowSceneActivation && isBackgroundLoadAwaited) {
+        if (operation.prepared.valid() &&
+            ((operation.allowSceneActivation && isBackgroundLoadAwaited) || IsDeferred(operation.prepared))) {
             operation.prepared.wait();
         }
         if (operation.prepared.valid()) {

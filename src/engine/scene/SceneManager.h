@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Alongside.h"
 #include "engine/scene/Scene.h"
 
 #include <atomic>
@@ -66,6 +67,10 @@ public:
     // the end of the frame instead of letting frames run on, so the frame it takes over in does not
     // depend on how fast the machine prepares it.
     bool isBackgroundLoadAwaited = false;
+    // A background preparation runs on a thread of its own. Without one (a browser build made without
+    // threads) it runs on the main thread at the end of the frame that asked for it, once that frame
+    // was drawn.
+    bool hasPrepareThread = HAS_THREADS;
 
     // End-of-frame step: carries out a requested load when its time has come.
     void ProcessPending();

@@ -53,6 +53,7 @@ public:
     float fontSize = 28.0f; // reference pixels
     glm::vec4 color{1.0f};
     TextAlign alignment = TextAlign::CENTER;
+    bool isBold = false; // heavier strokes, for numbers and headings read at a glance
     TextEffect effect = TextEffect::SHADOW;
     glm::vec4 effectColor{0.0f, 0.0f, 0.0f, 0.55f};
 };

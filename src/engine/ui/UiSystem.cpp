@@ -80,6 +80,16 @@ const Button* UiSystem::PressedButton() const
     return pressed.Get();
 }
 
+const Button* UiSystem::FocusedButton() const
+{
+    return focused.Get();
+}
+
+void UiSystem::SetFocusedButton(Button* button)
+{
+    focused = button;
+}
+
 void UiSystem::ProcessPointer(const Input& input)
 {
     for (const PointerEvent& event : input.PointerEvents()) {

@@ -24,6 +24,10 @@ public:
     Button* ButtonAt(glm::vec2 screenPosition) const;
     // The button the pointer went down on and still holds, if any (drawn pressed).
     const Button* PressedButton() const;
+    // The button a keyboard or game pad would press next (drawn with a focus ring), or none. The
+    // focus is presentation for the player; only the code that moves it decides what it does.
+    const Button* FocusedButton() const;
+    void SetFocusedButton(Button* button);
     // Screen point at the centre of an object's rectangle.
     static glm::vec2 ScreenCentre(const GameObject& object);
 
@@ -34,6 +38,7 @@ public:
 
 private:
     Weak<Button> pressed;
+    Weak<Button> focused;
 };
 
 } // namespace engine

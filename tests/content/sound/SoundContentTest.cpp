@@ -38,7 +38,11 @@ float LoudestTenth(const engine::AudioClip& clip)
 class SoundContent : public ::testing::Test
 {
 protected:
-    SoundContent() { content::RegisterSoundContent(engine); }
+    SoundContent()
+    {
+        content::RegisterSoundContent(engine);
+        engine.audio.MakeClips();
+    }
     engine::Engine engine;
     const engine::AudioClip& Clip(const char* name)
     {

@@ -41,6 +41,7 @@ public:
     {
         engine.Frame(dt);
         device->LateFrame();
+        playedAfterFrame = device->FramesPlayed();
         owed += dt * RATE;
         const auto due = static_cast<std::uint64_t>(owed);
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -57,6 +58,10 @@ public:
     }
     // Frames of sound the device has taken so far: where the next frame's sound begins.
     std::uint64_t Played() const { return device->FramesPlayed(); }
+    // Frames the device had taken when the last frame had handed everything over: the latest point
+    // from which a sound of that frame can be owed. A busy machine may stall the game between
+    // Played() and the hand-over; latency counts from here.
+    std::uint64_t PlayedAfterLastFrame() const { return playedAfterFrame; }
 
     // Closes the device and returns everything it played, as interleaved stereo frames.
     Stereo Finish()
@@ -75,6 +80,7 @@ private:
     std::string file = folder / "mix.raw";
     std::unique_ptr<engine::AudioDevice> device;
     double owed = 0.0;
+    std::uint64_t playedAfterFrame = 0;
 };
 
 } // namespace audiotest

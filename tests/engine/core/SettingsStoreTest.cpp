@@ -250,6 +250,32 @@ TEST_F(SettingsStoreTest, BatchIsOneCommitInWriteOrderAndNests)
     EXPECT_EQ(engine.log.ErrorCount(), 0);
 }
 
+TEST_F(SettingsStoreTest, CommitListenerHearsEachKeptCommitOnce)
+{
+    FaultyStore store;
+    int heard = 0;
+    store.SetCommitListener([&] { ++heard; });
+    store.SetInt("coins", 1);
+    EXPECT_EQ(heard, 1) << "a write outside a batch is a commit";
+    {
+        engine::SettingsBatch outer(store);
+        store.SetInt("coins", 2);
+        {
+            engine::SettingsBatch inner(store);
+            store.SetString("owned", "0,1,");
+        }
+        EXPECT_EQ(heard, 1) << "nothing is committed inside the batch";
+    }
+    EXPECT_EQ(heard, 2) << "the outermost batch is one commit";
+    {
+        engine::SettingsBatch empty(store);
+    }
+    EXPECT_EQ(heard, 2) << "a batch without writes commits nothing";
+    store.isRejecting = true;
+    EXPECT_FALSE(store.SetInt("coins", 3));
+    EXPECT_EQ(heard, 2) << "a rejected commit keeps nothing to copy";
+}
+
 TEST_F(SettingsStoreTest, RejectedCommitKeepsNothingOfTheBatch)
 {
     FaultyStore store;

@@ -166,5 +166,44 @@ TEST(SceneManager, BackgroundLoadPreparesOffTheMainThreadAndWaitsForItsSwitch)
     EXPECT_EQ(buildThread, std::this_thread::get_id()) << "objects are made on the main thread only";
 }
 
+TEST(SceneManager, WithoutAThreadTheLoadPreparesAtTheEndOfItsFirstFrameAndWaitsForItsSwitch)
+{
+    engine::Engine engine;
+    engine.scenes.hasPrepareThread = false;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::string> events;
+    engine.scenes.Register("loadGame",
+                           [](const std::shared_ptr<void>&) { engine::GameObject::Create("Loading"); });
+    engine.scenes.Register(
+        "Track0",
+        [&](const std::shared_ptr<void>& prepared) {
+            events.push_back("build " + std::to_string(*std::static_pointer_cast<int>(prepared)));
+        },
+        [&](std::atomic<float>&) -> std::shared_ptr<void> {
+            events.push_back("prepare on the main thread: " +
+                             std::to_string(std::this_thread::get_id() == mainThread));
+            return std::make_shared<int>(42);
+        });
+    engine.scenes.LoadSceneNow(0);
+
+    const std::shared_ptr<engine::AsyncOperation> load = engine.scenes.LoadSceneAsync("Track0");
+    load->allowSceneActivation = false;
+    EXPECT_TRUE(events.empty()) << "nothing runs inside the request";
+    engine.Frame(FRAME);
+    EXPECT_THAT(events, ElementsAre("prepare on the main thread: 1"));
+    EXPECT_EQ(load->Progress(), 0.9f);
+    for (int i = 0; i < 10; ++i) {
+        engine.Frame(FRAME);
+    }
+    EXPECT_FALSE(load->IsDone()) << "held by its switch";
+    EXPECT_EQ(engine.scenes.ActiveScene()->Name(), "loadGame");
+
+    load->allowSceneActivation = true;
+    engine.Frame(FRAME);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(engine.scenes.ActiveScene()->Name(), "Track0");
+    EXPECT_THAT(events, ElementsAre("prepare on the main thread: 1", "build 42"));
+}
+
 } // namespace
 } // namespace enginetest

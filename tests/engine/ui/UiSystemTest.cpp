@@ -109,6 +109,32 @@ TEST_F(Ui, PlacementScalesWithTheScreenHeightAndWideScreensGetRoomAtTheSides)
               "Button_Gas");
 }
 
+TEST_F(Ui, StripsSpanTheScreenWidthAtTheirEdge)
+{
+    engine::GameObject& canvas = *engine::GameObject::Find("Canvas");
+    engine::GameObject& top = Make("TopBar", &canvas);
+    engine::Place(top, Anchor::TOP_STRETCH, {10, 50}, {0, 100});
+    engine::GameObject& bottom = Make("BottomBar", &canvas);
+    engine::Place(bottom, Anchor::BOTTOM_STRETCH, {0, -40}, {0, 80});
+    engine::GameObject& end = Make("End", &bottom);
+    engine::Place(end, Anchor::RIGHT, {-50, 0}, {100, 80});
+    for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(2400, 1080), glm::vec2(960, 720)}) {
+        engine.input.SetScreenSize(screen);
+        const float width = engine::Canvas::CanvasArea(screen).width;
+        SCOPED_TRACE(width);
+        const engine::UiRect t = top.GetComponent<engine::RectTransform>()->CanvasRect();
+        EXPECT_FLOAT_EQ(t.x, 10.0f);
+        EXPECT_FLOAT_EQ(t.y, 0.0f);
+        EXPECT_FLOAT_EQ(t.width, width - 20.0f);
+        EXPECT_FLOAT_EQ(t.height, 100.0f);
+        const engine::UiRect b = bottom.GetComponent<engine::RectTransform>()->CanvasRect();
+        EXPECT_FLOAT_EQ(b.y, 720.0f - 80.0f);
+        EXPECT_FLOAT_EQ(b.width, width);
+        EXPECT_FLOAT_EQ(end.GetComponent<engine::RectTransform>()->CanvasRect().x, width - 100.0f)
+            << "a control at the strip's end sits at the screen's edge";
+    }
+}
+
 TEST_F(Ui, TapByPathPressesReleasesAndClicksAsAFingerWould)
 {
     EXPECT_TRUE(engine::UiSystem::Tap("Canvas/Button_Play"));

@@ -48,6 +48,7 @@ protected:
         RegisterStandInCars();
         content::RegisterRaceContent(engine);
         content::RegisterSoundContent(engine);
+        content::RegisterUiContent(engine);
     }
 
     void Store(const char* key, int value) { engine.settings->SetInt(key, value); }

@@ -37,6 +37,7 @@ public:
     {
         engine.log.SetEchoErrors(false);
         content::RegisterSoundContent(engine);
+        content::RegisterUiContent(engine);
         auto desktop = std::make_unique<DesktopHostActivity>();
         host = desktop.get();
         HostActivityBridge::Install(std::move(desktop));

@@ -28,6 +28,7 @@ protected:
             engine::GameObject::Create("Loading").AddComponent<loading>();
         });
         engine.scenes.Register("MainScreen", [](const std::shared_ptr<void>&) {});
+        content::RegisterUiContent(engine);
         content::RegisterLoadingScene(engine);
         auto gate = isTrackReady;
         engine.scenes.Register(

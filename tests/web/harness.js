@@ -1,0 +1,155 @@
+// What the browser tests share: the built page served on this machine's loopback address, headless
+// Chromium (Debian's, or CHROMIUM) driven by puppeteer-core, and the native program to compare with.
+'use strict';
+
+const childProcess = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const puppeteer = require('puppeteer-core');
+
+const root = path.resolve(__dirname, '..', '..');
+const site = path.resolve(process.env.GRIDLIGHT_SITE || path.join(root, 'build-web', 'site'));
+const nativeProgram = path.resolve(process.env.GRIDLIGHT_NATIVE || path.join(root, 'build', 'gridlight'));
+
+const TYPES = {
+    '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.data': 'application/octet-stream', '.json': 'application/json',
+};
+
+// Serves the site folder on 127.0.0.1 at a free port; resolves to {url, close}.
+function serveSite() {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+        const file = path.join(site, name === '/' ? 'index.html' : name);
+        if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'});
+        fs.createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => {
+        server.listen(0, '127.0.0.1', () => resolve({
+            url: `http://127.0.0.1:${server.address().port}/`,
+            close: () => new Promise((done) => server.close(done)),
+        }));
+    });
+}
+
+function findChromium() {
+    if (process.env.CHROMIUM) {
+        return process.env.CHROMIUM;
+    }
+    for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+        const candidate = path.join(folder, 'chromium');
+        if (fs.existsSync(candidate)) {
+            return candidate;
+        }
+    }
+    throw new Error('no chromium on PATH (set CHROMIUM to its path)');
+}
+
+// Headless Chromium drawing WebGL 2 in software (SwiftShader), with a profile folder of its own that
+// outlives the browser when the caller passes one, so a relaunch finds the page's storage again.
+async function launchBrowser(userDataDir) {
+    const args = [
+        '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+        '--disable-quic', '--autoplay-policy=no-user-gesture-required', '--window-size=1280,720',
+    ];
+    if (process.getuid && process.getuid() === 0) {
+        args.push('--no-sandbox'); // Chromium will not start as root with its sandbox
+    }
+    return puppeteer.launch({
+        executablePath: findChromium(), headless: true, args,
+        userDataDir: userDataDir || fs.mkdtempSync(path.join(os.tmpdir(), 'gridlight-chromium-')),
+        defaultViewport: {width: 1280, height: 720}, protocolTimeout: 300000,
+    });
+}
+
+// The page's address for a command line given as {flag: value} (true for a flag without value).
+function pageUrl(base, flags) {
+    const query = new URLSearchParams();
+    for (const [flag, value] of Object.entries(flags)) {
+        query.append(flag, value === true ? '' : String(value));
+    }
+    return `${base}?${query.toString().replace(/=(&|$)/g, '$1')}`;
+}
+
+// Opens the page and waits until the program has ended; resolves to window.gridlight.
+async function runToEnd(page, url, timeoutMs = 240000) {
+    await page.goto(url, {waitUntil: 'load'});
+    await page.waitForFunction(() => window.gridlight && window.gridlight.status === 'ended',
+                               {timeout: timeoutMs, polling: 200});
+    return page.evaluate(() => window.gridlight);
+}
+
+// Waits until the page has no copy of the profile running and has made at least `count`.
+async function waitForProfileSaves(page, count) {
+    await page.waitForFunction((n) => {
+        const state = window.Module && window.Module.profileState;
+        return state && !state.isSaving && state.saves >= n;
+    }, {timeout: 30000, polling: 100}, count);
+}
+
+// The native program's report for the same command line.
+function nativeReport(flags) {
+    const args = ['--store', ':memory:', '--report', '-'];
+    for (const [flag, value] of Object.entries(flags)) {
+        args.push(`--${flag}`);
+        if (value !== true) {
+            args.push(String(value));
+        }
+    }
+    const output = childProcess.execFileSync(nativeProgram, args, {encoding: 'utf8', maxBuffer: 1 << 26});
+    return JSON.parse(output);
+}
+
+// Decodes the 8-bit RGB or RGBA, non-interlaced PNG that Chromium's screenshots are into
+// {width, height, pixel(x, y) -> [r, g, b]}.
+function decodePng(buffer) {
+    let offset = 8;
+    let width = 0, height = 0, channels = 0;
+    const data = [];
+    while (offset < buffer.length) {
+        const length = buffer.readUInt32BE(offset);
+        const type = buffer.toString('latin1', offset + 4, offset + 8);
+        const body = buffer.subarray(offset + 8, offset + 8 + length);
+        if (type === 'IHDR') {
+            width = body.readUInt32BE(0);
+            height = body.readUInt32BE(4);
+            if (body[8] !== 8 || (body[9] !== 2 && body[9] !== 6) || body[12] !== 0) {
+                throw new Error('only 8-bit RGB or RGBA PNG without interlacing is read here');
+            }
+            channels = body[9] === 6 ? 4 : 3;
+        } else if (type === 'IDAT') {
+            data.push(body);
+        }
+        offset += 12 + length;
+    }
+    const raw = zlib.inflateSync(Buffer.concat(data));
+    const stride = width * channels;
+    const pixels = Buffer.alloc(stride * height);
+    for (let y = 0; y < height; ++y) {
+        const filter = raw[y * (stride + 1)];
+        const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+        for (let i = 0; i < stride; ++i) {
+            const a = i >= channels ? pixels[y * stride + i - channels] : 0;
+            const b = y > 0 ? pixels[(y - 1) * stride + i] : 0;
+            const c = i >= channels && y > 0 ? pixels[(y - 1) * stride + i - channels] : 0;
+            const p = a + b - c;
+            const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
+                : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+            const predictor = [0, a, b, (a + b) >> 1, paeth][filter];
+            pixels[y * stride + i] = (line[i] + predictor) & 0xff;
+        }
+    }
+    const pixel = (x, y) => Array.from(pixels.subarray(y * stride + x * channels, y * stride + x * channels + 3));
+    return {width, height, pixel};
+}
+
+module.exports = {decodePng, site, nativeProgram, serveSite, launchBrowser, pageUrl, runToEnd, waitForProfileSaves,
+                  nativeReport};
