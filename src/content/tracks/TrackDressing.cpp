@@ -50,6 +50,9 @@ std::shared_ptr<TrackDressing> MakeTrackDressing(const TrackData& data, const Ce
     const int seed = NameSeed(data.name);
     AddScenery(shape, seed, sectionOfSample, propBuilders);
     for (int k = 0; k < count; ++k) {
+        // Kept for the whole race: without the room they grew into while they were built.
+        roads[static_cast<std::size_t>(k)].ShrinkToFit();
+        props[static_cast<std::size_t>(k)].ShrinkToFit();
         dressing->sections.push_back(
             {std::make_shared<engine::MeshData>(std::move(roads[static_cast<std::size_t>(k)])),
              std::make_shared<engine::MeshData>(std::move(props[static_cast<std::size_t>(k)]))});
