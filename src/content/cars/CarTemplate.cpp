@@ -39,7 +39,8 @@ void AddWheels(engine::GameObject& chassis, const CarDescription& d, const engin
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (wheels.halfTrack + WHEEL_OUTSET);
         const float z = i < 2 ? wheels.frontAxleZ : wheels.rearAxleZ;
         wheel.transform().localPosition = {x, d.wheelRadius, z};
-        AddRenderer(wheel, i % 2 == 0 ? meshes.leftWheel : meshes.rightWheel, materials.tyres);
+        AddRenderer(wheel, i % 2 == 0 ? meshes.leftWheel : meshes.rightWheel, materials.tyres).castsShadows =
+            false;
     }
 }
 
@@ -106,7 +107,8 @@ void BuildCarTemplate(engine::GameObject& root, const CarDescription& d, const C
 
     const CarMeshes meshes = MakeCarMeshes(d);
     engine::GameObject& chassis = engine::GameObject::Create("Chassis", &root.transform());
-    AddRenderer(chassis, meshes.body, materials.paint);
+    // The plain body, its wheels built in, casts the car's shadow in one cheap draw.
+    AddRenderer(chassis, meshes.body, materials.paint).shadowMesh = meshes.farBody;
     chassis.AddComponent<engine::ChassisLean>();
     // Contact with the road where the sun's shadow map does not reach; on the chassis, so the garage's
     // display copy keeps it.

@@ -25,7 +25,7 @@ struct Vertex
 static_assert(sizeof(Vertex) == 32);
 
 constexpr std::size_t CHUNKED_TRIANGLES = 64; // meshes with more triangles than this ...
-constexpr float CHUNKED_RADIUS = 150.0f;      // m, ... spread wider than this are cut into chunks
+constexpr float CHUNKED_RADIUS = 40.0f;       // m, ... spread wider than this are cut into chunks
 constexpr float CHUNK_SIZE = 60.0f;           // m, side of a chunk's square on the ground
 
 std::uint8_t Byte(float value)
