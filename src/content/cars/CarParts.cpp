@@ -3,6 +3,7 @@
 #include "content/mesh/MeshBuilder.h"
 
 #include <cmath>
+#include <vector>
 
 namespace content {
 
@@ -282,19 +283,55 @@ std::shared_ptr<engine::MeshData> MakeWheelMesh(const CarDescription& d, float s
     return mesh;
 }
 
+namespace {
+
+// One ring of a flame: where along it (m behind the exhaust, negative), how wide, and its colour.
+struct FlameRing
+{
+    float z;
+    float radius;
+    glm::vec4 colour;
+};
+
+// A see-through body of revolution along -Z through the rings, its colour fading from ring to ring.
+void AddFlameLayer(MeshBuilder& builder, float x, const std::vector<FlameRing>& rings)
+{
+    constexpr int SIDES = 8;
+    for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
+        const FlameRing& near = rings[r];
+        const FlameRing& far = rings[r + 1];
+        for (int k = 0; k < SIDES; ++k) {
+            const auto at = [&](const FlameRing& ring, int side) {
+                const float angle = 6.2831853f * static_cast<float>(side) / SIDES;
+                return glm::vec3(x + std::cos(angle) * ring.radius, std::sin(angle) * ring.radius, ring.z);
+            };
+            const glm::vec4 colours[4] = {near.colour, far.colour, far.colour, near.colour};
+            builder.Quad(at(near, k), at(far, k), at(far, k + 1), at(near, k + 1), colours);
+        }
+    }
+}
+
+} // namespace
+
 std::shared_ptr<engine::MeshData> MakeFlameMesh()
 {
     auto mesh = std::make_shared<engine::MeshData>();
     MeshBuilder builder(*mesh);
     builder.SetGlow(1.0f);
-    // The hot core first: the see-through outer flame blends over it.
+    // A white-hot core first, then the blue flame round it that turns violet and fades out at its tip:
+    // the see-through outer flame blends over the core.
     for (float side : {-1.0f, 1.0f}) {
-        const glm::vec3 base(side * EXHAUST_X, 0.0f, 0.0f);
-        builder.Cone(base, base + glm::vec3(0, 0, -0.55f), 0.06f, 8, {1.0f, 0.92f, 0.7f, 0.95f});
+        AddFlameLayer(builder, side * EXHAUST_X,
+                      {{0.0f, 0.05f, {1.0f, 0.97f, 0.88f, 0.95f}},
+                       {-0.28f, 0.045f, {0.8f, 0.92f, 1.0f, 0.8f}},
+                       {-0.55f, 0.0f, {0.45f, 0.7f, 1.0f, 0.0f}}});
     }
     for (float side : {-1.0f, 1.0f}) {
-        const glm::vec3 base(side * EXHAUST_X, 0.0f, 0.0f);
-        builder.Cone(base, base + glm::vec3(0, 0, -1.1f), 0.12f, 8, {0.3f, 0.55f, 1.0f, 0.55f});
+        AddFlameLayer(builder, side * EXHAUST_X,
+                      {{0.0f, 0.09f, {0.45f, 0.7f, 1.0f, 0.75f}},
+                       {-0.32f, 0.13f, {0.3f, 0.5f, 1.0f, 0.5f}},
+                       {-0.75f, 0.08f, {0.55f, 0.32f, 1.0f, 0.25f}},
+                       {-1.15f, 0.0f, {0.85f, 0.35f, 0.9f, 0.0f}}});
     }
     return mesh;
 }
