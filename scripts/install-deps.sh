@@ -8,7 +8,8 @@ packages=(
     libepoxy-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-wqy-microhei
     libfmt-dev nlohmann-json3-dev libcli11-dev libglm-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libstb-dev
+    libimgui-dev
+    xvfb xdotool
     openjdk-17-jdk-headless
     dpkg-dev file desktop-file-utils appstream groff-base
     sox

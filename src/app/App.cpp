@@ -77,7 +77,7 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
 
     session->wallStart = SteadySeconds();
     if (!options.headless) {
-        session->surface = OpenSurface(options);
+        session->surface = OpenSurface(options, setup.isWindowPlacementKept);
         if (!session->surface) {
             outStatus = EXIT_FAILED;
             return nullptr;

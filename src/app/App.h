@@ -17,6 +17,8 @@ struct SessionSetup
 {
     // Called once the settings store is open, before the first scene loads.
     std::function<void(engine::SettingsStore&)> storeOpened;
+    // Whether the window opens where the last one was closed (a browser's page has no such place).
+    bool isWindowPlacementKept = true;
 };
 
 // One run of the program from its command line to its report, shared by every back end: a blocking

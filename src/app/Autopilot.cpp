@@ -1,11 +1,13 @@
 #include "app/Autopilot.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleTuning.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
 
@@ -27,7 +29,7 @@ constexpr float CORNER_FULL_TURN = 0.5f; // rad of turn over that span that earn
 constexpr float EDGE_MARGIN = 2.0f;      // m kept from the road's edge
 // Full lock scrubs speed: it steers only for a clear error and lets go well before it is gone.
 constexpr float STEER_ON = 0.12f;           // rad of aim error that starts a steer
-constexpr float STEER_OFF = 0.05f;          // rad below which a steer is let go
+constexpr float STEER_OFF = 0.10f;          // rad below which a steer is let go
 constexpr float PASS_LOOK = 8.0f;           // m ahead where a car ahead matters
 constexpr float PASS_LOOK_PER_SPEED = 0.5f; // m more per m/s
 constexpr float PASS_WIDTH = 2.4f;          // m to either side of its own line
@@ -55,11 +57,26 @@ bool Autopilot::FindRace()
     if (!path) {
         engine::GameObject* object = engine::GameObject::Find(engine::AiPath::OBJECT_NAME);
         path = object ? object->GetComponent<engine::AiPath>() : nullptr;
-        if (path) {
-            BuildSpeedPlan();
-        }
     }
-    return race && race->IsRaceSetUp() && path && path->Count() > 2 && race->myCarController;
+    if (!race || !race->IsRaceSetUp() || !path || path->Count() <= 2 || !race->myCarController) {
+        return false;
+    }
+    if (plannedSpeed.empty()) {
+        BuildSpeedPlan();
+    }
+    return true;
+}
+
+// What the car's brakes shed, as a driver who has driven it knows, drag helping.
+float Autopilot::Braking() const
+{
+    const engine::VehicleController& car = *race->myCarController;
+    const auto* body = car.GetComponent<engine::Rigidbody>();
+    const float mass = body ? body->mass : 1200.0f;
+    const float brakes = car.brakeTorque * engine::vehicle_tuning::BRAKE_FORCE_PER_TORQUE / mass;
+    return BRAKING_SHARE *
+               std::min(brakes, engine::vehicle_tuning::BRAKE_GRIP * engine::vehicle_tuning::GRAVITY) +
+           DRAG_HELP;
 }
 
 // The fastest speed at each point of the line that the car can hold through the corner there and
@@ -68,6 +85,7 @@ void Autopilot::BuildSpeedPlan()
 {
     const engine::AiPath& line = *path;
     const int count = line.Count();
+    const float braking = Braking();
     plannedSpeed.assign(count, MAX_PLANNED_SPEED);
     for (int i = 0; i < count; ++i) {
         const float curvature = std::max(line.Curvature(i), 1e-4f);
@@ -78,7 +96,7 @@ void Autopilot::BuildSpeedPlan()
             const int next = line.Wrap(i + 1);
             const float gap = glm::distance(line.Point(i), line.Point(next));
             plannedSpeed[i] = std::min(
-                plannedSpeed[i], std::sqrt(plannedSpeed[next] * plannedSpeed[next] + 2.0f * BRAKING * gap));
+                plannedSpeed[i], std::sqrt(plannedSpeed[next] * plannedSpeed[next] + 2.0f * braking * gap));
         }
     }
 }
@@ -93,7 +111,7 @@ void Autopilot::Update()
     }
     RaceManager& manager = *race;
     if (!manager.FinishOrder().empty()) {
-        LiftFinger();
+        LiftThumbs();
         isDone = true;
         return;
     }
@@ -230,68 +248,54 @@ bool Autopilot::IsNitroReady() const
     return gauge && gauge->fillAmount >= NITRO_CHARGE;
 }
 
-// One finger, one move a frame: a tap (nitro, reset) is let go on the next frame, a pedal change puts
-// the finger on the pedal first, and steering happens with the finger on a steering button, which
-// keeps the last pedal applied.
+// The steering thumb follows the wish each frame. The pedal thumb makes one move a frame: a tap (nitro,
+// reset) is let go on the next frame as the thumb goes back to the pedal, which stays applied meanwhile
+// because the thumb lifts and lands again within one frame.
 void Autopilot::Follow(const Wish& wish)
 {
-    if (finger == Touch::NOS || finger == Touch::RESET) {
-        MoveFinger(pedal == Touch::NONE ? Touch::THROTTLE : pedal);
-        return;
-    }
-    if (wish.reset) {
+    const Touch steering = wish.steer < 0 ? Touch::LEFT : wish.steer > 0 ? Touch::RIGHT : Touch::NONE;
+    MoveThumb(STEERING_THUMB, steeringThumb, steering);
+    if (pedalThumb == Touch::NOS || pedalThumb == Touch::RESET) {
+        MoveThumb(PEDAL_THUMB, pedalThumb, pedal == Touch::NONE ? Touch::THROTTLE : pedal);
+    } else if (wish.reset) {
         ++resets;
-        MoveFinger(Touch::RESET);
-        return;
-    }
-    if (wish.nitro) {
-        MoveFinger(Touch::NOS);
-        return;
-    }
-    if (wish.pedal != pedal) {
-        MoveFinger(wish.pedal);
-        return;
-    }
-    if (wish.steer < 0) {
-        MoveFinger(Touch::LEFT);
-    } else if (wish.steer > 0) {
-        MoveFinger(Touch::RIGHT);
+        MoveThumb(PEDAL_THUMB, pedalThumb, Touch::RESET);
+    } else if (wish.nitro) {
+        MoveThumb(PEDAL_THUMB, pedalThumb, Touch::NOS);
     } else {
-        MoveFinger(pedal);
+        MoveThumb(PEDAL_THUMB, pedalThumb, wish.pedal);
     }
 }
 
-void Autopilot::MoveFinger(Touch to)
+void Autopilot::MoveThumb(int pointer, Touch& thumb, Touch to)
 {
-    if (to == finger) {
+    if (to == thumb) {
         return;
     }
-    engine::GameObject* target = Control(to);
-    if (!target || !target->ActiveInHierarchy()) {
+    engine::GameObject* target = to == Touch::NONE ? nullptr : Control(to);
+    if (to != Touch::NONE && (!target || !target->ActiveInHierarchy())) {
         return;
     }
     engine::Input& input = engine::Engine::Current().input;
-    if (finger != Touch::NONE) {
-        input.QueuePointerUp();
+    if (thumb != Touch::NONE) {
+        input.QueuePointerUp(pointer);
     }
-    input.QueuePointerDown(engine::UiSystem::ScreenCentre(*target));
-    finger = to;
+    if (target) {
+        input.QueuePointerDown(engine::UiSystem::ScreenCentre(*target), pointer);
+    }
+    thumb = to;
     if (to == Touch::THROTTLE || to == Touch::BRAKE) {
         pedal = to;
-        steer = 0;
-    } else if (to == Touch::LEFT || to == Touch::RIGHT) {
-        steer = to == Touch::LEFT ? -1 : 1;
-    } else {
-        steer = 0;
+    }
+    if (pointer == STEERING_THUMB) {
+        steer = to == Touch::LEFT ? -1 : to == Touch::RIGHT ? 1 : 0;
     }
 }
 
-void Autopilot::LiftFinger()
+void Autopilot::LiftThumbs()
 {
-    if (finger != Touch::NONE) {
-        engine::Engine::Current().input.QueuePointerUp();
-        finger = Touch::NONE;
-    }
+    MoveThumb(STEERING_THUMB, steeringThumb, Touch::NONE);
+    MoveThumb(PEDAL_THUMB, pedalThumb, Touch::NONE);
 }
 
 engine::GameObject* Autopilot::Control(Touch touch)

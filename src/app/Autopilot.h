@@ -16,10 +16,11 @@ class Image;
 
 namespace app {
 
-// A bot that races the player's car the way a person does: with one finger on the HUD's touch controls
-// only (the pedals, the steering buttons, the nitro button, and the reset button when the car is
-// stuck). It reads the road from the track's racing line: it steers at a point ahead and keeps to a
-// speed it can carry into the corners it sees coming.
+// A bot that races the player's car the way a person holding a phone does: two thumbs on the HUD's
+// touch controls only. The right thumb rests on a pedal and leaves it only to tap the nitro or, when
+// the car is stuck, the reset button; the left thumb holds a steering button and lifts when the car
+// should run straight. It reads the road from the track's racing line: it steers at a point ahead and
+// keeps to a speed it can carry into the corners it sees coming.
 class Autopilot : public engine::ComponentOf<Autopilot>
 {
 public:
@@ -48,20 +49,25 @@ public:
     static constexpr const char* GAUGE_PATH = "RaceUI/IngamePanel/Image_NOS"; // the nitro gauge it watches
 
     static constexpr float LATERAL_GRIP = 20.0f; // m/s² it expects the car to hold in a corner
-    static constexpr float BRAKING = 8.0f;       // m/s² it expects to shed on the brakes, drag helping
+    static constexpr float BRAKING_SHARE = 0.8f; // of what the car's brakes can do, it counts on this share
+    static constexpr float DRAG_HELP = 1.0f;     // m/s² it counts on drag and rolling to shed besides
     static constexpr float STUCK_SPEED = 1.5f;   // m/s; slower than this for STUCK_SECONDS is stuck
     static constexpr float STUCK_SECONDS = 1.5f;
     static constexpr float REVERSE_SECONDS = 1.5f; // it backs off this long when stuck
     static constexpr int MAX_REVERSALS = 2;        // backing off this often without getting going: reset
     static constexpr float GOING_SPEED = 8.0f;     // m/s; faster than this it is going again
+    // Its thumbs as input pointers, clear of the mouse, the screen's own fingers and scripts.
+    static constexpr int PEDAL_THUMB = 2001;
+    static constexpr int STEERING_THUMB = 2002;
 
     Autopilot() = default;
     Autopilot(const Autopilot& other) : ComponentOf(other) {}
 
     void Update() override;
 
-    // Where the finger rests now.
-    Touch Finger() const { return finger; }
+    // Where each thumb rests now (NONE when lifted).
+    Touch PedalThumb() const { return pedalThumb; }
+    Touch SteeringThumb() const { return steeringThumb; }
     int Resets() const { return resets; }
 
 private:
@@ -75,6 +81,7 @@ private:
 
     bool FindRace();
     void BuildSpeedPlan();
+    float Braking() const;
     Wish Decide(const glm::vec3& position, const glm::vec3& forward, float speed);
     void WatchForStuck(float speed, bool isReleased, Wish& wish);
     int SteerToward(const glm::vec3& position, const glm::vec3& forward, float speed);
@@ -82,8 +89,8 @@ private:
     bool IsStraightAhead(float speed) const;
     bool IsNitroReady() const;
     void Follow(const Wish& wish);
-    void MoveFinger(Touch to);
-    void LiftFinger();
+    void MoveThumb(int pointer, Touch& thumb, Touch to);
+    void LiftThumbs();
     engine::GameObject* Control(Touch touch);
 
     engine::Weak<RaceManager> race;
@@ -91,10 +98,11 @@ private:
     std::array<engine::Weak<engine::GameObject>, CONTROL_PATHS.size()> controls;
     mutable engine::Weak<engine::Image> gauge;
     std::vector<float> plannedSpeed; // m/s it will carry at each point of the line
-    Touch finger = Touch::NONE;
-    Touch pedal = Touch::NONE; // the pedal pressed last; it stays applied while the finger is down
-    int steer = 0;
-    float passShift = 0.0f; // m toward its right, moving over to pass a car ahead
+    Touch pedalThumb = Touch::NONE;
+    Touch steeringThumb = Touch::NONE;
+    Touch pedal = Touch::NONE; // the pedal pressed last; it stays applied while a thumb is down
+    int steer = 0;             // -1 left, 0 straight, 1 right: what the steering thumb holds
+    float passShift = 0.0f;    // m toward its right, moving over to pass a car ahead
     int pathIndex = -1;
     float stuckSeconds = 0.0f;
     float reverseSeconds = 0.0f; // left of backing off

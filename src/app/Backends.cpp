@@ -3,6 +3,7 @@
 #include "app/FrameClock.h"
 #include "app/GlWindow.h"
 #include "app/Options.h"
+#include "app/OverlaySetup.h"
 #include "app/RaceRun.h"
 #include "app/Screenshots.h"
 #include "app/Script.h"
@@ -52,12 +53,23 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start)
 
 } // namespace
 
-std::unique_ptr<GlWindow> OpenSurface(const Options& options)
+std::unique_ptr<GlWindow> OpenSurface(const Options& options, bool isPlacementKept)
 {
     GlWindow::Setup setup;
     setup.size = options.size;
     setup.isOffscreen = options.offscreen;
     setup.isVsync = !options.offscreen;
+    if (isPlacementKept && !options.offscreen) {
+        if (const auto last = engine::WindowPlacement::Load(engine::DefaultWindowPlacementPath())) {
+            if (!options.isSizeGiven) {
+                setup.size = {last->width, last->height};
+            }
+            if (last->x && last->y) {
+                setup.position = glm::ivec2(*last->x, *last->y);
+            }
+            setup.isFullscreen = last->isFullscreen;
+        }
+    }
     std::string error;
     std::unique_ptr<GlWindow> surface = GlWindow::Open(setup, error);
     if (!surface) {
@@ -120,6 +132,7 @@ nlohmann::json RunOffscreen(GameRun& run, GlWindow& surface, int& outStatus)
         outStatus = 1;
         return nullptr;
     }
+    AddDevOverlay(run, surface); // only when --overlay asks: nothing else takes the surface's events
     // The same frames as headless, each drawn and finished before the next.
     run.engine.scenes.isBackgroundLoadAwaited = true;
     FrameTimes times;

@@ -32,8 +32,10 @@ struct GameRun
 };
 
 // The window or offscreen surface of a drawn run, opened before the engine so that it outlives the
-// renderer's GL objects. Nullptr, with a message printed, when it cannot be had.
-std::unique_ptr<GlWindow> OpenSurface(const Options& options);
+// renderer's GL objects. With isPlacementKept a window opens where the last one was closed (its size,
+// place and fullscreen, from the user's config folder; --size wins over the size). Nullptr, with a
+// message printed, when it cannot be had.
+std::unique_ptr<GlWindow> OpenSurface(const Options& options, bool isPlacementKept);
 
 // The back ends. A drawn one returns the report's drawing figures, or null with the exit status in
 // outStatus when its renderer cannot start.

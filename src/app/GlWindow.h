@@ -1,13 +1,20 @@
 #pragma once
 
+#include "engine/platform/WindowPlacement.h"
 #include "engine/render/Renderer.h"
 
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+struct SdlLibrary;
+} // namespace engine
 
 namespace app {
 
@@ -27,7 +34,9 @@ class GlWindow : public engine::RenderSurface
 public:
     struct Setup
     {
-        glm::ivec2 size{1280, 720}; // window points
+        glm::ivec2 size{1280, 720};         // window points
+        std::optional<glm::ivec2> position; // none: centred; a place off every screen is centred too
+        bool isFullscreen = false;
         bool isOffscreen = false;
         bool isVsync = true;
         std::string title = "Gridlight";
@@ -44,7 +53,12 @@ public:
     glm::vec2 WindowSize() const;
     void Present();
     void ToggleFullscreen();
+    // Where the window is, to open it there next time: its size and place out of fullscreen, and
+    // whether it is fullscreen.
+    engine::WindowPlacement Placement() const;
     unsigned WindowId() const;
+    // The next waiting event of SDL's queue (the window's, the keyboard's, ...); false when none waits.
+    bool PollEvent(SDL_Event& outEvent) const;
     // For code that drives SDL or GL itself beside the renderer (the developer overlay).
     SDL_Window* Handle() const { return window; }
     void* Context() const { return context; }
@@ -52,12 +66,16 @@ public:
     const std::string& Description() const { return description; }
 
 private:
-    GlWindow() = default;
+    explicit GlWindow(const engine::SdlLibrary& sdl) : sdl(sdl) {}
 
+    const engine::SdlLibrary& sdl;
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool isEs = false;
     bool isFullscreen = false;
+    // The window's place and size before it went fullscreen (none: it was opened fullscreen centred).
+    std::optional<glm::ivec2> windowedPosition;
+    glm::ivec2 windowedSize{0};
     std::string description;
 };
 

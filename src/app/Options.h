@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/OverlaySwitches.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -15,16 +17,18 @@ struct Options
     bool offscreen = false;     // draw every frame into an offscreen surface on the fixed clock
     std::string screenshotPath; // --screenshot: the last drawn frame as PNG at exit
     glm::ivec2 size{1280, 720}; // --size WxH of the window or the offscreen surface
+    bool isSizeGiven = false;   // --size was on the command line: it wins over the window's last size
     std::string storePath;      // empty: the user's data folder
     std::optional<std::uint64_t> seed;
     std::optional<double> maxSeconds;
     std::string reportPath; // "-" for standard output
     std::string logPath;
     bool dumpStore = false;
-    std::optional<int> raceLevel; // --race: skip the menus and race this level index
-    bool autopilot = false;       // a bot drives the player's car in every race scene
-    std::string until;            // "finish", "quit", or empty: stop only at the game's quit
-    std::string scriptPath;       // --script: timed input steps (see Script.h), empty for none
+    std::optional<int> raceLevel;           // --race: skip the menus and race this level index
+    bool autopilot = false;                 // a bot drives the player's car in every race scene
+    std::string until;                      // "finish", "quit", or empty: stop only at the game's quit
+    std::string scriptPath;                 // --script: timed input steps (see Script.h), empty for none
+    std::optional<OverlaySwitches> overlay; // --overlay: the developer overlay open from the first frame
 };
 
 // Parses argv. On --help or --version it prints and sets outExit to 0; on a bad flag or value it

@@ -7,10 +7,23 @@
 #include "game/race_ui/RaceUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
 namespace {
+
+// Signed angle from the heading a to the heading b about the vertical, right positive; none while
+// either points straight up or down.
+float HeadingChange(const glm::vec3& a, const glm::vec3& b)
+{
+    const glm::vec2 fa(a.x, a.z);
+    const glm::vec2 fb(b.x, b.z);
+    if (glm::dot(fa, fa) < 1e-6f || glm::dot(fb, fb) < 1e-6f) {
+        return 0.0f;
+    }
+    return std::atan2(fa.y * fb.x - fa.x * fb.y, glm::dot(fa, fb));
+}
 
 int Coins()
 {
@@ -68,6 +81,29 @@ void RaceWatch::Update()
         const RaceManager* race = Manager();
         hasFailedToStart = !race || !race->IsRaceSetUp();
     }
+    DriveOdometer();
+}
+
+// Movement and turning from frame to frame; the jump of a reset is neither driving nor turning.
+void RaceWatch::DriveOdometer()
+{
+    constexpr float MAX_STEP = 10.0f; // m in one frame, far above any car's speed
+    const RaceManager* race = Manager();
+    const engine::GameObject* car = race ? race->playerCarObject.Get() : nullptr;
+    if (!car) {
+        return;
+    }
+    const glm::vec3 position = car->transform().Position();
+    const glm::vec3 forward = car->transform().Forward();
+    if (lastPosition) {
+        const float step = glm::distance(position, *lastPosition);
+        if (step < MAX_STEP) {
+            odometer += step;
+            turnRad += HeadingChange(lastForward, forward);
+        }
+    }
+    lastPosition = position;
+    lastForward = forward;
 }
 
 void RaceWatch::OnDestroy()
@@ -116,6 +152,8 @@ void RaceWatch::Summarize() const
     fields["timeText"] = hud && hud->textTimer ? hud->textTimer->text : "";
     fields["coinsBefore"] = coinsBefore;
     fields["coinsAfter"] = Coins();
+    fields["playerDistance"] = std::round(double(odometer) * 10.0) / 10.0;
+    fields["playerTurnDeg"] = std::round(double(glm::degrees(turnRad)));
 }
 
 nlohmann::json RaceFields(const RaceSummary& summary)

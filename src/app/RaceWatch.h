@@ -2,9 +2,11 @@
 
 #include "engine/scene/Component.h"
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 
 class RaceManager;
 class RaceUI;
@@ -43,7 +45,13 @@ public:
 private:
     RaceManager* Manager() const;
 
+    void DriveOdometer();
+
     mutable engine::Weak<RaceManager> manager; // found on first use
+    float odometer = 0.0f;                     // m the player's car has driven
+    float turnRad = 0.0f;                      // its heading's changes summed, right positive
+    std::optional<glm::vec3> lastPosition;     // of the player's car, the frame before
+    glm::vec3 lastForward{0.0f};
     int coinsBefore = 0;
     bool isStartChecked = false;
     bool hasFailedToStart = false;

@@ -49,6 +49,12 @@ std::optional<engine::Key> KeyByName(const std::string& name)
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
         return static_cast<engine::Key>(static_cast<int>(engine::Key::NUM0) + (name[0] - '0'));
     }
+    int number = 0;
+    const char* end = name.data() + name.size();
+    if (name.size() >= 2 && name[0] == 'F' && name[1] != '0' &&
+        std::from_chars(name.data() + 1, end, number).ptr == end && number >= 1 && number <= 12) {
+        return static_cast<engine::Key>(static_cast<int>(engine::Key::F1) + number - 1);
+    }
     return std::nullopt;
 }
 
@@ -76,17 +82,37 @@ std::vector<std::string> Words(std::string line)
     return words;
 }
 
+// Reads the pointer number a tap, hold or release may end with; empty when it is right.
+std::string ReadPointer(Script::Step& step, const std::string& word)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size() || number < 1 ||
+        number > Script::MAX_POINTERS) {
+        return "has a bad pointer number '" + word + "' (1 to " + std::to_string(Script::MAX_POINTERS) + ")";
+    }
+    step.pointer = number;
+    return "";
+}
+
 // Checks the arguments of a parsed step; empty when they are right.
 std::string CheckArguments(Script::Step& step, const std::vector<std::string>& words)
 {
     const std::size_t count = words.size() - 2;
     switch (step.action) {
-    case Script::Action::RELEASE:
     case Script::Action::QUIT:
         return count == 0 ? "" : "takes no argument";
+    case Script::Action::RELEASE:
+        if (count > 1) {
+            return "takes at most a pointer number";
+        }
+        return count == 1 ? ReadPointer(step, words[2]) : "";
     case Script::Action::TAP:
     case Script::Action::HOLD:
-        return count == 1 ? "" : "needs one object path";
+        if (count < 1 || count > 2) {
+            return "needs an object path and at most a pointer number";
+        }
+        return count == 2 ? ReadPointer(step, words[3]) : "";
     case Script::Action::KEY:
         if (count != 1) {
             return "needs one key name";
@@ -202,20 +228,21 @@ bool Script::Run(const Step& step, engine::Engine& engine, double now)
 {
     switch (step.action) {
     case Action::TAP:
-    case Action::HOLD:
+    case Action::HOLD: {
         if (!engine::GameObject::Find(step.argument)) {
             Fail(step, "no active object at " + step.argument);
             return false;
         }
-        // One finger: a pointer that is down (a hold, or the autopilot on a pedal) is lifted first.
-        if (engine.input.IsPointerHeld()) {
-            engine.input.QueuePointerUp();
-        }
-        step.action == Action::TAP ? engine::UiSystem::Tap(step.argument)
-                                   : engine::UiSystem::Hold(step.argument);
+        // A finger that still holds something is lifted before it touches again (lifting one that
+        // is up is no event).
+        const int pointer = PointerId(step.pointer);
+        engine.input.QueuePointerUp(pointer);
+        step.action == Action::TAP ? engine::UiSystem::Tap(step.argument, pointer)
+                                   : engine::UiSystem::Hold(step.argument, pointer);
         return true;
+    }
     case Action::RELEASE:
-        engine.input.QueuePointerUp();
+        engine.input.QueuePointerUp(PointerId(step.pointer));
         return true;
     case Action::KEY: {
         const engine::Key key = *KeyByName(step.argument);

@@ -15,7 +15,8 @@ namespace app {
 // pointer, press keys, or wait for an object or a scene, as a person at the screen would. One step a
 // line: "WHEN ACTION [ARGUMENT...]"; WHEN is "@T" (T seconds after the program started) or "+T" (T
 // seconds after the previous step). Time is the run's frame time, which pausing the game does not stop.
-// There is one finger: a tap or hold while the pointer is down lifts it first.
+// Taps, holds and releases name a pointer from 1 to MAX_POINTERS (1 when left out), each a finger of
+// its own; a tap or hold with a pointer that is down lifts that pointer first.
 // The format is described in the README under "Scripted input".
 class Script
 {
@@ -39,10 +40,15 @@ public:
         Action action = Action::TAP;
         std::string argument; // object path, key name or scene name
         double timeout = DEFAULT_TIMEOUT;
+        int pointer = 1; // of a tap, hold or release
     };
 
     static constexpr double DEFAULT_TIMEOUT = 60.0; // seconds a wait step holds the script at most
     static constexpr std::size_t MAX_SCRIPT_BYTES = 1024 * 1024; // a longer file is refused unread
+    static constexpr int MAX_POINTERS = 10;
+    // The input pointer id of a script's pointer n; clear of the mouse's and the screen's fingers.
+    static constexpr int POINTER_ID_BASE = 1000;
+    static int PointerId(int number) { return POINTER_ID_BASE + number; }
 
     // The steps of a script text, or none with outError naming the line at fault.
     static std::optional<Script> Parse(const std::string& text, const std::string& sourceName,

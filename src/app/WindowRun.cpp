@@ -3,9 +3,11 @@
 #include "app/Backends.h"
 #include "app/GlWindow.h"
 #include "app/Options.h"
+#include "app/OverlaySetup.h"
 #include "app/Screenshots.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
 
@@ -21,6 +23,8 @@ class WindowEvents
 {
 public:
     WindowEvents(GameRun& run, GlWindow& window) : run(run), window(window) {}
+
+    WindowEventTaker overlay; // the developer overlay's first look at each event, if there is one
 
     // Every SDL event of the window loop comes through here, in order.
     void Handle(const SDL_Event& event)
@@ -46,6 +50,9 @@ public:
             break;
         default:
             break;
+        }
+        if (overlay && overlay(event)) {
+            return;
         }
         run.engine.input.HandleSdlEvent(event);
     }
@@ -77,6 +84,8 @@ WindowLoop::WindowLoop(GameRun& run, GlWindow& window)
       events(std::make_unique<WindowEvents>(run, window))
 {
     if (renderer) {
+        engine::Debug::Log("Window: " + window.Placement().Text());
+        events->overlay = AddDevOverlay(run, window);
         // Only the window is heard: headless and offscreen runs stay silent and device-free.
         run.engine.AddSystem(std::make_unique<engine::AudioDevice>(run.engine.audio));
     }
@@ -91,7 +100,7 @@ bool WindowLoop::Frame()
     }
     const auto start = std::chrono::steady_clock::now();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (window.PollEvent(event)) {
         events->Handle(event);
     }
     run.BeforeFrame();
@@ -126,6 +135,8 @@ nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus)
     }
     while (loop.Frame()) {
     }
+    // The next run opens the window where this one leaves it.
+    window.Placement().Save(engine::DefaultWindowPlacementPath());
     outStatus = loop.Status();
     return loop.Figures();
 }

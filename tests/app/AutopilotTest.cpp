@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Controls.h"
 #include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/race/RaceManager.h"
@@ -57,6 +58,32 @@ TEST_F(AutopilotRace, BacksOffABarrierItIsPressedAgainst)
     EXPECT_GT(path.Wrap(reached - index), 30) << "it drove on along the road";
     EXPECT_LT(path.Wrap(reached - index), path.Count() / 2);
     EXPECT_GT(manager->myCarController->SpeedKmh(), 30.0f);
+}
+
+// Two thumbs, as on a phone: the right one stays on a pedal while the left one steers and lifts.
+TEST_F(AutopilotRace, HoldsAPedalWithOneThumbAndSteersWithTheOther)
+{
+    ASSERT_EQ(app::StartRace(engine, 0), app::RaceStart::STARTED);
+    engine::GameObject::Create("Bot").AddComponent<app::Autopilot>();
+    Seconds(4.5);
+    const auto name = [this](int thumb) {
+        const engine::Button* button = engine.ui.HeldBy(thumb);
+        return button ? button->gameObject().name : std::string("none");
+    };
+    int steeringOnPedal = 0;
+    int straightOnPedal = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        engine.Frame(1.0 / 60);
+        const std::string pedal = name(app::Autopilot::PEDAL_THUMB);
+        const std::string steering = name(app::Autopilot::STEERING_THUMB);
+        if (pedal != "Button_Throttle" && pedal != "Button_Brake") {
+            continue;
+        }
+        steeringOnPedal += steering == "Button_Left" || steering == "Button_Right";
+        straightOnPedal += steering == "none";
+    }
+    EXPECT_GT(steeringOnPedal, 120) << "frames steering with a pedal held";
+    EXPECT_GT(straightOnPedal, 120) << "frames running straight with the steering thumb lifted";
 }
 
 } // namespace

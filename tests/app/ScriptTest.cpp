@@ -26,10 +26,17 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhatIsWrong)
         {"+-1 tap A", "s.txt:1: a step starts with @SECONDS or +SECONDS, not '+-1'", "negative time"},
         {"# fine\n\n@1", "s.txt:3: the step has no action", "comments and blank lines count as lines"},
         {"@1 tpa A", "s.txt:1: unknown action 'tpa'", "unknown action"},
-        {"@1 tap", "s.txt:1: tap needs one object path", "tap without a path"},
-        {"@1 tap A B", "s.txt:1: tap needs one object path", "paths have no spaces"},
-        {"@1 release now", "s.txt:1: release takes no argument", "release with an argument"},
+        {"@1 tap", "s.txt:1: tap needs an object path and at most a pointer number", "tap without a path"},
+        {"@1 tap A B 2", "s.txt:1: tap needs an object path and at most a pointer number",
+         "paths have no spaces"},
+        {"@1 hold A 0", "s.txt:1: hold has a bad pointer number '0' (1 to 10)", "pointers count from 1"},
+        {"@1 tap A 11", "s.txt:1: tap has a bad pointer number '11' (1 to 10)", "ten pointers at most"},
+        {"@1 release now", "s.txt:1: release has a bad pointer number 'now' (1 to 10)",
+         "release of no number"},
+        {"@1 release 1 2", "s.txt:1: release takes at most a pointer number", "release of two"},
+        {"@1 quit now", "s.txt:1: quit takes no argument", "quit with an argument"},
         {"@1 key k", "s.txt:1: key knows no key 'k'", "key names are upper case"},
+        {"@1 key F13", "s.txt:1: key knows no key 'F13'", "function keys go up to F12"},
         {"@1 wait-for A soon", "s.txt:1: wait-for has a bad timeout 'soon'", "bad timeout"},
         {"@1 wait-scene", "s.txt:1: wait-scene needs a name and at most a timeout in seconds", "no scene"},
     };
@@ -140,14 +147,31 @@ TEST_F(ScriptRunTest, HoldPressesUntilTheRelease)
     EXPECT_FALSE(engine.input.IsPointerHeld());
 }
 
-TEST_F(ScriptRunTest, TapWhileThePointerIsDownLiftsItFirst)
+TEST_F(ScriptRunTest, TapWithAPointerThatIsDownLiftsItFirst)
 {
-    engine.input.QueuePointerDown({5.0f, 5.0f}); // a finger resting elsewhere
-    engine.Frame(FRAME);
-    app::Script script = Make("@0 tap Canvas/Button\n");
+    app::Script script = Make("@0 hold Canvas/Button\n+0 tap Canvas/Button\n");
     Run(script, 2);
-    EXPECT_EQ(clickedAt.size(), 1u);
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(clickedAt.size(), 2u);
     EXPECT_FALSE(engine.input.IsPointerHeld());
+}
+
+// An old one-pointer hold, and a second pointer that taps the same button meanwhile: the button stays
+// held until the hold is released.
+TEST_F(ScriptRunTest, NumberedPointersTouchBesideEachOther)
+{
+    engine.input.QueuePointerDown({5.0f, 5.0f}); // the mouse, resting elsewhere
+    app::Script script = Make("@0 hold Canvas/Button\n+0.1 tap Canvas/Button 2\n+0.1 release 1\n");
+    Run(script, 5);
+    EXPECT_EQ(presses, 1);
+    Run(script, 6);
+    EXPECT_EQ(releases, 0) << "pointer 1 still holds it";
+    EXPECT_TRUE(engine.input.IsPointerHeld(app::Script::PointerId(1)));
+    Run(script, 10);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(clickedAt.size(), 1u);
+    EXPECT_TRUE(engine.input.IsPointerHeld(engine::PointerEvent::MOUSE))
+        << "the script's pointers are its own";
 }
 
 TEST_F(ScriptRunTest, KeyIsPressedForOneFrame)

@@ -1,5 +1,6 @@
 #include "game/services/jni/JniHostActivity.h"
 
+#include "LocalRefCounter.h"
 #include "StandIn.h"
 #include "TestJvm.h"
 #include "engine/core/Engine.h"
@@ -221,19 +222,23 @@ TEST_F(JniHostTest, MissingCallbackClassIsOneErrorLineAndCallsStillWork)
     EXPECT_TRUE(HostActivityBridge::Call("OnPanelCha"));
 }
 
-// The check the next test relies on: -Xcheck:jni reports local references piling up on this thread.
-TEST_F(JniHostTest, LeakedLocalReferencesAreReported)
+// The count the next test relies on sees references left behind.
+TEST_F(JniHostTest, LeakedLocalReferencesAreCounted)
 {
     std::vector<jobject> leaked;
-    StdoutCapture capture;
-    for (int n = 0; n < 100; ++n) {
-        leaked.push_back(env->FindClass("java/lang/String"));
+    {
+        LocalRefCounter counter(env);
+        for (int n = 0; n < 100; ++n) {
+            leaked.push_back(env->FindClass("java/lang/String"));
+        }
+        env->DeleteLocalRef(leaked.back());
+        leaked.pop_back();
+        EXPECT_EQ(counter.Made(), 100);
+        EXPECT_EQ(counter.Live(), 99);
     }
-    const std::string report = capture.Finish();
     for (jobject ref : leaked) {
         env->DeleteLocalRef(ref);
     }
-    EXPECT_NE(report.find("JNI local refs"), std::string::npos) << report;
 }
 
 TEST_F(JniHostTest, NoLocalReferenceLeaksOverManyCalls)
@@ -243,13 +248,22 @@ TEST_F(JniHostTest, NoLocalReferenceLeaksOverManyCalls)
     standIn->ThrowFrom("KeFu");
     int succeeded = 0;
     StdoutCapture capture;
-    for (int n = 0; n < CALLS; ++n) {
-        succeeded += HostActivityBridge::Call(methods[n % methods.size()]) ? 1 : 0;
-        if (n % 1000 == 0) {
-            engine.log.Clear();
+    long made = 0;
+    long live = 0;
+    {
+        LocalRefCounter counter(env);
+        for (int n = 0; n < CALLS; ++n) {
+            succeeded += HostActivityBridge::Call(methods[n % methods.size()]) ? 1 : 0;
+            if (n % 1000 == 0) {
+                engine.log.Clear();
+            }
         }
+        made = counter.Made();
+        live = counter.Live();
     }
     const std::string report = capture.Finish();
+    EXPECT_GE(made, CALLS) << "every call takes references to the activity";
+    EXPECT_EQ(live, 0) << "every local reference a call took is released";
     EXPECT_EQ(report.find("JNI local refs"), std::string::npos) << report.substr(0, 2000);
     EXPECT_EQ(report.find("WARNING"), std::string::npos) << report.substr(0, 2000);
     EXPECT_EQ(succeeded, CALLS / 2);

@@ -56,11 +56,14 @@ test('the page draws the race: sky above, road below, on a canvas that fills it'
     }
 });
 
-test('a hidden page gets one frame at once, so the game hears it go, and none until it is shown', async () => {
+test('a hidden page gets one frame at once, so the game hears it go and pauses the race, and none until it is shown', async () => {
     const browser = await h.launchBrowser();
     try {
         const page = await browser.newPage();
-        await page.goto(h.pageUrl(server.url, {race: 0, seed: 1, 'max-seconds': 120}), {waitUntil: 'load'});
+        const lines = [];
+        page.on('console', (message) => lines.push(message.text()));
+        await page.goto(h.pageUrl(server.url, {race: 0, seed: 1, 'max-seconds': 120, log: '/dev/stdout'}),
+                        {waitUntil: 'load'});
         await page.waitForFunction(() => window.Module && window.Module.framesShown >= 30,
                                    {timeout: 120000, polling: 100});
         const shown = () => page.evaluate(() => [document.visibilityState, window.Module.framesShown]);
@@ -74,6 +77,9 @@ test('a hidden page gets one frame at once, so the game hears it go, and none un
         assert.equal(state, 'hidden');
         assert.ok(atHide >= before + 1, 'the frame that hears the page go');
         assert.equal(later, atHide, 'no frames while hidden');
+        const said = (text) => lines.some((line) => line.includes(text));
+        assert.ok(said('The game left the front: the race pauses'), lines.slice(-20).join('\n'));
+        assert.ok(said('暂停插屏'), 'the pause panel opens as its button would');
         await page.bringToFront();
         await page.waitForFunction((n) => window.Module.framesShown > n + 10, {timeout: 30000}, later);
     } finally {

@@ -76,13 +76,17 @@ void WindowFrame(void* argument)
 {
     auto* run = static_cast<WebRun*>(argument);
     const bool isRunning = run->window->Frame();
-    // For whoever watches the page: frames shown, and when the first one was.
-    EM_ASM({
-        Module.framesShown = (Module.framesShown || 0) + 1;
-        if (Module.framesShown == 1) {
-            Module.firstFrameMs = performance.now();
-        }
-    });
+    // For whoever watches the page: frames shown, when the first one was, and the game's seconds
+    // (its unpaused clock, which runs slower than the wall's when frames come late).
+    EM_ASM(
+        {
+            Module.framesShown = (Module.framesShown || 0) + 1;
+            if (Module.framesShown == 1) {
+                Module.firstFrameMs = performance.now();
+            }
+            Module.gameSeconds = $0;
+        },
+        run->session->Run().engine.time.unscaledTime);
     if (!isRunning) {
         End(run);
     }
@@ -110,6 +114,7 @@ int main(int argc, char** argv)
     }
     app::SessionSetup setup;
     setup.storeOpened = &engine::BrowserProfile::SaveAfterEachCommit;
+    setup.isWindowPlacementKept = false;
     int status = 0;
     auto run = std::make_unique<WebRun>();
     run->session = app::GameSession::Start(static_cast<int>(pointers.size()), pointers.data(), status, setup);

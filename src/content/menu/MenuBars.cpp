@@ -94,6 +94,8 @@ UI_BottomBar& BuildBottomBar(engine::GameObject& canvas)
     ui::OnClick(*bottom.buttonMoreGames, bottom, &UI_BottomBar::Button_MoreGames_Clicked);
     ui::OnClick(*bottom.buttonLeaderboard, bottom, &UI_BottomBar::Button_Leaderboard_Clicked);
     ui::OnClick(*bottom.buttonRace, bottom, &UI_BottomBar::Button_Race_Clicked);
+    bottom.buttonRace->isDefaultFocus = true; // Enter, Enter, Enter: car, level, race
+    bottom.buttonBack->isCancel = true;
     // The menu opens on the main panel: no Back, and no Buy until a locked car is on display.
     bottom.buttonBack->gameObject().SetActive(false);
     bottom.buttonBuyCar->gameObject().SetActive(false);

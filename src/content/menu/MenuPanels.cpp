@@ -102,6 +102,12 @@ UI_MainPanel& BuildMainPanel(engine::GameObject& canvas, GI_Garage& garage)
     motto.color = theme::TEXT_SOFT;
     motto.effect = engine::TextEffect::OUTLINE;
     motto.effectColor = theme::OUTLINE;
+    // The menu without a pointer; the race's own keys are on its pause panel.
+    engine::Text& keys = ui::AddText(panel, "TextKeys", Anchor::BOTTOM, {0, -150}, {1000, 30},
+                                     "方向键/十字键 选择    Enter/A 确定    Esc/B 返回", 20.0f);
+    keys.color = theme::TEXT_SOFT;
+    keys.effect = engine::TextEffect::OUTLINE;
+    keys.effectColor = theme::OUTLINE;
     UI_MainPanel& main = panel.AddComponent<UI_MainPanel>();
     main.GIGarage = &garage;
     return main;
@@ -136,6 +142,7 @@ UI_CarSelection& BuildCarSelectionPanel(engine::GameObject& canvas, GI_Garage& g
     ui::AddHeadline(noMoney, "Text", Anchor::TOP, {0, 124}, {480, 56}, "金币不足", 38.0f, theme::TEXT);
     engine::Button& close = ui::AddMenuButton(noMoney, "ButtonClose", Anchor::BOTTOM, {0, -62}, {220, 88},
                                               {ButtonStyle::PRIMARY, "OK"});
+    close.isCancel = true;
     const engine::Weak<engine::GameObject> noMoneyHandle(&noMoney);
     ui::OnClick(close, [noMoneyHandle] {
         if (noMoneyHandle) {
@@ -279,6 +286,7 @@ void WirePanels(const MenuPanels& panels)
                                               {-58, 58}, {88, 88}, {ButtonStyle::SECONDARY, "", "close"});
     close.GetComponent<engine::Image>()->cornerRadius = 44.0f;
     ui::OnClick(close, *panels.bottom, &UI_BottomBar::Button_Back_Clicked);
+    close.isCancel = true;
 }
 
 } // namespace content::menu

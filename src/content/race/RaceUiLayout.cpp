@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
 #include "game/race/RaceManager.h"
+#include "game/race_ui/RaceAwayPause.h"
+#include "game/race_ui/RaceBindings.h"
 #include "game/race_ui/RaceUI.h"
 #include "game/race_ui/UI_IngamePanel.h"
 #include "game/race_ui/UI_LosePanel.h"
@@ -111,17 +113,26 @@ void AddRaceTexts(GameObject& panel, RaceUI& hud)
     hud.textTimer->text = "00:00";
 }
 
+// The in-race buttons have keys of their own (RaceBindings): the keyboard focus never rests on them.
+engine::Button& AddHudButton(GameObject& parent, const std::string& name, Anchor anchor, vec2 offset,
+                             vec2 size, const ButtonLook& look)
+{
+    engine::Button& button = ui::AddButton(parent, name, anchor, offset, size, look);
+    button.isFocusable = false;
+    return button;
+}
+
 void AddTopButtons(GameObject& panel)
 {
     const vec2 size(90.0f, 90.0f);
-    ui::AddButton(panel, "Button_Pause", Anchor::TOP_RIGHT, vec2(-57.0f, 57.0f), size,
-                  {ButtonStyle::OVERLAY, "", "pause"})
+    AddHudButton(panel, "Button_Pause", Anchor::TOP_RIGHT, vec2(-57.0f, 57.0f), size,
+                 {ButtonStyle::OVERLAY, "", "pause"})
         .AddClick(Op("RaceUI", &RaceUI::ShowPausePanel));
-    ui::AddButton(panel, "Button_Camera", Anchor::TOP_RIGHT, vec2(-159.0f, 57.0f), size,
-                  {ButtonStyle::OVERLAY, "视角", "camera"})
+    AddHudButton(panel, "Button_Camera", Anchor::TOP_RIGHT, vec2(-159.0f, 57.0f), size,
+                 {ButtonStyle::OVERLAY, "视角", "camera"})
         .AddClick(Op("RaceUI", &RaceUI::ChangeCamera));
-    ui::AddButton(panel, "Button_Reset", Anchor::TOP_RIGHT, vec2(-261.0f, 57.0f), size,
-                  {ButtonStyle::OVERLAY, "复位", "reset"})
+    AddHudButton(panel, "Button_Reset", Anchor::TOP_RIGHT, vec2(-261.0f, 57.0f), size,
+                 {ButtonStyle::OVERLAY, "复位", "reset"})
         .AddClick(Op("RaceUI", &RaceUI::ResetCar));
 }
 
@@ -138,8 +149,8 @@ void AddNitro(GameObject& panel, RaceUI& hud, UI_IngamePanel& ingame)
     hud.imageNOS = &fill;
     ingame.imageNOS = &fill;
 
-    engine::Button& nos = ui::AddButton(panel, "Button_NOS", Anchor::BOTTOM_RIGHT, at, vec2(122.0f),
-                                        {ButtonStyle::OVERLAY, "N2O", "nitro"});
+    engine::Button& nos = AddHudButton(panel, "Button_NOS", Anchor::BOTTOM_RIGHT, at, vec2(122.0f),
+                                       {ButtonStyle::OVERLAY, "N2O", "nitro"});
     engine::Image& face = *nos.GetComponent<engine::Image>();
     face.cornerRadius = 61.0f;
     face.color = {0.03f, 0.1f, 0.16f, 0.9f};
@@ -150,23 +161,29 @@ void AddNitro(GameObject& panel, RaceUI& hud, UI_IngamePanel& ingame)
 // Pedals act while held: a press sets them, and the race controller lets go when no finger is down.
 void AddDrivingControls(GameObject& panel, RaceUI& hud)
 {
-    engine::Button& left = ui::AddButton(panel, "Button_Left", Anchor::BOTTOM_LEFT, vec2(120.0f, -120.0f),
-                                         vec2(170.0f), {ButtonStyle::OVERLAY, "", "left"});
+    engine::Button& left = AddHudButton(panel, "Button_Left", Anchor::BOTTOM_LEFT, vec2(120.0f, -120.0f),
+                                        vec2(170.0f), {ButtonStyle::OVERLAY, "", "left"});
     left.AddPress(Op("RaceManager", &RaceManager::LeftBtn));
     left.AddRelease(Op("RaceManager", &RaceManager::WuBtn));
-    engine::Button& right = ui::AddButton(panel, "Button_Right", Anchor::BOTTOM_LEFT, vec2(310.0f, -120.0f),
-                                          vec2(170.0f), {ButtonStyle::OVERLAY, "", "right"});
+    engine::Button& right = AddHudButton(panel, "Button_Right", Anchor::BOTTOM_LEFT, vec2(310.0f, -120.0f),
+                                         vec2(170.0f), {ButtonStyle::OVERLAY, "", "right"});
     right.AddPress(Op("RaceManager", &RaceManager::RightBtn));
     right.AddRelease(Op("RaceManager", &RaceManager::WuBtn));
+    left.isSlidable = true;
+    right.isSlidable = true;
     hud.Left_btn = left.gameObject().GetComponent<engine::Image>();
     hud.Right_btn = right.gameObject().GetComponent<engine::Image>();
 
-    ui::AddButton(panel, "Button_Throttle", Anchor::BOTTOM_RIGHT, vec2(-110.0f, -130.0f),
-                  vec2(150.0f, 210.0f), {ButtonStyle::OVERLAY, "油门", "throttle"})
-        .AddPress(Op("RaceManager", &RaceManager::YouMen));
-    ui::AddButton(panel, "Button_Brake", Anchor::BOTTOM_RIGHT, vec2(-285.0f, -110.0f), vec2(150.0f),
-                  {ButtonStyle::OVERLAY, "刹车", "brake"})
-        .AddPress(Op("RaceManager", &RaceManager::shaChe));
+    engine::Button& throttle =
+        AddHudButton(panel, "Button_Throttle", Anchor::BOTTOM_RIGHT, vec2(-110.0f, -130.0f),
+                     vec2(150.0f, 210.0f), {ButtonStyle::OVERLAY, "油门", "throttle"});
+    throttle.AddPress(Op("RaceManager", &RaceManager::YouMen));
+    engine::Button& brake = AddHudButton(panel, "Button_Brake", Anchor::BOTTOM_RIGHT, vec2(-285.0f, -110.0f),
+                                         vec2(150.0f), {ButtonStyle::OVERLAY, "刹车", "brake"});
+    brake.AddPress(Op("RaceManager", &RaceManager::shaChe));
+    // A thumb, or the mouse, slides between the held controls without lifting.
+    throttle.isSlidable = true;
+    brake.isSlidable = true;
 }
 
 GameObject& AddIngamePanel(GameObject& root, RaceUI& hud)
@@ -181,24 +198,37 @@ GameObject& AddIngamePanel(GameObject& root, RaceUI& hud)
     return panel;
 }
 
+// One line of a panel's key help, near its box's foot.
+void KeysLine(GameObject& box, const std::string& name, const std::string& text, float fromFoot)
+{
+    engine::Text& line =
+        ui::AddText(box, name, Anchor::BOTTOM, vec2(0.0f, fromFoot), vec2(860.0f, 30.0f), text, 20.0f);
+    line.color = theme::TEXT_SOFT;
+}
+
 GameObject& AddPausePanel(GameObject& root)
 {
     GameObject& panel = AddPanel(root, "PausePanel");
     panel.AddComponent<UI_PausePanel>();
-    GameObject& box = ui::AddBox(panel, "Box", Anchor::CENTER, vec2(0.0f), vec2(480.0f, 470.0f));
+    // Wide enough for the keys' lines under the buttons.
+    GameObject& box = ui::AddBox(panel, "Box", Anchor::CENTER, vec2(0.0f), vec2(900.0f, 570.0f));
     ui::AddHeadline(box, "Text_Title", Anchor::TOP, vec2(0.0f, 60.0f), vec2(400.0f, 70.0f), "暂停", 52.0f,
                     theme::TEXT);
     const std::string path = "RaceUI/PausePanel";
     const vec2 size(360.0f, 88.0f);
-    ui::AddButton(box, "Button_Resume", Anchor::CENTER, vec2(0.0f, -40.0f), size,
-                  {ButtonStyle::PRIMARY, "继续", "play"})
-        .AddClick(Op(path, &UI_PausePanel::ButtonResume));
-    ui::AddButton(box, "Button_Restart", Anchor::CENTER, vec2(0.0f, 62.0f), size,
+    engine::Button& resume = ui::AddButton(box, "Button_Resume", Anchor::CENTER, vec2(0.0f, -74.0f), size,
+                                           {ButtonStyle::PRIMARY, "继续", "play"});
+    resume.AddClick(Op(path, &UI_PausePanel::ButtonResume));
+    resume.isDefaultFocus = true;
+    ui::AddButton(box, "Button_Restart", Anchor::CENTER, vec2(0.0f, 26.0f), size,
                   {ButtonStyle::SECONDARY, "重新开始", "reset"})
         .AddClick(Op(path, &UI_PausePanel::ButtonRestart));
-    ui::AddButton(box, "Button_Home", Anchor::CENTER, vec2(0.0f, 164.0f), size,
+    ui::AddButton(box, "Button_Home", Anchor::CENTER, vec2(0.0f, 126.0f), size,
                   {ButtonStyle::SECONDARY, "主页", "home"})
         .AddClick(Op(path, &UI_PausePanel::ButtonHome));
+    // Where the keyboard and controller players find their keys.
+    KeysLine(box, "Text_Keys", RaceBindings::KEYBOARD_HELP, -74.0f);
+    KeysLine(box, "Text_Controller", RaceBindings::CONTROLLER_HELP, -40.0f);
     ui::MakeOverlayPanel(panel, &box);
     return panel;
 }
@@ -278,6 +308,7 @@ GameObject& AddWonPanel(GameObject& root)
     engine::Button& next = ui::AddButton(box, "Button_NextLevel", Anchor::BOTTOM, vec2(270.0f, -74.0f), size,
                                          {ButtonStyle::PRIMARY, "下一关", "next"});
     next.AddClick(Op(path, &UI_WinPanel::NextLevel));
+    next.isDefaultFocus = true;
     won.buttonLeaderboard = &leaderboard.gameObject();
     won.buttonNextLevel = &next.gameObject();
     ui::MakeOverlayPanel(panel, &box);
@@ -296,9 +327,10 @@ GameObject& AddLostPanel(GameObject& root)
         .AddClick(Op(path, &UI_LosePanel::Home));
     engine::Button& leaderboard = AddLeaderboardButton(box);
     leaderboard.AddClick(Op(path, &UI_LosePanel::ShowLeaderboard));
-    ui::AddButton(box, "Button_Restart", Anchor::BOTTOM, vec2(160.0f, -74.0f), size,
-                  {ButtonStyle::PRIMARY, "重新开始", "reset"})
-        .AddClick(Op(path, &UI_LosePanel::RestartLevel));
+    engine::Button& restart = ui::AddButton(box, "Button_Restart", Anchor::BOTTOM, vec2(160.0f, -74.0f), size,
+                                            {ButtonStyle::PRIMARY, "重新开始", "reset"});
+    restart.AddClick(Op(path, &UI_LosePanel::RestartLevel));
+    restart.isDefaultFocus = true;
     lost.buttonLeaderboard = &leaderboard.gameObject();
     ui::MakeOverlayPanel(panel, &box);
     return panel;
@@ -311,6 +343,8 @@ void BuildRaceUi(GameObject& parent)
     GameObject& root = GameObject::Create("RaceUI", &parent.transform());
     root.AddComponent<engine::Canvas>();
     RaceUI& hud = root.AddComponent<RaceUI>();
+    root.AddComponent<RaceBindings>();
+    root.AddComponent<RaceAwayPause>();
     GameObject& ingame = AddIngamePanel(root, hud);
     GameObject& pause = AddPausePanel(root);
     ingame.GetComponent<UI_IngamePanel>()->pausePanel = &pause;

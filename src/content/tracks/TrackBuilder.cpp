@@ -1,6 +1,8 @@
 #include "content/tracks/TrackBuilder.h"
 
+#include "content/tracks/TrackBake.h"
 #include "content/tracks/TrackDresser.h"
+
 #include "engine/core/Alongside.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -85,6 +87,7 @@ void BuildAiPath(const PreparedTrack& track)
     auto& path = object.AddComponent<engine::AiPath>();
     path.points = track.line.positions;
     path.halfWidths.assign(track.line.positions.size(), track.data.roadWidth * 0.5f);
+    path.pace = track.data.aiPace;
 }
 
 } // namespace
@@ -114,23 +117,30 @@ std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber,
     prepared->data = std::move(data);
     prepared->line = CentreLine::Through(prepared->data.points, SAMPLE_SPACING);
     prepared->meshes = MakeTrackMeshes(prepared->data, prepared->line);
-    // The collision shapes (trees, internal edges, grids) are most of a track's making: side by side.
+    // The collision shapes (trees, internal edges, grids) are most of a track's making: from the build's
+    // bake where it has one for these triangles, else made side by side.
+    const std::vector<engine::CollisionBake> bakes =
+        trackNumber >= 0 ? ReadTrackBake(trackNumber) : std::vector<engine::CollisionBake>();
+    const auto bake = [&bakes](std::size_t piece) { return piece < bakes.size() ? &bakes[piece] : nullptr; };
     const TrackMeshes& meshes = prepared->meshes;
     const std::size_t half = meshes.barriers->TriangleCount() / 2;
     using Piece = std::shared_ptr<engine::CollisionMesh>;
-    auto road =
-        engine::RunAlongside([&meshes] { return std::make_shared<engine::CollisionMesh>(*meshes.road); });
+    auto road = engine::RunAlongside([&] {
+        return std::make_shared<engine::CollisionMesh>(*meshes.road, 0, meshes.road->TriangleCount(),
+                                                       bake(0));
+    });
     auto left = engine::RunAlongside(
-        [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, 0, half); });
+        [&] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, 0, half, bake(1)); });
     auto right = engine::RunAlongside(
-        [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, half, half); });
+        [&] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, half, half, bake(2)); });
     // The dressing, for runs that draw, alongside too.
     std::future<std::shared_ptr<TrackDressing>> dressing;
     if (isDrawn) {
         dressing =
             engine::RunAlongside([&prepared] { return MakeTrackDressing(prepared->data, prepared->line); });
     }
-    prepared->groundCollision = std::make_shared<engine::CollisionMesh>(*meshes.ground);
+    prepared->groundCollision =
+        std::make_shared<engine::CollisionMesh>(*meshes.ground, 0, meshes.ground->TriangleCount(), bake(3));
     prepared->roadCollision = Piece(road.get());
     prepared->leftBarrierCollision = Piece(left.get());
     prepared->rightBarrierCollision = Piece(right.get());

@@ -17,6 +17,8 @@ namespace content {
 //   "shoulder"       m of flat verge between the kerb and the barrier on each side (0..6)
 //   "barrierHeight"  m above the road (0.5..4)
 //   "waypoints"      whole number of waypoint triggers along the lap (4..64, at most one per point)
+//   "aiPace"         optional, 0.5..2 (1 when left out): how much of their cornering grip the computer's
+//                    drivers take here, calibrated so that a driver meets the same margin on every track
 //   "colours"        {"road", "barrier", "ground", "line"}: [r, g, b] each 0..1
 //   "points"         the closed centre line in driving order: [x, z, elevation] per control point,
 //                    metres; the first point is on the start/finish line.
@@ -44,6 +46,7 @@ struct TrackData
     float shoulder = 1.5f;
     float barrierHeight = 1.2f;
     int waypointCount = 16;
+    float aiPace = 1.0f;
     glm::vec3 roadColour{0.22f};
     glm::vec3 barrierColour{0.85f};
     glm::vec3 groundColour{0.3f, 0.5f, 0.3f};

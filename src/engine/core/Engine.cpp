@@ -131,19 +131,41 @@ void Engine::Frame(double dt)
     time.unscaledTime += dt;
     time.gameTime += time.deltaTime;
 
+    FrameTimings current; // the last frame's stay readable while this one runs
+    PhaseClock clock(current);
     input.BeginFrame();
+    FollowFront();
+    clock.Mark(FramePhase::INPUT);
     RunFixedSteps();
+    clock.Mark(FramePhase::PHYSICS);
     ui.ProcessPointer(input);
+    ui.ProcessNavigation(input);
+    clock.Mark(FramePhase::INPUT);
     RunStarts();
     ForEachRunning([](Component& c) { c.Update(); });
+    clock.Mark(FramePhase::UPDATE);
     routines.ResumeDue(time.gameTime, time.frameCount);
+    clock.Mark(FramePhase::ROUTINES);
     ForEachRunning([](Component& c) { c.LateUpdate(); });
     ForEachSystem([](EngineSystem& s) { s.LateFrame(); });
+    clock.Mark(FramePhase::UPDATE);
     ForEachSystem([](EngineSystem& s) { s.Draw(); });
+    clock.Mark(FramePhase::DRAW);
     routines.ResumeEndOfFrame(time.frameCount);
+    clock.Mark(FramePhase::ROUTINES);
     ProcessDestroys();
     scenes.ProcessPending();
     registry.Compact();
+    clock.End();
+    timings = current;
+}
+
+// All sound is held while the game is out of the front; the player's sound setting stays as it was.
+void Engine::FollowFront()
+{
+    if (audio.IsSuspended() != !input.IsInFront()) {
+        audio.SetSuspended(!input.IsInFront());
+    }
 }
 
 void Engine::RunFixedSteps()

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameTimings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SettingsStore.h"
@@ -58,6 +59,8 @@ public:
     template <class T> T* FindSystem() const;
     // Whether a system draws the frames: false in headless runs, where drawing-only work can be skipped.
     bool IsDrawn() const { return isDrawn; }
+    // Where the wall-clock time of the last whole frame went (during a frame: of the one before).
+    const FrameTimings& LastFrameTimings() const { return timings; }
 
     // Component lifecycle steps, used when objects change activation.
     void Wake(Component& component);
@@ -95,6 +98,7 @@ public:
     SceneManager scenes;
 
 private:
+    void FollowFront();
     void RunFixedSteps();
     void RunStarts();
     template <class F> void ForEachRunning(F&& call);
@@ -106,6 +110,7 @@ private:
     std::vector<Weak<Component>> pendingComponents;
     Engine* previous = nullptr;
     bool isQuitRequested = false;
+    FrameTimings timings;
 };
 
 // The game's way to end the program.

@@ -11,7 +11,8 @@ Rigidbody::Rigidbody() = default;
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : ComponentOf<Rigidbody>(other), mass(other.mass), centerOfMass(other.centerOfMass),
-      isKinematic(other.isKinematic), linearDamping(other.linearDamping), angularDamping(other.angularDamping)
+      isKinematic(other.isKinematic), linearDamping(other.linearDamping),
+      angularDamping(other.angularDamping), touchesBodies(other.touchesBodies)
 {
 }
 
@@ -52,6 +53,12 @@ void Rigidbody::InvalidateShape()
     if (state) {
         state->isShapeDirty = true;
     }
+}
+
+void Rigidbody::SetTouchesBodies(bool touches)
+{
+    touchesBodies = touches;
+    InvalidateShape();
 }
 
 glm::vec3 Rigidbody::Velocity() const

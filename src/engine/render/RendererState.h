@@ -19,6 +19,7 @@ struct Renderer::Programs
     ShaderProgram depth;
     ShaderProgram sky;
     ShaderProgram blob;
+    ShaderProgram debug;
     std::array<ShaderProgram, 3> ui; // plain, shaped, radial
 };
 

@@ -292,4 +292,27 @@ void main()
 }
 )";
 
+// Developer lines in the world: a colour a vertex, faded by uAlpha (the pass behind the world).
+const char* const DEBUG_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main()
+{
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const DEBUG_FRAGMENT = R"(
+in vec4 vColor;
+uniform float uAlpha;
+layout(location = 0) out vec4 outColor;
+void main()
+{
+    outColor = vec4(vColor.rgb, vColor.a * uAlpha);
+}
+)";
+
 } // namespace engine::shaders

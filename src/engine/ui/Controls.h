@@ -15,6 +15,16 @@ public:
     using Handler = std::function<void()>;
 
     bool interactable = true;
+    // For the keyboard and controller focus: whether the focus may rest on it (controls that are only
+    // held, like pedals, need not), whether it takes the focus first when its panel comes up, and
+    // whether Esc or the controller's B button taps it (a Back or Close button).
+    bool isFocusable = true;
+    bool isDefaultFocus = false;
+    bool isCancel = false;
+    // A control held down rather than clicked (a pedal, a steering button): a pointer that is down may
+    // slide onto it, which presses it, and off it, which releases it, as a thumb moves between the
+    // controls without lifting.
+    bool isSlidable = false;
     std::vector<Handler> onClick;
     std::vector<Handler> onPress;
     std::vector<Handler> onRelease;

@@ -12,10 +12,12 @@ namespace engine {
 
 namespace {
 
-struct Hit
+// Something that takes the pointer, as it stood when the UI was walked.
+struct Target
 {
-    const GameObject* object = nullptr;
-    int sortOrder = 0;
+    const GameObject* object;
+    UiRect rect;
+    int sortOrder; // of its canvas
 };
 
 bool IsTarget(const GameObject& object)
@@ -27,9 +29,9 @@ bool IsTarget(const GameObject& object)
     return image && image->Enabled() && image->raycastTarget;
 }
 
-// Walks in drawing order, so the last hit is the topmost. Only objects under a canvas take the pointer;
-// each canvas, nested or not, brings its own sort order.
-void Visit(const GameObject& object, glm::vec2 point, const int* canvasOrder, Hit& outHit)
+// Walks in drawing order. Only objects under a canvas take the pointer; each canvas, nested or not,
+// brings its own sort order.
+void Collect(const GameObject& object, const int* canvasOrder, std::vector<Target>& out)
 {
     if (!object.ActiveInHierarchy()) {
         return;
@@ -38,16 +40,37 @@ void Visit(const GameObject& object, glm::vec2 point, const int* canvasOrder, Hi
         canvasOrder = &canvas->sortOrder;
     }
     if (canvasOrder && IsTarget(object)) {
-        const auto* rect = object.GetComponent<RectTransform>();
-        if (rect && rect->CanvasRect().Contains(point) &&
-            (!outHit.object || *canvasOrder >= outHit.sortOrder)) {
-            outHit = {&object, *canvasOrder};
+        if (const auto* rect = object.GetComponent<RectTransform>()) {
+            out.push_back({&object, rect->CanvasRect(), *canvasOrder});
         }
     }
     const Transform& t = object.transform();
     for (int i = 0; i < t.ChildCount(); ++i) {
-        Visit(t.GetChild(i).gameObject(), point, canvasOrder, outHit);
+        Collect(t.GetChild(i).gameObject(), canvasOrder, out);
     }
+}
+
+std::vector<Target> Targets()
+{
+    std::vector<Target> targets;
+    for (Scene* scene : Engine::Current().scenes.LoadedScenes()) {
+        for (const auto& root : scene->Roots()) {
+            Collect(*root, nullptr, targets);
+        }
+    }
+    return targets;
+}
+
+// The topmost target at a canvas point: the last in drawing order of the highest sort order there.
+const GameObject* TopmostAt(const std::vector<Target>& targets, glm::vec2 point)
+{
+    const Target* hit = nullptr;
+    for (const Target& target : targets) {
+        if (target.rect.Contains(point) && (!hit || target.sortOrder >= hit->sortOrder)) {
+            hit = &target;
+        }
+    }
+    return hit ? hit->object : nullptr;
 }
 
 Button* ButtonOf(const GameObject* object)
@@ -66,52 +89,119 @@ Button* ButtonOf(const GameObject* object)
 Button* UiSystem::ButtonAt(glm::vec2 screenPosition) const
 {
     const glm::vec2 point = screenPosition / Canvas::Scale(Engine::Current().input.ScreenSize());
-    Hit hit;
-    for (Scene* scene : Engine::Current().scenes.LoadedScenes()) {
-        for (const auto& root : scene->Roots()) {
-            Visit(*root, point, nullptr, hit);
+    return ButtonOf(TopmostAt(Targets(), point));
+}
+
+std::vector<Button*> UiSystem::ReachableButtons() const
+{
+    const std::vector<Target> targets = Targets();
+    std::vector<std::pair<int, Button*>> reachable; // with the sort order, for the drawing order
+    for (const Target& target : targets) {
+        Button* button = target.object->GetComponent<Button>();
+        if (button && button->Enabled() && button->interactable &&
+            ButtonOf(TopmostAt(targets, target.rect.Centre())) == button) {
+            reachable.emplace_back(target.sortOrder, button);
         }
     }
-    return ButtonOf(hit.object);
+    std::stable_sort(reachable.begin(), reachable.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Button*> buttons;
+    for (const auto& [order, button] : reachable) {
+        buttons.push_back(button);
+    }
+    return buttons;
 }
 
-const Button* UiSystem::PressedButton() const
+bool UiSystem::IsPressed(const Button& button) const
 {
-    return pressed.Get();
-}
-
-const Button* UiSystem::FocusedButton() const
-{
-    return focused.Get();
-}
-
-void UiSystem::SetFocusedButton(Button* button)
-{
-    focused = button;
+    return std::any_of(held.begin(), held.end(),
+                       [&](const auto& entry) { return entry.second.Get() == &button; });
 }
 
 void UiSystem::ProcessPointer(const Input& input)
 {
-    for (const PointerEvent& event : input.PointerEvents()) {
+    const std::vector<PointerEvent>& events = input.PointerEvents();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const PointerEvent& event = events[i];
         if (event.type == PointerEvent::Type::DOWN) {
-            pressed = ButtonAt(event.position);
-            if (Button* button = pressed.Get()) {
-                button->Press();
-            }
+            PointerDown(event);
         } else if (event.type == PointerEvent::Type::UP) {
-            Button* button = pressed.Get();
-            pressed = nullptr;
-            if (!button) {
-                continue;
-            }
-            const Weak<Button> handle(button);
-            button->Release();
-            if (handle && handle->IsActiveAndEnabled() && handle->interactable &&
-                ButtonAt(event.position) == button) {
-                button->Click();
-            }
+            PointerUp(event);
+        } else if (i + 1 == events.size() || events[i + 1].type != PointerEvent::Type::MOVE ||
+                   events[i + 1].pointer != event.pointer) {
+            PointerMove(event); // the last of a run of moves is where the pointer went
         }
     }
+}
+
+void UiSystem::PointerDown(const PointerEvent& event)
+{
+    Hold(event.pointer, ButtonAt(event.position));
+}
+
+void UiSystem::Hold(int pointer, Button* button)
+{
+    held[pointer] = button;
+    if (button && !IsHeldByAnother(*button, pointer)) {
+        button->Press();
+    }
+}
+
+// Off a slidable button, onto another or onto nothing; a pointer on an ordinary button keeps it.
+void UiSystem::PointerMove(const PointerEvent& event)
+{
+    auto found = held.find(event.pointer);
+    if (found == held.end()) {
+        return; // not down
+    }
+    Button* current = found->second.Get();
+    if (current && !current->isSlidable) {
+        return;
+    }
+    Button* under = ButtonAt(event.position);
+    Button* next = under && under->isSlidable ? under : nullptr;
+    if (next == current) {
+        return;
+    }
+    found->second = nullptr;
+    if (current && !IsHeldByAnother(*current, event.pointer)) {
+        current->Release();
+    }
+    if (next) {
+        Hold(event.pointer, next);
+    }
+}
+
+void UiSystem::PointerUp(const PointerEvent& event)
+{
+    auto found = held.find(event.pointer);
+    if (found == held.end()) {
+        return;
+    }
+    Button* button = found->second.Get();
+    held.erase(found);
+    if (!button || IsHeldByAnother(*button, event.pointer)) {
+        return;
+    }
+    const Weak<Button> handle(button);
+    button->Release();
+    if (handle && handle->IsActiveAndEnabled() && handle->interactable &&
+        ButtonAt(event.position) == button) {
+        button->Click();
+    }
+}
+
+bool UiSystem::IsHeldByAnother(const Button& button, int pointer) const
+{
+    return std::any_of(held.begin(), held.end(), [&](const auto& entry) {
+        return entry.first != pointer && entry.second.Get() == &button;
+    });
+}
+
+Button* UiSystem::HeldBy(int pointer) const
+{
+    auto found = held.find(pointer);
+    return found == held.end() ? nullptr : found->second.Get();
 }
 
 glm::vec2 UiSystem::ScreenCentre(const GameObject& object)
@@ -132,25 +222,25 @@ GameObject* FindTarget(const std::string& path)
 }
 } // namespace
 
-bool UiSystem::Tap(const std::string& path)
+bool UiSystem::Tap(const std::string& path, int pointer)
 {
     GameObject* object = FindTarget(path);
     if (!object) {
         return false;
     }
     const glm::vec2 at = ScreenCentre(*object);
-    Engine::Current().input.QueuePointerDown(at);
-    Engine::Current().input.QueuePointerUp(at);
+    Engine::Current().input.QueuePointerDown(at, pointer);
+    Engine::Current().input.QueuePointerUp(at, pointer);
     return true;
 }
 
-bool UiSystem::Hold(const std::string& path)
+bool UiSystem::Hold(const std::string& path, int pointer)
 {
     GameObject* object = FindTarget(path);
     if (!object) {
         return false;
     }
-    Engine::Current().input.QueuePointerDown(ScreenCentre(*object));
+    Engine::Current().input.QueuePointerDown(ScreenCentre(*object), pointer);
     return true;
 }
 

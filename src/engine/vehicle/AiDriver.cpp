@@ -14,7 +14,13 @@
 namespace engine {
 
 namespace {
-constexpr float LATERAL_GRIP = 10.0f; // m/s² the driver dares in a corner, well inside what the tyres hold
+// Shares of the car's side grip on the flat (downforce adds to it at speed) and of its brakes that the
+// most cautious (skill 0) and the most daring (skill 1) driver count on.
+constexpr float CAUTIOUS_GRIP = 0.5f;
+constexpr float LIMIT_GRIP = 1.4f;
+constexpr float CAUTIOUS_BRAKING = 0.55f;
+constexpr float LIMIT_BRAKING = 0.9f;
+constexpr float DRAG_HELP = 1.0f; // m/s² it counts on drag and rolling to shed besides the brakes
 constexpr float PACE_SPREAD =
     0.025f;                    // corner speed share given up per place in the sign-up order, in a cycle of 4
 constexpr int NEAR_WINDOW = 6; // path points searched each way for the nearest one
@@ -28,7 +34,7 @@ constexpr int NEIGHBOURS_AHEAD = 6;
 constexpr int NEIGHBOURS_BEHIND = 3;
 } // namespace
 
-AiDriver::AiDriver(const AiDriver& other) : ComponentOf<AiDriver>(other) {}
+AiDriver::AiDriver(const AiDriver& other) : ComponentOf<AiDriver>(other), skill(other.skill) {}
 
 void AiDriver::Start()
 {
@@ -54,14 +60,19 @@ void AiDriver::BuildSpeedProfile()
     const int count = line.Count();
     speedProfile.assign(count, 0.0f);
     spacing = std::max(line.Length() / static_cast<float>(count), 0.5f);
+    const float daring = std::clamp(skill, 0.0f, 1.0f);
+    const float grip =
+        (CAUTIOUS_GRIP + (LIMIT_GRIP - CAUTIOUS_GRIP) * daring) * pace * line.pace * car.SideGrip();
     for (int i = 0; i < count; ++i) {
         const float curvature = std::max(line.Curvature(i), 1e-4f);
-        speedProfile[i] = std::min(pace * std::sqrt(LATERAL_GRIP / curvature), car.maxSpeedKmh / 3.6f);
+        speedProfile[i] = std::min(std::sqrt(grip / curvature), car.maxSpeedKmh / 3.6f);
     }
     // Brake early enough for every corner: the braking the car can do, with a margin.
     const float mass = body ? body->mass : 1200.0f;
     const float brakeForce = car.brakeTorque * vehicle_tuning::BRAKE_FORCE_PER_TORQUE;
-    const float decel = 0.8f * std::min(brakeForce / mass + 3.0f, vehicle_tuning::BRAKE_GRIP * 9.81f);
+    const float share = CAUTIOUS_BRAKING + (LIMIT_BRAKING - CAUTIOUS_BRAKING) * daring;
+    const float decel =
+        share * std::min(brakeForce / mass, vehicle_tuning::BRAKE_GRIP * vehicle_tuning::GRAVITY) + DRAG_HELP;
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = count - 1; i >= 0; --i) {
             const int next = line.Wrap(i + 1);
@@ -165,6 +176,7 @@ void AiDriver::Drive(const glm::vec3& position, const glm::vec3& forward, float 
     const float room = std::max(line.HalfWidth(target) - EDGE_MARGIN, 0.0f);
     const float offset = std::clamp(laneOffset * room + laneShift, -room, room);
     const glm::vec3 aim = line.Point(target) + right * offset;
+    aimPoint = aim;
 
     // Pure pursuit: the wheel angle whose arc passes through the aim point.
     const glm::vec3 local = transform().InverseTransformDirection(aim - position);

@@ -51,7 +51,9 @@ void ChaseCamera::Widen(const glm::vec3& targetPosition, float dt)
 void ChaseCamera::LateUpdate()
 {
     GameObject* followed = target.Get();
-    if (!followed || !Engine::Current().IsDrawn()) {
+    // The camera carries the ears too: it follows whenever the race is seen or heard.
+    const Engine& engine = Engine::Current();
+    if (!followed || !(engine.IsDrawn() || engine.audio.IsHeard())) {
         return;
     }
     const float dt = static_cast<float>(Time::UnscaledDeltaTime());

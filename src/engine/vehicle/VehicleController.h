@@ -7,6 +7,10 @@
 #include "engine/vehicle/WheelSettings.h"
 
 #include <memory>
+#include <vector>
+
+class btRigidBody;
+class btVector3;
 
 namespace engine {
 
@@ -65,8 +69,19 @@ public:
     int CurrentGear() const;
     // The wheels' steering angle the inputs give at the current speed, degrees.
     float SteerAngleDeg() const;
+    // Sideways acceleration the tyres hold on the flat before downforce, m/s².
+    float SideGrip() const;
     // How many wheels touch the ground.
     int WheelsOnGround() const;
+    // Each wheel's suspension ray as the last physics step cast it, for debug drawing: from the wheel's
+    // mount down to where it touched the ground, or to the end of its reach.
+    struct WheelRay
+    {
+        glm::vec3 from;
+        glm::vec3 to;
+        bool isOnGround;
+    };
+    std::vector<WheelRay> WheelRays() const;
 
 private:
     friend class VehicleAction;
@@ -79,6 +94,7 @@ private:
     WheelLoads Loads() const;
     // Drive or braking along the car's axis for one substep, N·s.
     float PedalImpulse(float forwardSpeed, float mass, const WheelLoads& loads, float step) const;
+    void TrackYaw(btRigidBody& body, const btVector3& up, float forwardSpeed, float step) const;
     float DrivePull(float speedKmh, float driveLoad) const;
     float TopSpeedEstimateKmh() const;
 

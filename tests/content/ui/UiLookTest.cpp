@@ -86,10 +86,11 @@ TEST_F(UiLook, ButtonsLookPressedDisabledAndFocused)
                                     {ButtonStyle::PRIMARY, "比赛", "flag"});
     }
     buttons[2]->interactable = false;
-    engine->ui.SetFocusedButton(buttons[3]);
     engine->input.QueuePointerDown(engine::UiSystem::ScreenCentre(buttons[1]->gameObject()));
-    Frames(2);
-    ASSERT_EQ(engine->ui.PressedButton(), buttons[1]);
+    Frames(1);
+    engine->ui.SetFocusedButton(buttons[3]); // after the press, which hides the focus
+    Frames(1);
+    ASSERT_TRUE(engine->ui.IsPressed(*buttons[1]));
     const engine::RgbImage image = Capture();
 
     // The face's colour away from icon and label: a little in from its top right corner.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -72,6 +74,33 @@ TEST(Engine, TheNewestLiveEngineIsCurrentWhateverOrderTheyEnd)
     auto inner = std::make_unique<engine::Engine>();
     inner.reset();
     EXPECT_EQ(&engine::Engine::Current(), outer.get());
+}
+
+// A system that stands still for a while in two phases of the frame.
+class SlowSystem : public engine::EngineSystem
+{
+public:
+    static constexpr engine::SystemSlot SLOT = engine::SystemSlot::OVERLAY;
+    void FixedStep(double) override { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+    void Draw() override { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }
+};
+
+TEST(Engine, FrameTimingsPutTheTimeInThePhaseThatSpentIt)
+{
+    using engine::FramePhase;
+    engine::Engine engine;
+    engine.AddSystem(std::make_unique<SlowSystem>());
+    engine.time.fixedAccumulator = engine::TimeState::FIXED_STEP; // one step is due in the next frame
+    engine.Frame(0.0);
+    const engine::FrameTimings& timings = engine.LastFrameTimings();
+    EXPECT_GE(timings[FramePhase::PHYSICS], 2.0);
+    EXPECT_GE(timings[FramePhase::DRAW], 3.0);
+    EXPECT_LT(timings[FramePhase::UPDATE], timings[FramePhase::DRAW]);
+    double sum = 0.0;
+    for (const double ms : timings.phaseMs) {
+        sum += ms;
+    }
+    EXPECT_GE(timings.frameMs, sum);
 }
 
 } // namespace

@@ -169,6 +169,70 @@ TEST_F(Ui, LiftingRightAfterAHoldLiftsWhereItWasHeld)
     EXPECT_THAT(Take(), ElementsAre("Button_Gas press", "Button_Gas release", "Button_Gas click"));
 }
 
+TEST_F(Ui, EachPointerHoldsItsOwnButton)
+{
+    constexpr int THUMB = 1, OTHER_THUMB = 2;
+    engine.input.QueuePointerDown({1180, 620}, THUMB);      // Button_Gas
+    engine.input.QueuePointerDown({300, 100}, OTHER_THUMB); // Button_Pause
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Gas press", "Button_Pause press"));
+    engine.input.QueuePointerUp(OTHER_THUMB);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Pause release", "Button_Pause click"));
+    EXPECT_EQ(engine.ui.HeldBy(THUMB),
+              engine::GameObject::Find("Button_Gas")->GetComponent<engine::Button>());
+    engine.input.QueuePointerUp(THUMB);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Gas release", "Button_Gas click"));
+}
+
+TEST_F(Ui, ButtonHeldByTwoPointersIsPressedByTheFirstAndReleasedByTheLast)
+{
+    engine.input.QueuePointerDown({560, 360}, 1);
+    engine.input.QueuePointerDown({580, 370}, 2);
+    engine.input.QueuePointerUp(1);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Play press"));
+    engine.input.QueuePointerMove({20, 20}, 2);
+    engine.input.QueuePointerUp({20, 20}, 2);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Play release")) << "the last pointer lifted off it: no click";
+}
+
+// Held controls take a pointer sliding between them; an ordinary button keeps the pointer it got.
+TEST_F(Ui, PointerSlidesBetweenHeldControlsButNotOffOrdinaryButtons)
+{
+    engine::GameObject& pedals = *engine::GameObject::Find("RaceUI/Pedals");
+    for (auto* button : {&AddButton(pedals, "Button_Left", Anchor::RIGHT, {-100, 0}),
+                         &AddButton(pedals, "Button_Right", Anchor::RIGHT, {-100, 150}),
+                         engine::GameObject::Find("Button_Gas")->GetComponent<engine::Button>()}) {
+        button->isSlidable = true;
+    }
+    const glm::vec2 left{1180, 360}, right{1180, 510}, gas{1180, 620}, empty{640, 450}, pause{300, 100};
+    engine.input.QueuePointerDown(left);
+    engine.input.QueuePointerMove(right);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Left press", "Button_Left release", "Button_Right press"));
+    engine.input.QueuePointerMove(empty);
+    engine.input.QueuePointerMove(pause); // an ordinary button takes no sliding pointer
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Right release"));
+    engine.input.QueuePointerMove({700, 450});
+    engine.input.QueuePointerMove(gas); // only the last move of a frame counts
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Gas press"));
+    engine.input.QueuePointerUp(gas);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Gas release", "Button_Gas click"));
+
+    engine.input.QueuePointerDown(pause);
+    engine.input.QueuePointerMove(gas);
+    engine.input.QueuePointerUp(gas);
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Button_Pause press", "Button_Pause release"))
+        << "a pointer that went down on an ordinary button keeps it, and clicks nothing elsewhere";
+}
+
 TEST_F(Ui, LiftingElsewhereReleasesWithoutAClick)
 {
     engine.input.QueuePointerDown({560, 360});
