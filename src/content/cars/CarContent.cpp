@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 #include "content/cars/CarTemplate.h"
+#include "content/cars/HideNearCamera.h"
 #include "content/sound/CarSound.h"
 #include "engine/core/Engine.h"
 
@@ -23,6 +24,7 @@ void RegisterCarContent(engine::Engine& engine)
     });
     engine.resources.RegisterTemplate("Misc/RedTarget", [materials](engine::GameObject& root) {
         BuildMarkerTemplate(root, {1.0f, 0.2f, 0.12f, 1.0f}, 0.26f, 2.3f, materials);
+        root.AddComponent<HideNearCamera>();
     });
 }
 
