@@ -21,7 +21,7 @@ shoot() { # name, then the run's flags
     echo "$out/$name.png: $(stat -c %s "$out/$name.png") bytes"
 }
 
-shoot race --race 47 --autopilot --seed 3 --max-seconds 14
+shoot race --race 47 --autopilot --seed 1 --max-seconds 12
 shoot garage --seed 1 --max-seconds 5.2
 printf '@8 tap RaceUI/IngamePanel/Button_Pause\n' > "$work/pause.txt"
 shoot hud-panel --race 0 --autopilot --seed 1 --script "$work/pause.txt" --max-seconds 8.6

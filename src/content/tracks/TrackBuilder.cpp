@@ -1,6 +1,7 @@
 #include "content/tracks/TrackBuilder.h"
 
 #include "content/tracks/TrackBake.h"
+#include "content/tracks/TrackDresser.h"
 
 #include "engine/core/Alongside.h"
 #include "engine/core/Log.h"
@@ -71,19 +72,12 @@ void BuildWaypoints(const PreparedTrack& track)
 void BuildGrid(const PreparedTrack& track)
 {
     engine::GameObject& grid = engine::GameObject::Create("StartPositions");
-    const CentreLine& line = track.line;
-    const float lateral = track.data.roadWidth * 0.22f;
     for (int slot = 0; slot < GRID_SLOTS; ++slot) {
-        const int row = slot / 2;
-        const bool isRight = slot % 2 == 1;
-        const float behind =
-            GRID_FIRST_ROW + GRID_ROW_SPACING * static_cast<float>(row) + (isRight ? GRID_STAGGER : 0.0f);
-        const int index = line.Wrap(-static_cast<int>(std::lround(behind / line.spacing)));
-        const glm::vec3 place = line.positions[index] + line.rights[index] * (isRight ? lateral : -lateral) +
-                                glm::vec3(0.0f, GRID_LIFT, 0.0f);
+        glm::vec3 direction;
+        const glm::vec3 place = GridSlotPosition(track.data, track.line, slot, direction);
         engine::GameObject& slotObject =
             engine::GameObject::Create("Start " + std::to_string(slot), &grid.transform());
-        slotObject.transform().SetPositionAndRotation(place, Facing(line.directions[index]));
+        slotObject.transform().SetPositionAndRotation(place, Facing(direction));
     }
 }
 
@@ -98,12 +92,25 @@ void BuildAiPath(const PreparedTrack& track)
 
 } // namespace
 
+glm::vec3 GridSlotPosition(const TrackData& data, const CentreLine& line, int slot, glm::vec3& outDirection)
+{
+    const float lateral = data.roadWidth * 0.22f;
+    const int row = slot / 2;
+    const bool isRight = slot % 2 == 1;
+    const float behind =
+        GRID_FIRST_ROW + GRID_ROW_SPACING * static_cast<float>(row) + (isRight ? GRID_STAGGER : 0.0f);
+    const int index = line.Wrap(-static_cast<int>(std::lround(behind / line.spacing)));
+    outDirection = line.directions[index];
+    return line.positions[index] + line.rights[index] * (isRight ? lateral : -lateral) +
+           glm::vec3(0.0f, GRID_LIFT, 0.0f);
+}
+
 std::string TrackFilePath(int trackNumber)
 {
     return engine::AssetFolder() + "/tracks/track" + std::to_string(trackNumber) + ".json";
 }
 
-std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)
+std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber, bool isDrawn)
 {
     auto prepared = std::make_shared<PreparedTrack>();
     prepared->trackNumber = trackNumber;
@@ -126,15 +133,24 @@ std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)
         [&] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, 0, half, bake(1)); });
     auto right = engine::RunAlongside(
         [&] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, half, half, bake(2)); });
+    // The dressing, for runs that draw, alongside too.
+    std::future<std::shared_ptr<TrackDressing>> dressing;
+    if (isDrawn) {
+        dressing =
+            engine::RunAlongside([&prepared] { return MakeTrackDressing(prepared->data, prepared->line); });
+    }
     prepared->groundCollision =
         std::make_shared<engine::CollisionMesh>(*meshes.ground, 0, meshes.ground->TriangleCount(), bake(3));
     prepared->roadCollision = Piece(road.get());
     prepared->leftBarrierCollision = Piece(left.get());
     prepared->rightBarrierCollision = Piece(right.get());
+    if (dressing.valid()) {
+        prepared->dressing = dressing.get();
+    }
     return prepared;
 }
 
-std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber)
+std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber, bool isDrawn)
 {
     std::string error;
     std::optional<TrackData> data = LoadTrackData(TrackFilePath(trackNumber), error);
@@ -144,7 +160,7 @@ std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber)
         failed->error = error;
         return failed;
     }
-    return PrepareTrackData(std::move(*data), trackNumber);
+    return PrepareTrackData(std::move(*data), trackNumber, isDrawn);
 }
 
 engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepared)
@@ -163,10 +179,7 @@ engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepa
     AddSurface(root, "Ground", prepared->meshes.ground, {prepared->groundCollision})
         .GetComponent<engine::MeshRenderer>()
         ->castsShadows = false;
-    AddSurface(root, "Markings", prepared->meshes.markings, {})
-        .GetComponent<engine::MeshRenderer>()
-        ->castsShadows = false;
-    AddSurface(root, "Scenery", prepared->meshes.scenery, {});
+    root.AddComponent<TrackDresser>().track = prepared;
     BuildWaypoints(*prepared);
     BuildGrid(*prepared);
     BuildAiPath(*prepared);

@@ -233,6 +233,9 @@ TrackData Read(const json& root)
     ReadColours(root, data);
     ReadPoints(root, data);
     CheckShape(data);
+    if (root.contains("look")) {
+        ReadTrackLook(root.at("look"), data.look);
+    }
     return data;
 }
 

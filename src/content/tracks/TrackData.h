@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/tracks/TrackLook.h"
+
 #include <glm/glm.hpp>
 
 #include <cstddef>
@@ -20,6 +22,7 @@ namespace content {
 //   "colours"        {"road", "barrier", "ground", "line"}: [r, g, b] each 0..1
 //   "points"         the closed centre line in driving order: [x, z, elevation] per control point,
 //                    metres; the first point is on the start/finish line.
+//   "look"           palette, light and scenery, drawn only (see TrackLook.h)
 // The file is checked whole before anything is built from it, so that no file can make the builder
 // and physics run out of memory or meet numbers they cannot handle: the limits below bound the
 // points, and the line must close a loop that encloses at least as much ground as its road covers
@@ -49,6 +52,7 @@ struct TrackData
     glm::vec3 groundColour{0.3f, 0.5f, 0.3f};
     glm::vec3 lineColour{0.95f};
     std::vector<glm::vec3> points; // world positions (x, elevation, z)
+    TrackLook look;
 };
 
 // Reads a track from JSON text; on bad input returns nothing and puts one line naming the field into

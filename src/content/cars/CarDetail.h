@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/physics/MeshData.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace engine {
+class Camera;
+}
+
+namespace content {
+
+// On a car's root, in runs that draw: far from the camera its chassis draws a plainer body with the
+// wheels built in (a third of the triangles), near it the full body with its own turning wheels.
+class CarDetail : public engine::ComponentOf<CarDetail>
+{
+public:
+    std::shared_ptr<const engine::MeshData> nearBody;
+    std::shared_ptr<const engine::MeshData> farBody;
+    float farDistance = 45.0f; // m from the camera where the plain body takes over
+
+    CarDetail() = default;
+    // A copy starts near, like the template.
+    CarDetail(const CarDetail& other)
+        : ComponentOf(other), nearBody(other.nearBody), farBody(other.farBody), farDistance(other.farDistance)
+    {
+    }
+
+    void LateUpdate() override;
+    bool IsFar() const { return isFar; }
+    void SetFar(bool far);
+
+private:
+    engine::Weak<engine::Camera> camera;
+    bool isFar = false;
+};
+
+} // namespace content
