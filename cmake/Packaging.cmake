@@ -1,9 +1,10 @@
 # A Debian package of the installed game (scripts/package.sh). The libraries it needs are found by
 # dpkg-shlibdeps from what the program links; data the program reads from other packages at run time
 # is listed here.
-# What the game loads at run time that no linked library names: the text font, and the GL and EGL
-# dispatch libraries libepoxy opens when the window starts.
-set(GRIDLIGHT_DEB_DATA_PACKAGES fonts-wqy-microhei libgl1 libegl1)
+# What the game loads at run time that no linked library names: the text font, SDL (opened when a window
+# or a sound device is first needed, so headless runs start without it), and the GL and EGL dispatch
+# libraries libepoxy opens when the window starts.
+set(GRIDLIGHT_DEB_DATA_PACKAGES fonts-wqy-microhei libsdl2-2.0-0 libgl1 libegl1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME gridlight)

@@ -8,8 +8,9 @@ build_dir=${BUILD_DIR:-build}
 sanitize=${SANITIZE:-0}
 flags=(-DCMAKE_BUILD_TYPE=Release -DGRIDLIGHT_SANITIZE=OFF -DGRIDLIGHT_SANITIZE_THREAD=OFF)
 if [ "$sanitize" = 1 ]; then
-    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLIGHT_SANITIZE=ON -DGRIDLIGHT_SANITIZE_THREAD=OFF
-           -DGRIDLIGHT_BENCH=OFF)
+    # Line tables are all a sanitizer's report needs; full debug info took a third of the build.
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DGRIDLIGHT_SANITIZE=ON
+           -DGRIDLIGHT_SANITIZE_THREAD=OFF -DGRIDLIGHT_BENCH=OFF)
 elif [ "$sanitize" = thread ]; then
     # The JVM of the JNI tests is not built for ThreadSanitizer and would only add noise.
     flags=(-DCMAKE_BUILD_TYPE=Debug -DGRIDLIGHT_SANITIZE=OFF -DGRIDLIGHT_SANITIZE_THREAD=ON

@@ -17,9 +17,10 @@ game="$work/root/usr/games/gridlight"
 fail() { echo "check-package.sh: $*" >&2; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libbullet libsqlite3 libstdc++6; do
+for library in libbullet libsqlite3 libstdc++6 libsdl2; do
     [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
+[ -f "$work/root/usr/share/games/gridlight/baked/track0.collision" ] || fail "no collision bakes in the package"
 if grep -aqF "$source_dir" "$game"; then
     fail "the program names the source tree $source_dir"
 fi
@@ -31,6 +32,9 @@ env -i HOME="$work/home" PATH=/usr/bin:/bin "$game" --headless --race 0 --autopi
 
 grep -q '"result": "\(won\|lost\)"' report.json || fail "the race did not end: $(cat report.json)"
 [ -f "$work/home/.local/share/gridlight/settings.db" ] || fail "no profile in the user's data folder"
+if grep -q "collision bake is refused" game.log; then
+    fail "the unpacked game refused its collision bakes: $(grep 'collision bake' game.log)"
+fi
 if grep -q "Cannot read track file" game.log; then
     fail "the unpacked game did not find its tracks: $(grep 'track file' game.log)"
 fi

@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiSystem.h"
@@ -8,6 +9,7 @@
 #include "engine/vehicle/PassingRule.h"
 #include "engine/vehicle/SpeedPlan.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleTuning.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
@@ -54,18 +56,31 @@ bool Autopilot::FindRace()
     if (!path) {
         engine::GameObject* object = engine::GameObject::Find(engine::AiPath::OBJECT_NAME);
         path = object ? object->GetComponent<engine::AiPath>() : nullptr;
-        if (path) {
-            BuildSpeedPlan();
-        }
     }
-    return race && race->IsRaceSetUp() && path && path->Count() > 2 && race->myCarController;
+    if (!race || !race->IsRaceSetUp() || !path || path->Count() <= 2 || !race->myCarController) {
+        return false;
+    }
+    if (plannedSpeed.empty()) {
+        BuildSpeedPlan();
+    }
+    return true;
+}
+
+// What the car's brakes shed, as a driver who has driven it knows, drag helping.
+float Autopilot::Braking() const
+{
+    const engine::VehicleController& car = *race->myCarController;
+    const auto* body = car.GetComponent<engine::Rigidbody>();
+    const float mass = body ? body->mass : engine::vehicle_tuning::CAR_MASS;
+    const float brakes = car.brakeTorque * engine::vehicle_tuning::BRAKE_FORCE_PER_TORQUE / mass;
+    return BRAKING_SHARE * std::min(brakes, engine::vehicle_tuning::BRAKE_GRIP * engine::GRAVITY) + DRAG_HELP;
 }
 
 // The fastest speed at each point of the line that the car can hold through the corner there and
 // still slow down for every corner after it.
 void Autopilot::BuildSpeedPlan()
 {
-    plannedSpeed = engine::PlanSpeeds(*path, {LATERAL_GRIP, 1.0f, MAX_PLANNED_SPEED, BRAKING});
+    plannedSpeed = engine::PlanSpeeds(*path, {LATERAL_GRIP, 1.0f, MAX_PLANNED_SPEED, Braking()});
 }
 
 void Autopilot::Update()

@@ -49,7 +49,8 @@ public:
     static constexpr const char* GAUGE_PATH = "RaceUI/IngamePanel/Image_NOS"; // the nitro gauge it watches
 
     static constexpr float LATERAL_GRIP = 20.0f; // m/s² it expects the car to hold in a corner
-    static constexpr float BRAKING = 8.0f;       // m/s² it expects to shed on the brakes, drag helping
+    static constexpr float BRAKING_SHARE = 0.8f; // of what the car's brakes can do, it counts on this share
+    static constexpr float DRAG_HELP = 1.0f;     // m/s² it counts on drag and rolling to shed besides
     static constexpr float STUCK_SPEED = 1.5f;   // m/s; slower than this for STUCK_SECONDS is stuck
     static constexpr float STUCK_SECONDS = 1.5f;
     static constexpr float REVERSE_SECONDS = 1.5f; // it backs off this long when stuck
@@ -80,6 +81,7 @@ private:
 
     bool FindRace();
     void BuildSpeedPlan();
+    float Braking() const;
     Wish Decide(const glm::vec3& position, const glm::vec3& forward, float speed);
     void WatchForStuck(float speed, bool isReleased, Wish& wish);
     int SteerToward(const glm::vec3& position, const glm::vec3& forward, float speed);

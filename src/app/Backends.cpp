@@ -3,6 +3,7 @@
 #include "app/FrameClock.h"
 #include "app/GlWindow.h"
 #include "app/Options.h"
+#include "app/OverlaySetup.h"
 #include "app/RaceRun.h"
 #include "app/Screenshots.h"
 #include "app/Script.h"
@@ -132,6 +133,7 @@ nlohmann::json RunOffscreen(GameRun& run, GlWindow& surface, int& outStatus)
         outStatus = 1;
         return nullptr;
     }
+    AddDevOverlay(run, surface); // only when --overlay asks: nothing else takes the surface's events
     // The same frames as headless, each drawn and finished before the next.
     run.engine.scenes.isBackgroundLoadAwaited = true;
     FrameTimes times;

@@ -10,6 +10,11 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+struct SdlLibrary;
+} // namespace engine
 
 namespace app {
 
@@ -52,6 +57,8 @@ public:
     // whether it is fullscreen.
     engine::WindowPlacement Placement() const;
     unsigned WindowId() const;
+    // The next waiting event of SDL's queue (the window's, the keyboard's, ...); false when none waits.
+    bool PollEvent(SDL_Event& outEvent) const;
     // For code that drives SDL or GL itself beside the renderer (the developer overlay).
     SDL_Window* Handle() const { return window; }
     void* Context() const { return context; }
@@ -59,8 +66,9 @@ public:
     const std::string& Description() const { return description; }
 
 private:
-    GlWindow() = default;
+    explicit GlWindow(const engine::SdlLibrary& sdl) : sdl(sdl) {}
 
+    const engine::SdlLibrary& sdl;
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool isEs = false;

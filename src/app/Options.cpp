@@ -62,7 +62,8 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
             "WxH"));
     cli.add_option("--store", options.storePath, "settings database (default: the user's data folder)");
     cli.add_option("--seed", options.seed, "seed the shared random generator");
-    cli.add_option("--max-seconds", options.maxSeconds, "stop after T seconds of frame time, which a pause does not stop")
+    cli.add_option("--max-seconds", options.maxSeconds,
+                   "stop after T seconds of frame time, which a pause does not stop")
         ->check(ZERO_OR_MORE);
     cli.add_option("--report", options.reportPath, "write a JSON summary at exit to PATH, or - for stdout");
     cli.add_option("--log", options.logPath, "write the debug log to a file");
@@ -75,6 +76,16 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
     cli.add_option("--until", options.until, "stop when the race's end panel opens, or when the game quits")
         ->check(CLI::IsMember({"finish", "quit"}));
     cli.add_option("--script", options.scriptPath, "drive the game with the timed input steps in PATH");
+    std::string overlayText;
+    cli.add_option("--overlay", overlayText,
+                   "open the developer overlay (F3) with WHAT: panel, triggers, path, grid, wheels or all, "
+                   "comma-separated")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                std::string error;
+                return OverlaySwitches::Parse(text, error) ? std::string() : error;
+            },
+            "WHAT"));
     cli.add_flag("--dump-store", options.dumpStore, "print every key of the store as JSON and exit");
     try {
         cli.parse(argc, argv);
@@ -84,6 +95,13 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
         }
         if (options.headless && !options.screenshotPath.empty()) {
             throw CLI::ValidationError("--screenshot", "needs a drawn run: --offscreen or the window");
+        }
+        if (!overlayText.empty()) {
+            std::string error;
+            options.overlay = OverlaySwitches::Parse(overlayText, error);
+        }
+        if (options.headless && options.overlay) {
+            throw CLI::ValidationError("--overlay", "needs a drawn run: --offscreen or the window");
         }
     } catch (const CLI::CallForHelp& e) {
         outExit = cli.exit(e);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/OverlaySwitches.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -22,10 +24,11 @@ struct Options
     std::string reportPath; // "-" for standard output
     std::string logPath;
     bool dumpStore = false;
-    std::optional<int> raceLevel; // --race: skip the menus and race this level index
-    bool autopilot = false;       // a bot drives the player's car in every race scene
-    std::string until;            // "finish", "quit", or empty: stop only at the game's quit
-    std::string scriptPath;       // --script: timed input steps (see Script.h), empty for none
+    std::optional<int> raceLevel;           // --race: skip the menus and race this level index
+    bool autopilot = false;                 // a bot drives the player's car in every race scene
+    std::string until;                      // "finish", "quit", or empty: stop only at the game's quit
+    std::string scriptPath;                 // --script: timed input steps (see Script.h), empty for none
+    std::optional<OverlaySwitches> overlay; // --overlay: the developer overlay open from the first frame
 };
 
 // Parses argv. On --help or --version it prints and sets outExit to 0; on a bad flag or value it

@@ -14,6 +14,18 @@ namespace app {
 
 namespace {
 
+// Signed angle from the heading a to the heading b about the vertical, right positive; none while
+// either points straight up or down.
+float HeadingChange(const glm::vec3& a, const glm::vec3& b)
+{
+    const glm::vec2 fa(a.x, a.z);
+    const glm::vec2 fb(b.x, b.z);
+    if (glm::dot(fa, fa) < 1e-6f || glm::dot(fb, fb) < 1e-6f) {
+        return 0.0f;
+    }
+    return std::atan2(fa.y * fb.x - fa.x * fb.y, glm::dot(fa, fb));
+}
+
 int Coins()
 {
     return GAME::instance ? GAME::instance->user.coins : 0;
@@ -73,7 +85,7 @@ void RaceWatch::Update()
     DriveOdometer();
 }
 
-// Movement from frame to frame; the jump of a reset is no driving.
+// Movement and turning from frame to frame; the jump of a reset is neither driving nor turning.
 void RaceWatch::DriveOdometer()
 {
     constexpr float MAX_STEP = 10.0f; // m in one frame, far above any car's speed
@@ -83,11 +95,16 @@ void RaceWatch::DriveOdometer()
         return;
     }
     const glm::vec3 position = car->transform().Position();
+    const glm::vec3 forward = car->transform().Forward();
     if (lastPosition) {
         const float step = glm::distance(position, *lastPosition);
-        odometer += step < MAX_STEP ? step : 0.0f;
+        if (step < MAX_STEP) {
+            odometer += step;
+            turnRad += HeadingChange(lastForward, forward);
+        }
     }
     lastPosition = position;
+    lastForward = forward;
 }
 
 void RaceWatch::OnDestroy()
@@ -137,6 +154,7 @@ void RaceWatch::Summarize() const
     fields["coinsBefore"] = coinsBefore;
     fields["coinsAfter"] = Coins();
     fields["playerDistance"] = std::round(double(odometer) * 10.0) / 10.0;
+    fields["playerTurnDeg"] = std::round(double(glm::degrees(turnRad)));
 }
 
 nlohmann::json RaceFields(const RaceSummary& summary)

@@ -54,7 +54,9 @@ private:
 
     mutable engine::Weak<RaceManager> manager; // found on first use
     float odometer = 0.0f;                     // m the player's car has driven
+    float turnRad = 0.0f;                      // its heading's changes summed, right positive
     std::optional<glm::vec3> lastPosition;     // of the player's car, the frame before
+    glm::vec3 lastForward{0.0f};
     int coinsBefore = 0;
     bool isStartChecked = false;
     bool hasFailedToStart = false;

@@ -47,6 +47,12 @@ std::optional<engine::Key> KeyByName(const std::string& name)
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
         return static_cast<engine::Key>(static_cast<int>(engine::Key::NUM0) + (name[0] - '0'));
     }
+    int number = 0;
+    const char* end = name.data() + name.size();
+    if (name.size() >= 2 && name[0] == 'F' && name[1] != '0' &&
+        std::from_chars(name.data() + 1, end, number).ptr == end && number >= 1 && number <= 12) {
+        return static_cast<engine::Key>(static_cast<int>(engine::Key::F1) + number - 1);
+    }
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Backends.h"
 #include "app/GlWindow.h"
 #include "app/Options.h"
+#include "app/OverlaySetup.h"
 #include "app/Screenshots.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -22,6 +23,8 @@ class WindowEvents
 {
 public:
     WindowEvents(GameRun& run, GlWindow& window) : run(run), window(window) {}
+
+    WindowEventTaker overlay; // the developer overlay's first look at each event, if there is one
 
     // Every SDL event of the window loop comes through here, in order.
     void Handle(const SDL_Event& event)
@@ -47,6 +50,9 @@ public:
             break;
         default:
             break;
+        }
+        if (overlay && overlay(event)) {
+            return;
         }
         run.engine.input.HandleSdlEvent(event);
     }
@@ -79,6 +85,7 @@ WindowLoop::WindowLoop(GameRun& run, GlWindow& window)
 {
     if (renderer) {
         engine::Debug::Log("Window: " + window.Placement().Text());
+        events->overlay = AddDevOverlay(run, window);
         // Only the window is heard: headless and offscreen runs stay silent and device-free.
         run.engine.AddSystem(std::make_unique<engine::AudioDevice>(run.engine.audio));
     }
@@ -93,7 +100,7 @@ bool WindowLoop::Frame()
     }
     const auto start = std::chrono::steady_clock::now();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (window.PollEvent(event)) {
         events->Handle(event);
     }
     run.BeforeFrame();

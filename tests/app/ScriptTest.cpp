@@ -36,6 +36,7 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhatIsWrong)
         {"@1 release 1 2", "s.txt:1: release takes at most a pointer number", "release of two"},
         {"@1 quit now", "s.txt:1: quit takes no argument", "quit with an argument"},
         {"@1 key k", "s.txt:1: key knows no key 'k'", "key names are upper case"},
+        {"@1 key F13", "s.txt:1: key knows no key 'F13'", "function keys go up to F12"},
         {"@1 wait-for A soon", "s.txt:1: wait-for has a bad timeout 'soon'", "bad timeout"},
         {"@1 wait-scene", "s.txt:1: wait-scene needs a name and at most a timeout in seconds", "no scene"},
     };

@@ -104,17 +104,25 @@ TEST_F(DrawnScene, EveryTrackShowsSkyRoadAndThePlayersCar)
         const GameObject& car = *Manager()->playerCarObject.Get();
         const glm::vec3 at = car.transform().Position();
         const glm::vec3 ahead = car.transform().Forward();
-        const engine::CameraView& view = renderer->LastSnapshot().camera;
         const engine::EnvironmentView& air = renderer->LastSnapshot().environment;
 
-        glm::vec3 level = view.forward;
-        level.y = 0.0f;
-        const glm::vec2 sky = Project(view.position + glm::normalize(level) * 800.0f + glm::vec3(0, 450, 0));
-        const glm::vec3 skyPixel = Pixel(frame, sky);
-        const float skyness =
-            std::min(Difference(skyPixel, air.skyColor), Difference(skyPixel, air.horizonColor));
-        EXPECT_LT(std::min(skyness, Difference(skyPixel, (air.skyColor + air.horizonColor) * 0.5f)), 0.2f)
-            << "sky above the horizon";
+        // Sky shows in most columns of the frame's top third: a gantry, a stand, a tree or a peak may
+        // stand in front of some of it.
+        const auto isSky = [&](const glm::vec3& pixel) {
+            const float skyness =
+                std::min({Difference(pixel, air.skyColor), Difference(pixel, air.horizonColor),
+                          Difference(pixel, (air.skyColor + air.horizonColor) * 0.5f)});
+            return skyness < 0.2f;
+        };
+        int skyColumns = 0, columns = 0;
+        for (float x = 0.05f; x < 0.96f; x += 0.05f, ++columns) {
+            bool hasSky = false;
+            for (float y = 0.02f; y < 0.3f && !hasSky; y += 0.03f) {
+                hasSky = isSky(Pixel(frame, {frame.width * x, frame.height * y}));
+            }
+            skyColumns += hasSky ? 1 : 0;
+        }
+        EXPECT_GE(skyColumns * 5, columns * 3) << "sky above the horizon";
 
         // The middle of the body's back, which the chase camera looks at.
         const engine::BoxCollider& hull = *car.GetComponent<engine::BoxCollider>();

@@ -1,4 +1,5 @@
 #include "app/RaceWatch.h"
+#include "content/cars/CarDetail.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/VehicleSound.h"
 #include "engine/core/Engine.h"
@@ -133,6 +134,11 @@ TEST_F(ComponentCopy, GameComponentsKeepEverySetting)
     ExpectCopyKeepsSettings<UI_AvatarSelection>([&](UI_AvatarSelectionSettings& s) {
         s.itemAvatar = &elsewhere;
         s.imageAvatarLocked = std::make_shared<engine::Picture>();
+    });
+    SCOPED_TRACE("CarDetail");
+    ExpectCopyKeepsSettings<content::CarDetail>([](content::CarDetailSettings& s) {
+        s.farBody = std::make_shared<engine::MeshData>();
+        s.farDistance = 60.0f;
     });
     SCOPED_TRACE("RaceWatch");
     ExpectCopyKeepsSettings<app::RaceWatch>(

@@ -159,6 +159,43 @@ TEST(RaceScenario, SameSeedGivesTheSameRace)
     EXPECT_EQ(a.report, b.report);
 }
 
+// Two thumbs on the HUD: the throttle held from the start, the steering thumb on a button and off
+// again while the car still crawls, then held on the right steering button for a while.
+TEST(RaceScenario, ReportTellsHowFarThePlayersCarDroveAndHowItTurned)
+{
+    struct Case
+    {
+        const char* steps;
+        double minDistance;
+        double minTurnDeg;
+        double maxTurnDeg;
+        const char* why;
+    };
+    const std::string start = "@0 wait-for RaceUI/IngamePanel/Button_Throttle 10\n"
+                              "+0.5 hold RaceUI/IngamePanel/Button_Throttle\n";
+    const Case cases[] = {
+        {"@10 quit\n", 50.0, -5.0, 5.0, "the throttle alone: straight ahead"},
+        {"@2.5 hold RaceUI/IngamePanel/Button_Right 2\n@4.5 release 2\n"
+         "@6 hold RaceUI/IngamePanel/Button_Right 2\n@7.5 release 2\n@10 quit\n",
+         10.0, 45.0, 180.0, "steering right turns right, and the throttle stays down meanwhile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder folder;
+        TempFolder::Write(folder / "script.txt", start + c.steps);
+        const std::string command = "'" GRIDLIGHT_BINARY "' --headless --race 0 --seed 1 --store '" +
+                                    (folder / "s.db") + "' --script '" + (folder / "script.txt") +
+                                    "' --report '" + (folder / "report.json") + "' 2>/dev/null";
+        const int raw = std::system(command.c_str());
+        ASSERT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
+        const nlohmann::json report = nlohmann::json::parse(TempFolder::Read(folder / "report.json"));
+        EXPECT_EQ(report["script"]["error"], "");
+        EXPECT_GT(report["playerDistance"].get<double>(), c.minDistance) << report.dump();
+        EXPECT_GE(report["playerTurnDeg"].get<double>(), c.minTurnDeg) << report.dump();
+        EXPECT_LE(report["playerTurnDeg"].get<double>(), c.maxTurnDeg) << report.dump();
+    }
+}
+
 TEST(RaceScenario, LevelOffTheLadderIsAClearErrorAndStatusTwo)
 {
     TempFolder folder;

@@ -95,6 +95,74 @@ async function waitForProfileSaves(page, count) {
     }, {timeout: 30000, polling: 100}, count);
 }
 
+// The game's log lines so far; the page's run must write its log to LOG_PATH.
+const LOG_PATH = '/run/log.txt';
+async function readLog(page) {
+    const text = await page.evaluate((path) => {
+        try {
+            return FS.readFile(path, {encoding: 'utf8'});
+        } catch (e) {
+            return '';
+        }
+    }, LOG_PATH);
+    return text.split('\n').filter((line) => line !== '');
+}
+
+// Waits until the log holds the line (without its "[info] " mark); false when it does not in time.
+async function waitForLog(page, line, timeoutMs) {
+    const until = Date.now() + timeoutMs;
+    for (;;) {
+        if ((await readLog(page)).includes(`[info] ${line}`)) {
+            return true;
+        }
+        if (Date.now() > until) {
+            return false;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+}
+
+// Waits until the game's clock of a drawn run has reached the seconds given.
+async function waitForGameSeconds(page, seconds) {
+    await page.waitForFunction((s) => window.Module && window.Module.gameSeconds >= s,
+                               {timeout: 120000, polling: 20}, seconds);
+}
+
+// From here on, counts the sound buffers the game fills for the page's Web Audio output, and those with
+// anything to hear in them. SDL's audio fills each buffer in its script processor's handler: the count
+// runs after it, on what goes to the speakers.
+async function listenToSound(page) {
+    await page.waitForFunction(() => {
+        const audio = window.Module && window.Module.SDL2 && window.Module.SDL2.audio;
+        return audio && audio.scriptProcessorNode && audio.scriptProcessorNode.onaudioprocess;
+    }, {timeout: 30000, polling: 100});
+    await page.evaluate(() => {
+        const node = window.Module.SDL2.audio.scriptProcessorNode;
+        const fill = node.onaudioprocess;
+        window.soundHeard = {buffers: 0, loud: 0};
+        node.onaudioprocess = (event) => {
+            fill(event);
+            let peak = 0;
+            for (let c = 0; c < event.outputBuffer.numberOfChannels; ++c) {
+                for (const sample of event.outputBuffer.getChannelData(c)) {
+                    peak = Math.max(peak, Math.abs(sample));
+                }
+            }
+            window.soundHeard.buffers += 1;
+            window.soundHeard.loud += peak > 1e-4 ? 1 : 0;
+        };
+    });
+}
+
+// The buffers counted since the last call: {buffers, loud}.
+async function takeSound(page) {
+    return page.evaluate(() => {
+        const heard = window.soundHeard;
+        window.soundHeard = {buffers: 0, loud: 0};
+        return heard;
+    });
+}
+
 // The native program's report for the same command line.
 function nativeReport(flags) {
     const args = ['--store', ':memory:', '--report', '-'];
@@ -152,4 +220,4 @@ function decodePng(buffer) {
 }
 
 module.exports = {decodePng, site, nativeProgram, serveSite, launchBrowser, pageUrl, runToEnd, waitForProfileSaves,
-                  nativeReport};
+                  nativeReport, LOG_PATH, readLog, waitForLog, waitForGameSeconds, listenToSound, takeSound};

@@ -76,13 +76,17 @@ void WindowFrame(void* argument)
 {
     auto* run = static_cast<WebRun*>(argument);
     const bool isRunning = run->window->Frame();
-    // For whoever watches the page: frames shown, and when the first one was.
-    EM_ASM({
-        Module.framesShown = (Module.framesShown || 0) + 1;
-        if (Module.framesShown == 1) {
-            Module.firstFrameMs = performance.now();
-        }
-    });
+    // For whoever watches the page: frames shown, when the first one was, and the game's seconds
+    // (its unpaused clock, which runs slower than the wall's when frames come late).
+    EM_ASM(
+        {
+            Module.framesShown = (Module.framesShown || 0) + 1;
+            if (Module.framesShown == 1) {
+                Module.firstFrameMs = performance.now();
+            }
+            Module.gameSeconds = $0;
+        },
+        run->session->Run().engine.time.UnscaledTime());
     if (!isRunning) {
         End(run);
     }

@@ -1,4 +1,5 @@
 #include "content/Scenes.h"
+#include "content/menu/GarageStage.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/UiBuild.h"
 
@@ -19,9 +20,11 @@ GI_Garage& BuildGarage()
     engine::GameObject& root = engine::GameObject::Create("Garage");
     GI_Garage& garage = root.AddComponent<GI_Garage>();
     garage.carsParent = &engine::GameObject::Create("CarsParent", &root.transform());
+    BuildGarageStage(root);
 
     engine::GameObject& unused = engine::GameObject::Create("UnusedCamera", &root.transform());
-    unused.transform().localPosition = {0.0f, 1.2f, -6.0f};
+    unused.transform().localPosition = {0.0f, 2.7f, -8.2f};
+    unused.transform().LookAt({0.0f, 0.75f, 0.0f});
     unused.AddComponent<engine::Camera>().depth = -1; // under the garage's own views
     garage.unusedCamera = &unused;
 
@@ -29,14 +32,16 @@ GI_Garage& BuildGarage()
     engine::GameObject& moving = engine::GameObject::Create("CameraMoving3D", &root.transform());
     moving.AddComponent<Rotate>();
     engine::GameObject& arm = engine::GameObject::Create("Camera", &moving.transform());
-    arm.transform().localPosition = {0.0f, 1.6f, -6.5f};
-    arm.transform().LookAt({0.0f, 0.6f, 0.0f});
+    // Far enough that the whole car shows between the menu's bars, a little from above.
+    arm.transform().localPosition = {0.0f, 2.7f, -8.2f};
+    arm.transform().LookAt({0.0f, 0.75f, 0.0f});
     arm.AddComponent<engine::Camera>().fieldOfViewDeg = 40.0f;
     garage.cameraMoving3D = &moving;
 
     engine::GameObject& still = engine::GameObject::Create("CameraStill3D", &root.transform());
-    still.transform().localPosition = {3.5f, 1.4f, -5.0f};
-    still.transform().LookAt({0.0f, 0.6f, 0.0f});
+    // A three-quarter view of the front, the car a little right of the stat bars.
+    still.transform().localPosition = {4.6f, 2.4f, 6.4f};
+    still.transform().LookAt({-1.0f, 0.6f, 0.0f});
     still.AddComponent<engine::Camera>().fieldOfViewDeg = 40.0f;
     still.SetActive(false);
     garage.cameraStill3D = &still;

@@ -17,7 +17,7 @@ namespace {
 void BuildRaceScene(int trackNumber, const std::shared_ptr<void>& prepared)
 {
     auto track = std::static_pointer_cast<const PreparedTrack>(prepared);
-    BuildTrack(track ? track : PrepareTrack(trackNumber));
+    BuildTrack(track ? track : PrepareTrack(trackNumber, engine::Engine::Current().IsDrawn()));
     engine::GameObject::Create("RaceLoader").AddComponent<RaceLoader>();
 }
 
@@ -29,8 +29,9 @@ void RegisterRaceScenes(engine::Engine& engine)
         engine.scenes.Register(
             RaceScene::Name(track),
             [track](const std::shared_ptr<void>& prepared) { BuildRaceScene(track, prepared); },
-            [track](std::atomic<float>& progress) -> std::shared_ptr<void> {
-                std::shared_ptr<void> prepared = PrepareTrack(track);
+            [track, &engine](std::atomic<float>& progress) -> std::shared_ptr<void> {
+                // The dressing too when the run draws: made here, off the main thread.
+                std::shared_ptr<void> prepared = PrepareTrack(track, engine.IsDrawn());
                 progress = 1.0f;
                 return prepared;
             });

@@ -1,5 +1,8 @@
 #include "content/tracks/TrackBuilder.h"
 
+#include "content/tracks/TrackBake.h"
+#include "content/tracks/TrackDresser.h"
+
 #include "engine/core/Alongside.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -70,19 +73,12 @@ void BuildWaypoints(const PreparedTrack& track)
 void BuildGrid(const PreparedTrack& track)
 {
     engine::GameObject& grid = engine::GameObject::Create(RaceObjects::START_POSITIONS);
-    const CentreLine& line = track.line;
-    const float lateral = track.data.roadWidth * 0.22f;
     for (int slot = 0; slot < GRID_SLOTS; ++slot) {
-        const int row = slot / 2;
-        const bool isRight = slot % 2 == 1;
-        const float behind =
-            GRID_FIRST_ROW + GRID_ROW_SPACING * static_cast<float>(row) + (isRight ? GRID_STAGGER : 0.0f);
-        const int index = line.Wrap(-static_cast<int>(std::lround(behind / line.spacing)));
-        const glm::vec3 place = line.positions[index] + line.rights[index] * (isRight ? lateral : -lateral) +
-                                glm::vec3(0.0f, GRID_LIFT, 0.0f);
+        glm::vec3 direction;
+        const glm::vec3 place = GridSlotPosition(track.data, track.line, slot, direction);
         engine::GameObject& slotObject =
             engine::GameObject::Create("Start " + std::to_string(slot), &grid.transform());
-        slotObject.transform().SetPositionAndRotation(place, Facing(line.directions[index]));
+        slotObject.transform().SetPositionAndRotation(place, Facing(direction));
     }
 }
 
@@ -92,40 +88,70 @@ void BuildAiPath(const PreparedTrack& track)
     auto& path = object.AddComponent<engine::AiPath>();
     path.points = track.line.positions;
     path.halfWidths.assign(track.line.positions.size(), track.data.roadWidth * 0.5f);
+    path.pace = track.data.aiPace;
 }
 
 } // namespace
+
+glm::vec3 GridSlotPosition(const TrackData& data, const CentreLine& line, int slot, glm::vec3& outDirection)
+{
+    const float lateral = data.roadWidth * 0.22f;
+    const int row = slot / 2;
+    const bool isRight = slot % 2 == 1;
+    const float behind =
+        GRID_FIRST_ROW + GRID_ROW_SPACING * static_cast<float>(row) + (isRight ? GRID_STAGGER : 0.0f);
+    const int index = line.Wrap(-static_cast<int>(std::lround(behind / line.spacing)));
+    outDirection = line.directions[index];
+    return line.positions[index] + line.rights[index] * (isRight ? lateral : -lateral) +
+           glm::vec3(0.0f, GRID_LIFT, 0.0f);
+}
 
 std::string TrackFilePath(int trackNumber)
 {
     return engine::AssetFolder() + "/tracks/track" + std::to_string(trackNumber) + ".json";
 }
 
-std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber)
+std::shared_ptr<PreparedTrack> PrepareTrackData(TrackData data, int trackNumber, bool isDrawn)
 {
     auto prepared = std::make_shared<PreparedTrack>();
     prepared->trackNumber = trackNumber;
     prepared->data = std::move(data);
     prepared->line = CentreLine::Through(prepared->data.points, SAMPLE_SPACING);
     prepared->meshes = MakeTrackMeshes(prepared->data, prepared->line);
-    // The collision shapes (trees, internal edges, grids) are most of a track's making: side by side.
+    // The collision shapes (trees, internal edges, grids) are most of a track's making: from the build's
+    // bake where it has one for these triangles, else made side by side.
+    const std::vector<engine::CollisionBake> bakes =
+        trackNumber >= 0 ? ReadTrackBake(trackNumber) : std::vector<engine::CollisionBake>();
+    const auto bake = [&bakes](std::size_t piece) { return piece < bakes.size() ? &bakes[piece] : nullptr; };
     const TrackMeshes& meshes = prepared->meshes;
     const std::size_t half = meshes.barriers->TriangleCount() / 2;
     using Piece = std::shared_ptr<engine::CollisionMesh>;
-    auto road =
-        engine::RunAlongside([&meshes] { return std::make_shared<engine::CollisionMesh>(*meshes.road); });
+    auto road = engine::RunAlongside([&] {
+        return std::make_shared<engine::CollisionMesh>(*meshes.road, 0, meshes.road->TriangleCount(),
+                                                       bake(0));
+    });
     auto left = engine::RunAlongside(
-        [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, 0, half); });
+        [&] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, 0, half, bake(1)); });
     auto right = engine::RunAlongside(
-        [&meshes, half] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, half, half); });
-    prepared->groundCollision = std::make_shared<engine::CollisionMesh>(*meshes.ground);
+        [&] { return std::make_shared<engine::CollisionMesh>(*meshes.barriers, half, half, bake(2)); });
+    // The dressing, for runs that draw, alongside too.
+    std::future<std::shared_ptr<TrackDressing>> dressing;
+    if (isDrawn) {
+        dressing =
+            engine::RunAlongside([&prepared] { return MakeTrackDressing(prepared->data, prepared->line); });
+    }
+    prepared->groundCollision =
+        std::make_shared<engine::CollisionMesh>(*meshes.ground, 0, meshes.ground->TriangleCount(), bake(3));
     prepared->roadCollision = Piece(road.get());
     prepared->leftBarrierCollision = Piece(left.get());
     prepared->rightBarrierCollision = Piece(right.get());
+    if (dressing.valid()) {
+        prepared->dressing = dressing.get();
+    }
     return prepared;
 }
 
-std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber)
+std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber, bool isDrawn)
 {
     std::string error;
     std::optional<TrackData> data = LoadTrackData(TrackFilePath(trackNumber), error);
@@ -135,7 +161,7 @@ std::shared_ptr<PreparedTrack> PrepareTrack(int trackNumber)
         failed->error = error;
         return failed;
     }
-    return PrepareTrackData(std::move(*data), trackNumber);
+    return PrepareTrackData(std::move(*data), trackNumber, isDrawn);
 }
 
 engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepared)
@@ -154,10 +180,7 @@ engine::GameObject* BuildTrack(const std::shared_ptr<const PreparedTrack>& prepa
     AddSurface(root, "Ground", prepared->meshes.ground, {prepared->groundCollision})
         .GetComponent<engine::MeshRenderer>()
         ->castsShadows = false;
-    AddSurface(root, "Markings", prepared->meshes.markings, {})
-        .GetComponent<engine::MeshRenderer>()
-        ->castsShadows = false;
-    AddSurface(root, "Scenery", prepared->meshes.scenery, {});
+    root.AddComponent<TrackDresser>().track = prepared;
     BuildWaypoints(*prepared);
     BuildGrid(*prepared);
     BuildAiPath(*prepared);

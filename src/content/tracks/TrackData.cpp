@@ -229,9 +229,13 @@ TrackData Read(const json& root)
     data.shoulder = Field(root, "shoulder", data.shoulder, 0.0, 6.0);
     data.barrierHeight = Field(root, "barrierHeight", data.barrierHeight, 0.5, 4.0);
     data.waypointCount = WaypointCount(root, data.waypointCount);
+    data.aiPace = Field(root, "aiPace", data.aiPace, 0.5, 2.0);
     ReadColours(root, data);
     ReadPoints(root, data);
     CheckShape(data);
+    if (root.contains("look")) {
+        ReadTrackLook(root.at("look"), data.look);
+    }
     return data;
 }
 

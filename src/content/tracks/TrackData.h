@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/tracks/TrackLook.h"
+
 #include <glm/glm.hpp>
 
 #include <cstddef>
@@ -15,9 +17,12 @@ namespace content {
 //   "shoulder"       m of flat verge between the kerb and the barrier on each side (0..6)
 //   "barrierHeight"  m above the road (0.5..4)
 //   "waypoints"      whole number of waypoint triggers along the lap (4..64, at most one per point)
+//   "aiPace"         optional, 0.5..2 (1 when left out): how much of their cornering grip the computer's
+//                    drivers take here, calibrated so that a driver meets the same margin on every track
 //   "colours"        {"road", "barrier", "ground", "line"}: [r, g, b] each 0..1
 //   "points"         the closed centre line in driving order: [x, z, elevation] per control point,
 //                    metres; the first point is on the start/finish line.
+//   "look"           palette, light and scenery, drawn only (see TrackLook.h)
 // The file is checked whole before anything is built from it, so that no file can make the builder
 // and physics run out of memory or meet numbers they cannot handle: the limits below bound the
 // points, and the line must close a loop that encloses at least as much ground as its road covers
@@ -41,11 +46,13 @@ struct TrackData
     float shoulder = 1.5f;
     float barrierHeight = 1.2f;
     int waypointCount = 16;
+    float aiPace = 1.0f;
     glm::vec3 roadColour{0.22f};
     glm::vec3 barrierColour{0.85f};
     glm::vec3 groundColour{0.3f, 0.5f, 0.3f};
     glm::vec3 lineColour{0.95f};
     std::vector<glm::vec3> points; // world positions (x, elevation, z)
+    TrackLook look;
 };
 
 // Reads a track from JSON text; on bad input returns nothing and puts one line naming the field into

@@ -1,7 +1,5 @@
 #include "content/tracks/TrackMeshes.h"
 
-#include "content/cars/MeshShapes.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -105,63 +103,6 @@ std::shared_ptr<engine::MeshData> GroundMesh(const TrackData& data, const Centre
     return mesh;
 }
 
-std::shared_ptr<engine::MeshData> MarkingsMesh(const TrackData& data, const CentreLine& line)
-{
-    auto mesh = std::make_shared<engine::MeshData>();
-    const float kerb = data.roadWidth * 0.5f;
-    const glm::vec3 lift(0.0f, 0.02f, 0.0f);
-    const glm::vec3 p = line.positions[0] + lift;
-    const glm::vec3 r = line.rights[0];
-    const glm::vec3 d = line.directions[0] * 0.6f;
-    AddQuad(*mesh, p - r * kerb - d, p + r * kerb - d, p + r * kerb + d, p - r * kerb + d,
-            Rgba(data.lineColour));
-    return mesh;
-}
-
-bool IsClearOfRoad(const CentreLine& line, const glm::vec3& place, float clearance)
-{
-    for (const glm::vec3& p : line.positions) {
-        const glm::vec2 d(place.x - p.x, place.z - p.z);
-        if (glm::dot(d, d) < clearance * clearance) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::shared_ptr<engine::MeshData> SceneryMesh(const TrackData& data, const CentreLine& line)
-{
-    auto mesh = std::make_shared<engine::MeshData>();
-    const float clearance = data.roadWidth * 0.5f + data.shoulder + 8.0f;
-    const float groundY = [&] {
-        float y = 1e9f;
-        for (const glm::vec3& p : line.positions) {
-            y = std::min(y, p.y);
-        }
-        return y - 0.3f;
-    }();
-    const int every = std::max(1, static_cast<int>(45.0f / line.spacing));
-    for (int i = 0, n = 0; i < line.Count(); i += every, ++n) {
-        const float side = (n % 2 == 0) ? 1.0f : -1.0f;
-        const float away = clearance + 6.0f + static_cast<float>((n * 7) % 5) * 6.0f;
-        glm::vec3 place = line.positions[i] + line.rights[i] * (side * away);
-        if (!IsClearOfRoad(line, place, clearance)) {
-            continue;
-        }
-        place.y = groundY;
-        const bool isTree = n % 3 != 0;
-        if (isTree) {
-            AddBox(*mesh, place + glm::vec3(0, 1.5f, 0), {0.5f, 3.0f, 0.5f}, {0.4f, 0.26f, 0.12f, 1});
-            AddBox(*mesh, place + glm::vec3(0, 4.5f, 0), {3.0f, 3.5f, 3.0f}, {0.15f, 0.4f, 0.15f, 1});
-        } else {
-            const float height = 6.0f + static_cast<float>((n * 13) % 4) * 3.0f;
-            AddBox(*mesh, place + glm::vec3(0, height * 0.5f, 0), {10.0f, height, 8.0f},
-                   {0.7f, 0.66f, 0.6f, 1});
-        }
-    }
-    return mesh;
-}
-
 } // namespace
 
 TrackMeshes MakeTrackMeshes(const TrackData& data, const CentreLine& line)
@@ -170,8 +111,6 @@ TrackMeshes MakeTrackMeshes(const TrackData& data, const CentreLine& line)
     meshes.road = RoadMesh(data, line);
     meshes.barriers = BarrierMesh(data, line);
     meshes.ground = GroundMesh(data, line);
-    meshes.markings = MarkingsMesh(data, line);
-    meshes.scenery = SceneryMesh(data, line);
     return meshes;
 }
 

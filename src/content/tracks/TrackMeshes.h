@@ -8,15 +8,13 @@
 
 namespace content {
 
-// The generated geometry of one track, in world space.
+// The driven geometry of one track, in world space (its drawn dress is TrackDressing).
 struct TrackMeshes
 {
     std::shared_ptr<engine::MeshData> road; // drivable: road and verges
     std::shared_ptr<engine::MeshData>
         barriers; // both sides, solid walls: the left's triangles, then the right's
-    std::shared_ptr<engine::MeshData> ground;   // a flat field under everything
-    std::shared_ptr<engine::MeshData> markings; // start/finish line, drawn only
-    std::shared_ptr<engine::MeshData> scenery;  // boxes beside the track, drawn only
+    std::shared_ptr<engine::MeshData> ground; // a flat field under everything
 };
 
 TrackMeshes MakeTrackMeshes(const TrackData& data, const CentreLine& line);

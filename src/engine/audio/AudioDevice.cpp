@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
-#include <SDL.h>
+#include "engine/platform/SdlLibrary.h"
 
 #include <fmt/format.h>
 
@@ -47,18 +47,18 @@ bool HasSoundCard()
 }
 
 // Empty names mean "as SDL_AUDIODRIVER says".
-std::vector<std::string> CandidateDrivers(const std::string& requested)
+std::vector<std::string> CandidateDrivers(const SdlLibrary& sdl, const std::string& requested)
 {
     if (!requested.empty()) {
         return {requested};
     }
-    if (const char* named = SDL_getenv("SDL_AUDIODRIVER"); named && *named) {
+    if (const char* named = sdl.getenv("SDL_AUDIODRIVER"); named && *named) {
         return {""};
     }
     std::vector<std::string> names;
     const bool hasCard = HasSoundCard();
-    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
-        const std::string name = SDL_GetAudioDriver(i);
+    for (int i = 0; i < sdl.GetNumAudioDrivers(); ++i) {
+        const std::string name = sdl.GetAudioDriver(i);
         if (!IsOnDemandOnly(name) && (hasCard || !NeedsSoundCard(name))) {
             names.push_back(name);
         }
@@ -75,7 +75,9 @@ AudioDevice::AudioDevice(AudioSystem& audio, AudioDeviceSettings settings)
     // after opening would only delay the first sound.
     audio.MakeClips();
     std::string problem = "no audio driver to try";
-    for (const std::string& driver : CandidateDrivers(settings.driver)) {
+    sdl = SdlLibrary::Load(problem);
+    for (const std::string& driver :
+         sdl ? CandidateDrivers(*sdl, settings.driver) : std::vector<std::string>()) {
         if (OpenWith(driver, settings.bufferFrames, problem)) {
             break;
         }
@@ -85,7 +87,7 @@ AudioDevice::AudioDevice(AudioSystem& audio, AudioDeviceSettings settings)
         return;
     }
     audio.SetBackend(std::make_unique<MixerBackend>(*mixer));
-    SDL_PauseAudioDevice(device, 0);
+    sdl->PauseAudioDevice(device, 0);
     Debug::Log(fmt::format("Sound: {} audio at {} Hz, {}-frame buffers", driverName, SAMPLE_RATE,
                            settings.bufferFrames));
 }
@@ -96,14 +98,14 @@ AudioDevice::~AudioDevice()
         return;
     }
     audio.SetBackend(nullptr);
-    SDL_CloseAudioDevice(device); // returns once the callback has finished its last buffer
-    SDL_AudioQuit();
+    sdl->CloseAudioDevice(device); // returns once the callback has finished its last buffer
+    sdl->AudioQuit();
 }
 
 bool AudioDevice::OpenWith(const std::string& driver, int bufferFrames, std::string& outProblem)
 {
-    if (SDL_AudioInit(driver.empty() ? nullptr : driver.c_str()) != 0) {
-        outProblem = SDL_GetError();
+    if (sdl->AudioInit(driver.empty() ? nullptr : driver.c_str()) != 0) {
+        outProblem = sdl->GetError();
         return false;
     }
     SDL_AudioSpec wanted{};
@@ -115,13 +117,13 @@ bool AudioDevice::OpenWith(const std::string& driver, int bufferFrames, std::str
     wanted.userdata = mixer.get();
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts to whatever the hardware takes, so the mixer's format is fixed.
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    device = sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0) {
-        outProblem = SDL_GetError();
-        SDL_AudioQuit();
+        outProblem = sdl->GetError();
+        sdl->AudioQuit();
         return false;
     }
-    driverName = SDL_GetCurrentAudioDriver();
+    driverName = sdl->GetCurrentAudioDriver();
     return true;
 }
 

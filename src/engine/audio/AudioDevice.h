@@ -10,6 +10,7 @@ namespace engine {
 
 class AudioSystem;
 class Mixer;
+struct SdlLibrary;
 
 struct AudioDeviceSettings
 {
@@ -48,6 +49,7 @@ private:
 
     AudioSystem& audio;
     std::unique_ptr<Mixer> mixer;
+    const SdlLibrary* sdl = nullptr; // null when SDL cannot be loaded: no device then
     std::uint32_t device = 0;
     std::string driverName;
 };

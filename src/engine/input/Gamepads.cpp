@@ -1,6 +1,7 @@
 #include "engine/input/Gamepads.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibrary.h"
 
 #include <SDL.h>
 
@@ -10,29 +11,34 @@ namespace engine {
 
 GamepadSet::~GamepadSet()
 {
+    const SdlLibrary* sdl = pads.empty() ? nullptr : SdlLibrary::InUse();
     // Ending SDL's controller subsystem closes every controller already.
-    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) {
+    if (!sdl || sdl->WasInit(SDL_INIT_GAMECONTROLLER) == 0) {
         return;
     }
     for (auto& [id, pad] : pads) {
-        SDL_GameControllerClose(pad);
+        sdl->GameControllerClose(pad);
     }
 }
 
 int GamepadSet::Connect(int deviceIndex)
 {
-    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
-    if (!pad) {
-        Debug::LogError(std::string("A game controller could not be opened: ") + SDL_GetError());
+    const SdlLibrary* sdl = SdlLibrary::InUse();
+    if (!sdl) {
         return -1;
     }
-    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    SDL_GameController* pad = sdl->GameControllerOpen(deviceIndex);
+    if (!pad) {
+        Debug::LogError(std::string("A game controller could not be opened: ") + sdl->GetError());
+        return -1;
+    }
+    const int id = sdl->JoystickInstanceID(sdl->GameControllerGetJoystick(pad));
     if (pads.count(id) > 0) {
-        SDL_GameControllerClose(pad); // SDL counts opens; this one is already held
+        sdl->GameControllerClose(pad); // SDL counts opens; this one is already held
         return id;
     }
     pads[id] = pad;
-    const char* name = SDL_GameControllerName(pad);
+    const char* name = sdl->GameControllerName(pad);
     Debug::Log(std::string("Game controller connected: ") + (name ? name : "unnamed"));
     return id;
 }
@@ -43,7 +49,9 @@ bool GamepadSet::Disconnect(int instanceId)
     if (found == pads.end()) {
         return false;
     }
-    SDL_GameControllerClose(found->second);
+    if (const SdlLibrary* sdl = SdlLibrary::InUse()) {
+        sdl->GameControllerClose(found->second);
+    }
     pads.erase(found);
     Debug::Log("Game controller disconnected");
     return true;

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/SdlLibrary.h"
 
 #include <SDL.h>
 
@@ -371,16 +372,17 @@ constexpr float STICK_RANGE = 32767.0f;
 // A controller sends only changes: what it holds as it is opened (a trigger already pulled) is read.
 void Input::QueuePadState(int pad)
 {
-    SDL_GameController* controller = pad >= 0 ? SDL_GameControllerFromInstanceID(pad) : nullptr;
+    const SdlLibrary* sdl = pad >= 0 ? SdlLibrary::InUse() : nullptr;
+    SDL_GameController* controller = sdl ? sdl->GameControllerFromInstanceID(pad) : nullptr;
     if (!controller) {
         return;
     }
     for (int a = 0; a < PAD_AXIS_COUNT; ++a) {
-        const float value = float(SDL_GameControllerGetAxis(controller, SDL_PAD_AXES[a])) / STICK_RANGE;
+        const float value = float(sdl->GameControllerGetAxis(controller, SDL_PAD_AXES[a])) / STICK_RANGE;
         QueuePadAxis(pad, static_cast<PadAxis>(a), std::clamp(value, -1.0f, 1.0f));
     }
     for (int b = 0; b < PAD_BUTTON_COUNT; ++b) {
-        if (SDL_GameControllerGetButton(controller, SDL_PAD_BUTTONS[b])) {
+        if (sdl->GameControllerGetButton(controller, SDL_PAD_BUTTONS[b])) {
             QueuePadButton(pad, static_cast<PadButton>(b), true);
         }
     }

@@ -66,17 +66,30 @@ private:
     mutable std::uint32_t question = 0;
 };
 
+// The smallest and largest coordinate along each axis, as Bullet's shapes would find them.
+void VertexBounds(const std::vector<float>& vertices, btVector3& outLow, btVector3& outHigh)
+{
+    outLow = outHigh = btVector3(vertices[0], vertices[1], vertices[2]);
+    for (std::size_t v = 3; v + 2 < vertices.size(); v += 3) {
+        const btVector3 p(vertices[v], vertices[v + 1], vertices[v + 2]);
+        outLow.setMin(p);
+        outHigh.setMax(p);
+    }
+}
+
 } // namespace
 
 CollisionMesh::CollisionMesh(const MeshData& mesh) : CollisionMesh(mesh, 0, mesh.TriangleCount()) {}
 
-CollisionMesh::CollisionMesh(const MeshData& mesh, std::size_t first, std::size_t count)
+CollisionMesh::CollisionMesh(const MeshData& mesh, std::size_t first, std::size_t count,
+                             const CollisionBake* bake)
 {
     first = std::min(first, mesh.TriangleCount());
     count = std::min(count, mesh.TriangleCount() - first);
     // Only the vertices the piece uses, numbered afresh; a triangle with a corner out of range is left out.
     std::vector<int> renumbered(mesh.positions.size(), -1);
     indices.reserve(count * 3);
+    vertices.reserve(count * 9);
     for (std::size_t t = first; t < first + count; ++t) {
         const std::uint32_t* corners = &mesh.indices[t * 3];
         if (std::any_of(corners, corners + 3, [&](std::uint32_t i) { return i >= mesh.positions.size(); })) {
@@ -92,6 +105,7 @@ CollisionMesh::CollisionMesh(const MeshData& mesh, std::size_t first, std::size_
             indices.push_back(number);
         }
     }
+    trianglesHash = HashTriangles(vertices, indices);
     btIndexedMesh part;
     part.m_numTriangles = static_cast<int>(indices.size() / 3);
     part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
@@ -103,6 +117,37 @@ CollisionMesh::CollisionMesh(const MeshData& mesh, std::size_t first, std::size_
     part.m_vertexType = PHY_FLOAT;
     array = std::make_unique<btTriangleIndexVertexArray>();
     array->addIndexedMesh(part, PHY_INTEGER);
+    if (!vertices.empty()) {
+        // What Bullet's shapes would find walking every triangle for their bounds, found once here.
+        btVector3 low, high;
+        VertexBounds(vertices, low, high);
+        array->setPremadeAabb(low, high);
+    }
+    if (!bake || !TakeBake(*bake)) {
+        BuildTreeAndEdges();
+    }
+}
+
+bool CollisionMesh::TakeBake(const CollisionBake& bake)
+{
+    if (bake.trianglesHash != trianglesHash || indices.empty()) {
+        return false;
+    }
+    btOptimizedBvh* tree = bake.TreeInPlace(treeBytes);
+    if (!tree) {
+        return false;
+    }
+    shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true, false);
+    shape->setOptimizedBvh(tree);
+    edgeInfo = std::make_unique<btTriangleInfoMap>();
+    bake.FillEdgeInfo(*edgeInfo);
+    shape->setTriangleInfoMap(edgeInfo.get());
+    grid = TriangleGrid(vertices, indices, &bake.cells);
+    return true;
+}
+
+void CollisionMesh::BuildTreeAndEdges()
+{
     // The tree is built on a second thread while this one makes the grid and, from it, the internal edges.
     auto tree =
         RunAlongside([this] { return std::make_unique<btBvhTriangleMeshShape>(array.get(), true, true); });
@@ -112,6 +157,15 @@ CollisionMesh::CollisionMesh(const MeshData& mesh, std::size_t first, std::size_
     btGenerateInternalEdgeInfo(&neighbours, edgeInfo.get());
     shape = tree.get();
     shape->setTriangleInfoMap(edgeInfo.get());
+}
+
+CollisionBake CollisionMesh::Bake() const
+{
+    const btOptimizedBvh* tree = shape->getOptimizedBvh();
+    if (!tree) {
+        return CollisionBake{};
+    }
+    return CollisionBake::Of(trianglesHash, *tree, *edgeInfo, grid);
 }
 
 CollisionMesh::~CollisionMesh() = default;

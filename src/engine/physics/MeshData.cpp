@@ -32,4 +32,14 @@ void MeshData::Append(const MeshData& other, const glm::vec3& offset)
     }
 }
 
+void MeshData::ShrinkToFit()
+{
+    positions.shrink_to_fit();
+    normals.shrink_to_fit();
+    colours.shrink_to_fit();
+    texCoords.shrink_to_fit();
+    glow.shrink_to_fit();
+    indices.shrink_to_fit();
+}
+
 } // namespace engine

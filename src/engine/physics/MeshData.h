@@ -24,6 +24,8 @@ struct MeshData
     std::size_t TriangleCount() const { return indices.size() / 3; }
     // Appends another mesh, its vertices moved by offset.
     void Append(const MeshData& other, const glm::vec3& offset = glm::vec3(0.0f));
+    // Gives back the spare room the vectors grew into while the mesh was built.
+    void ShrinkToFit();
 };
 
 } // namespace engine

@@ -234,7 +234,8 @@ void PhysicsWorld::BuildBody(Rigidbody& rigidbody)
     if (rigidbody.isKinematic) {
         rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     }
-    state->world.addRigidBody(&rb, GROUP_BODY, GROUP_STATIC | GROUP_BODY);
+    state->world.addRigidBody(&rb, GROUP_BODY,
+                              rigidbody.touchesBodies ? GROUP_STATIC | GROUP_BODY : GROUP_STATIC);
 
     btVector3 low, high;
     shape.compound->getAabb(btTransform::getIdentity(), low, high);

@@ -50,6 +50,12 @@ void Rigidbody::InvalidateShape()
     }
 }
 
+void Rigidbody::SetTouchesBodies(bool touches)
+{
+    touchesBodies = touches;
+    InvalidateShape();
+}
+
 glm::vec3 Rigidbody::Velocity() const
 {
     auto* self = const_cast<Rigidbody*>(this);

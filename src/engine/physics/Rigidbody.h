@@ -22,6 +22,7 @@ struct RigidbodySettings
     bool isKinematic = false;     // moved only by its transform, pushes others
     float linearDamping = 0.0f;   // 0..1 per second
     float angularDamping = 0.05f; // 0..1 per second
+    bool touchesBodies = true;    // off: meets only the static world, and other bodies pass through it
 
     bool operator==(const RigidbodySettings&) const = default;
 };
@@ -53,6 +54,8 @@ public:
     btRigidBody* Body();
     // Marks the shape for rebuilding at the next step (after colliders change).
     void InvalidateShape();
+    // Changes touchesBodies on a body that may be in the world already, from the next step.
+    void SetTouchesBodies(bool touches);
 
 private:
     friend class PhysicsWorld;

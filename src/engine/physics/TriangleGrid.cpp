@@ -55,7 +55,7 @@ float Dot(const glm::vec3& a, const glm::vec3& b)
 
 } // namespace
 
-TriangleGrid::TriangleGrid(std::span<const float> vertices, std::span<const int> indices)
+TriangleGrid::TriangleGrid(std::span<const float> vertices, std::span<const int> indices, const Cells* made)
 {
     const auto corner = [&](std::size_t i) {
         const std::size_t v = static_cast<std::size_t>(indices[i]) * 3;
@@ -72,11 +72,40 @@ TriangleGrid::TriangleGrid(std::span<const float> vertices, std::span<const int>
         high = triangles.empty() ? t.high : glm::max(high, t.high);
         triangles.push_back(t);
     }
-    if (triangles.empty()) {
+    if (triangles.empty() || (made && Take(*made))) {
         return;
     }
     ChooseCells(low, high);
     Fill();
+}
+
+bool TriangleGrid::Take(const Cells& made)
+{
+    const long long cellCount = static_cast<long long>(made.columns) * made.rows;
+    const bool fits = made.columns > 0 && made.rows > 0 && cellCount <= MAX_CELLS &&
+                      made.cellSize >= MIN_CELL && std::isfinite(made.cellSize) &&
+                      std::isfinite(made.origin.x) && std::isfinite(made.origin.y) &&
+                      made.cellStart.size() == static_cast<std::size_t>(cellCount) + 1 &&
+                      made.cellStart.front() == 0 && made.cellStart.back() == made.cellTriangles.size() &&
+                      std::is_sorted(made.cellStart.begin(), made.cellStart.end()) &&
+                      std::all_of(made.cellTriangles.begin(), made.cellTriangles.end(),
+                                  [this](std::uint32_t t) { return t < triangles.size(); });
+    if (!fits) {
+        return false;
+    }
+    origin = made.origin;
+    cellSize = made.cellSize;
+    inverseCell = 1.0f / cellSize;
+    columns = made.columns;
+    rows = made.rows;
+    cellStart = made.cellStart;
+    cellTriangles = made.cellTriangles;
+    return true;
+}
+
+TriangleGrid::Cells TriangleGrid::CellsMade() const
+{
+    return Cells{origin, cellSize, columns, rows, cellStart, cellTriangles};
 }
 
 void TriangleGrid::ChooseCells(const glm::vec3& low, const glm::vec3& high)

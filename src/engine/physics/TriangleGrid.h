@@ -24,9 +24,21 @@ struct TriangleHit
 class TriangleGrid
 {
 public:
+    // Where the cells lie and which triangles each holds: what sorting the triangles into cells makes.
+    struct Cells
+    {
+        glm::vec2 origin{0.0f};               // x, z of the grid's low corner
+        float cellSize = 1.0f;                // m
+        int columns = 0;                      // along x
+        int rows = 0;                         // along z
+        std::vector<std::uint32_t> cellStart; // per cell (row-major), where its triangles begin; one extra
+        std::vector<std::uint32_t> cellTriangles;
+    };
+
     TriangleGrid() = default;
-    // Three floats per vertex, three indices per triangle, in the mesh's own space.
-    TriangleGrid(std::span<const float> vertices, std::span<const int> indices);
+    // Three floats per vertex, three indices per triangle, in the mesh's own space. Cells made earlier
+    // for the same triangles are taken as they are when they fit them; else the triangles are sorted.
+    TriangleGrid(std::span<const float> vertices, std::span<const int> indices, const Cells* made = nullptr);
 
     // The nearest triangle that the segment from..to crosses before inOutHit.fraction; true if there is
     // one, and inOutHit then describes it. Cost grows with the cells under the segment: for short rays.
@@ -42,6 +54,7 @@ public:
     }
 
     float CellSize() const { return cellSize; }
+    Cells CellsMade() const;
     int TriangleCount() const { return static_cast<int>(triangles.size()); }
 
 private:
@@ -62,6 +75,7 @@ private:
     CellSpan CellsOver(float lowX, float lowZ, float highX, float highZ) const;
     void ChooseCells(const glm::vec3& low, const glm::vec3& high);
     void Fill();
+    bool Take(const Cells& made);
     bool HitTriangle(int index, const glm::vec3& from, const glm::vec3& to, TriangleHit& inOutHit) const;
 
     std::vector<Triangle> triangles; // in the mesh's space

@@ -44,4 +44,19 @@ std::string AssetFolder()
     return candidates.front();
 }
 
+std::string BakedFolder()
+{
+    const std::string programPath = ProgramPath();
+    const fs::path folder = programPath.empty() ? fs::current_path() : fs::path(programPath).parent_path();
+    const fs::path candidates[] = {(folder / DATA_FROM_PROGRAM / "baked").lexically_normal(),
+                                   folder / "baked", folder.parent_path() / "baked"};
+    for (const fs::path& candidate : candidates) {
+        std::error_code error;
+        if (fs::is_directory(candidate, error)) {
+            return candidate.string();
+        }
+    }
+    return candidates[0].string();
+}
+
 } // namespace engine

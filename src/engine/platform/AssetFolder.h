@@ -15,6 +15,11 @@ std::string AssetFolder();
 // with none, the first is named, so that a missing file's error says where it was expected).
 std::vector<std::string> AssetFolderCandidates(const std::string& programPath);
 
+// The folder of what the build makes from the data files to spare the game work at run time (baked/):
+// beside the installed data folder, else beside the program or one folder up (a build tree). Found
+// from the program alone: what is baked names the data it was made from, so other data is never fooled.
+std::string BakedFolder();
+
 // The running program's own file, or empty where the system does not say.
 std::string ProgramPath();
 

@@ -41,7 +41,8 @@ struct EnvironmentView
 struct MeshDraw
 {
     std::shared_ptr<const MeshData> mesh;
-    std::shared_ptr<const Material> material; // never null in a snapshot
+    std::shared_ptr<const Material> material;   // never null in a snapshot
+    std::shared_ptr<const MeshData> shadowMesh; // null: the mesh casts its own shadow
     glm::mat4 model{1.0f};
     glm::vec4 tint{1.0f};
     glm::vec3 emission{0.0f};

@@ -1,13 +1,12 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MappedFile.h"
 
 #include <stb_truetype.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -18,7 +17,7 @@ constexpr int WHITE_BLOCK = 4;
 
 struct GlyphAtlas::FontFace
 {
-    std::vector<unsigned char> data;
+    std::unique_ptr<MappedFile> file;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
 
@@ -34,11 +33,10 @@ GlyphAtlas::~GlyphAtlas() = default;
 
 bool GlyphAtlas::Load(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
     auto loaded = std::make_unique<FontFace>();
-    loaded->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    const int offset = loaded->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(loaded->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&loaded->info, loaded->data.data(), offset)) {
+    loaded->file = MappedFile::Open(path);
+    const int offset = loaded->file ? stbtt_GetFontOffsetForIndex(loaded->file->Data(), 0) : -1;
+    if (offset < 0 || !stbtt_InitFont(&loaded->info, loaded->file->Data(), offset)) {
         Debug::LogError("Cannot read the font " + path + ": texts are not drawn");
         return false;
     }

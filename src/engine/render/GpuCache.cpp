@@ -12,22 +12,36 @@ namespace engine {
 
 namespace {
 
+// 32 bytes: the normal packed in ten bits an axis and the glow in a byte, plenty for flat faces.
 struct Vertex
 {
     glm::vec3 position;
-    glm::vec3 normal;
+    std::uint32_t normal;
     std::uint8_t color[4];
     glm::vec2 texCoord;
-    float glow;
+    std::uint8_t glow;
+    std::uint8_t padding[3];
 };
+static_assert(sizeof(Vertex) == 32);
 
 constexpr std::size_t CHUNKED_TRIANGLES = 64; // meshes with more triangles than this ...
-constexpr float CHUNKED_RADIUS = 150.0f;      // m, ... spread wider than this are cut into chunks
+constexpr float CHUNKED_RADIUS = 40.0f;       // m, ... spread wider than this are cut into chunks
 constexpr float CHUNK_SIZE = 60.0f;           // m, side of a chunk's square on the ground
 
 std::uint8_t Byte(float value)
 {
     return static_cast<std::uint8_t>(glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Signed ten bits an axis, x lowest, for GL_INT_2_10_10_10_REV.
+std::uint32_t PackNormal(const glm::vec3& n)
+{
+    std::uint32_t packed = 0;
+    for (int k = 0; k < 3; ++k) {
+        const auto value = static_cast<std::int32_t>(std::lround(glm::clamp(n[k], -1.0f, 1.0f) * 511.0f));
+        packed |= (static_cast<std::uint32_t>(value) & 0x3ffu) << (10 * k);
+    }
+    return packed;
 }
 
 void Attribute(GLuint index, GLint size, GLenum type, GLboolean normalised, std::size_t offset)
@@ -98,13 +112,13 @@ GpuMesh GpuCache::Upload(const MeshData& mesh)
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         Vertex& v = vertices[i];
         v.position = mesh.positions[i];
-        v.normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
+        v.normal = PackNormal(i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0.0f, 1.0f, 0.0f));
         const glm::vec4 c = i < mesh.colours.size() ? mesh.colours[i] : glm::vec4(1.0f);
         for (int k = 0; k < 4; ++k) {
             v.color[k] = Byte(c[k]);
         }
         v.texCoord = i < mesh.texCoords.size() ? mesh.texCoords[i] : glm::vec2(0.0f);
-        v.glow = i < mesh.glow.size() ? mesh.glow[i] : 0.0f;
+        v.glow = i < mesh.glow.size() ? Byte(mesh.glow[i]) : 0;
         low = glm::min(low, v.position);
         high = glm::max(high, v.position);
     }
@@ -120,10 +134,10 @@ GpuMesh GpuCache::Upload(const MeshData& mesh)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STATIC_DRAW);
     Attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
-    Attribute(1, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, normal));
+    Attribute(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(Vertex, normal));
     Attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
     Attribute(3, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, texCoord));
-    Attribute(4, 1, GL_FLOAT, GL_FALSE, offsetof(Vertex, glow));
+    Attribute(4, 1, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, glow));
     std::vector<std::uint32_t> chunked;
     if (mesh.TriangleCount() > CHUNKED_TRIANGLES && gpu.radius > CHUNKED_RADIUS) {
         gpu.chunks = CutIntoChunks(mesh, chunked);

@@ -25,6 +25,7 @@ struct Material
     bool isTransparent = false;             // blended by alpha, drawn after the opaque world, far first
     bool isDoubleSided = false;             // back faces drawn too (thin cards, flags)
     bool isFogged = true;                   // hazed with distance like the rest of the world
+    int drawOrder = 0; // opaque surfaces of a higher order draw after the rest: a field under everything
 };
 
 } // namespace engine

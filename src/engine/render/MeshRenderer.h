@@ -14,7 +14,8 @@ class MeshRenderer : public ComponentOf<MeshRenderer>
 {
 public:
     std::shared_ptr<const MeshData> mesh;
-    std::shared_ptr<const Material> material; // none: the default, lit vertex colours
+    std::shared_ptr<const Material> material;   // none: the default, lit vertex colours
+    std::shared_ptr<const MeshData> shadowMesh; // cast into the sun's shadow map instead, when set
     bool isVisible = true;
     bool castsShadows = true;
     glm::vec4 tint{1.0f};     // multiplies the material's colour

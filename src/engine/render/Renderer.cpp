@@ -48,6 +48,7 @@ Renderer::Renderer(const RenderSurface& surface, RenderSettings renderSettings)
         programs->depth.Build("depth", programs->header, DEPTH_VERTEX, DEPTH_FRAGMENT) &&
         programs->sky.Build("sky", programs->header, SKY_VERTEX, SKY_FRAGMENT) &&
         programs->blob.Build("blob", programs->header, BLOB_VERTEX, BLOB_FRAGMENT) &&
+        programs->debug.Build("debug lines", programs->header, DEBUG_VERTEX, DEBUG_FRAGMENT) &&
         programs->ui[0].Build("ui", programs->header, UI_VERTEX, UI_FRAGMENT) &&
         programs->ui[1].Build("ui shaped", programs->header + "#define SHAPED\n", UI_VERTEX, UI_FRAGMENT) &&
         programs->ui[2].Build("ui radial", programs->header + "#define SHAPED\n#define RADIAL\n", UI_VERTEX,
@@ -95,6 +96,8 @@ Renderer::~Renderer()
     glDeleteBuffers(1, &skyBuffer);
     glDeleteVertexArrays(1, &blobArray);
     glDeleteBuffers(1, &blobBuffer);
+    glDeleteVertexArrays(1, &debugArray);
+    glDeleteBuffers(1, &debugBuffer);
     glDeleteFramebuffers(1, &shadowFramebuffer);
     glDeleteTextures(1, &shadowTexture);
 }
@@ -131,11 +134,13 @@ void Renderer::Draw()
     DrawState state;
     if (snapshot.hasCamera) {
         DrawWorld(state);
+        DrawDebugLines(state);
     } else {
         glDepthMask(GL_TRUE);
         glClearColor(EMPTY_SCREEN.r, EMPTY_SCREEN.g, EMPTY_SCREEN.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    debugLines.Clear();
     DrawUi();
     stats.framesDrawn += 1;
     stats.lastDrawCalls = state.drawCalls + uiDrawCalls;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/FrameSnapshot.h"
 
@@ -89,6 +90,8 @@ public:
     const RenderStats& Stats() const { return stats; }
     const FrameSnapshot& LastSnapshot() const { return snapshot; }
     const RenderSettings& Settings() const { return settings; }
+    // Lines for this frame's world, drawn over it at the draw point and then emptied (developer tools).
+    DebugLines& Lines() { return debugLines; }
 
 private:
     struct Programs;
@@ -98,6 +101,7 @@ private:
     void DrawSky(const DrawState& state);
     void DrawBlobs(const DrawState& state);
     void DrawMeshes(DrawState& state, bool isTransparentPass);
+    void DrawDebugLines(DrawState& state);
     void DrawUi();
     void UploadAtlas();
     bool MakeShadowMap(int size);
@@ -123,6 +127,9 @@ private:
     unsigned skyArray = 0, skyBuffer = 0;
     unsigned blobArray = 0, blobBuffer = 0;
     unsigned shadowFramebuffer = 0, shadowTexture = 0;
+    DebugLines debugLines;
+    unsigned debugArray = 0, debugBuffer = 0;
+    float debugLineWidth = 1.0f;
     int shadowSize = 0;
 };
 

@@ -19,6 +19,7 @@ struct Renderer::Programs
     ShaderProgram depth;
     ShaderProgram sky;
     ShaderProgram blob;
+    ShaderProgram debug;
     std::array<ShaderProgram, 3> ui; // plain, shaped, radial
 };
 
@@ -30,7 +31,8 @@ struct Renderer::DrawState
     bool hasShadow = false;
     glm::mat4 shadowMatrix{1.0f}; // world to shadow-map texture space
     glm::mat4 shadowViewProjection{1.0f};
-    std::array<glm::vec4, 6> shadowPlanes{}; // the shadowed box, seen from the sun
+    std::array<glm::vec4, 6> shadowPlanes{};   // the shadowed box, seen from the sun: what casts
+    std::array<glm::vec4, 6> receiverPlanes{}; // the same box cut short along the sun: what can be shaded
     int drawCalls = 0;
     int triangles = 0;
 };

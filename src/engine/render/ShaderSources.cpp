@@ -16,7 +16,6 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec4 uColor;
-uniform vec3 uEmission;
 uniform float uGlowScale;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -25,16 +24,20 @@ uniform vec3 uGroundColor;
 uniform float uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
-out vec4 vBase;    // surface colour
-out vec3 vAmbient; // light from the sky and the ground, plus light of its own (over vBase)
-out vec3 vSun;     // the sun's light on the face, before its shadow
-out vec3 vGlow;    // light added whatever the sun
+// Each pixel pays for every value passed to it, so the lighting is summed here as far as it can be:
+// vLit is the surface colour times every light but the sun's where a shadow may fall on it, vSunLit
+// the surface colour times the sun's light on the face.
+out vec4 vLit;
+out float vDepth; // m along the view, for the fog
+#ifdef TEXTURED
 out vec2 vTexCoord;
-out float vDepth;  // m along the view, for the fog
+#endif
 #ifdef SHADOWED
+out vec3 vSunLit;
 out vec3 vShadow;
 #endif
 #ifdef GLOSSY
+out vec3 vSun;
 out vec3 vNormal;
 out vec3 vToEye;
 #endif
@@ -42,26 +45,32 @@ void main()
 {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(uModel) * aNormal);
-    vBase = aColor * uColor;
-    vTexCoord = aTexCoord;
+    vec4 base = aColor * uColor;
     vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
-    vGlow = uEmission;
+#ifdef TEXTURED
+    vTexCoord = aTexCoord;
+#endif
 #ifdef UNLIT
-    vAmbient = vec3(1.0) + aGlow * uGlowScale;
-    vSun = vec3(0.0);
+    vec3 light = vec3(1.0) + aGlow * uGlowScale;
+    vec3 sun = vec3(0.0);
 #else
     float facing = dot(n, uSunDirection);
 #ifdef DOUBLE_SIDED
     facing = abs(facing);
 #endif
-    vAmbient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient + aGlow * uGlowScale;
-    vSun = uSunColor * max(facing, 0.0);
+    vec3 light = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient + aGlow * uGlowScale;
+    vec3 sun = uSunColor * max(facing, 0.0);
 #endif
 #ifdef SHADOWED
+    vLit = vec4(base.rgb * light, base.a);
+    vSunLit = base.rgb * sun;
     // Pushed out along the normal a little, so lit faces do not shadow themselves.
     vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.06, 1.0)).xyz;
+#else
+    vLit = vec4(base.rgb * (light + sun), base.a);
 #endif
 #ifdef GLOSSY
+    vSun = sun;
     vNormal = n;
     vToEye = uCameraPosition - world.xyz;
 #endif
@@ -70,46 +79,46 @@ void main()
 )";
 
 const char* const WORLD_FRAGMENT = R"(
-in vec4 vBase;
-in vec3 vAmbient;
-in vec3 vSun;
-in vec3 vGlow;
-in vec2 vTexCoord;
+in vec4 vLit;
 in float vDepth;
+#ifdef TEXTURED
+in vec2 vTexCoord;
+uniform sampler2D uTexture;
+#endif
 #ifdef SHADOWED
+in vec3 vSunLit;
 in vec3 vShadow;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 #endif
 #ifdef GLOSSY
+in vec3 vSun;
 in vec3 vNormal;
 in vec3 vToEye;
 uniform float uGloss;
 uniform vec3 uSunDirection;
 #endif
-#ifdef TEXTURED
-uniform sampler2D uTexture;
-#endif
+uniform vec3 uEmission;
 uniform vec3 uFogColor;
 uniform vec2 uFog; // start, 1 / (end - start); both 0 for no fog
 layout(location = 0) out vec4 outColor;
 void main()
 {
-    vec4 base = vBase;
-#ifdef TEXTURED
-    base *= texture(uTexture, vTexCoord);
-#endif
-    vec3 sun = vSun;
+    vec4 color = vLit;
 #ifdef SHADOWED
     // Only inside the shadowed square, fading out toward its edge.
     vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
     float reach = max(edge.x, edge.y);
+    float lit = 1.0;
     if (reach < 1.0) {
-        float lit = max(texture(uShadowMap, vShadow), clamp(reach * 5.0 - 4.0, 0.0, 1.0));
-        sun *= 1.0 - uShadowStrength * (1.0 - lit);
+        lit = max(texture(uShadowMap, vShadow), clamp(reach * 5.0 - 4.0, 0.0, 1.0));
     }
+    color.rgb += vSunLit * (1.0 - uShadowStrength * (1.0 - lit));
 #endif
-    vec3 color = base.rgb * (vAmbient + sun) + vGlow;
+#ifdef TEXTURED
+    color *= texture(uTexture, vTexCoord);
+#endif
+    color.rgb += uEmission;
 #ifdef GLOSSY
     float highlight = max(dot(normalize(vNormal), normalize(uSunDirection + normalize(vToEye))), 0.0);
     highlight *= highlight;
@@ -117,11 +126,14 @@ void main()
     highlight *= highlight;
     highlight *= highlight;
     highlight *= highlight; // the 32nd power: a small, sharp highlight
-    color += sun * (highlight * uGloss);
+#ifdef SHADOWED
+    color.rgb += vSun * (highlight * uGloss * (1.0 - uShadowStrength * (1.0 - lit)));
+#else
+    color.rgb += vSun * (highlight * uGloss);
+#endif
 #endif
     float haze = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
-    color = mix(color, uFogColor, haze * (2.0 - haze));
-    outColor = vec4(color, base.a);
+    outColor = vec4(mix(color.rgb, uFogColor, haze * (2.0 - haze)), color.a);
 }
 )";
 
@@ -277,6 +289,29 @@ void main()
     color.rgb *= 1.0 - bevel * 0.3 * (1.0 - smoothstep(0.0, 4.0, fromBottom));
 #endif
     outColor = color;
+}
+)";
+
+// Developer lines in the world: a colour a vertex, faded by uAlpha (the pass behind the world).
+const char* const DEBUG_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main()
+{
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const DEBUG_FRAGMENT = R"(
+in vec4 vColor;
+uniform float uAlpha;
+layout(location = 0) out vec4 outColor;
+void main()
+{
+    outColor = vec4(vColor.rgb, vColor.a * uAlpha);
 }
 )";
 

@@ -39,6 +39,8 @@ extern const char* const BLOB_VERTEX;
 extern const char* const BLOB_FRAGMENT;
 extern const char* const UI_VERTEX;
 extern const char* const UI_FRAGMENT;
+extern const char* const DEBUG_VERTEX;
+extern const char* const DEBUG_FRAGMENT;
 } // namespace shaders
 
 } // namespace engine

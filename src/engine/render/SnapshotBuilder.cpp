@@ -117,6 +117,7 @@ void SnapshotBuilder::VisitWorld(const GameObject& object, const glm::mat4* corr
             draw.emission = renderer->emission;
             draw.glowScale = renderer->glowScale;
             draw.castsShadows = renderer->castsShadows;
+            draw.shadowMesh = renderer->shadowMesh;
             walk.out->meshes.push_back(std::move(draw));
         } else if (const auto* blob = dynamic_cast<const BlobShadow*>(component.get())) {
             const glm::mat4 world = object.transform().WorldMatrix();

@@ -14,6 +14,10 @@ namespace engine {
 
 namespace {
 
+// m beyond the shadowed square, along the sun, that still reads the shadow map: a tall caster's
+// shadow reaches that far out of it under a low sun.
+constexpr float RECEIVER_MARGIN = 15.0f;
+
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m)
 {
     const glm::mat4 t = glm::transpose(m);
@@ -107,7 +111,7 @@ bool Renderer::MakeShadowMap(int size)
 {
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -173,6 +177,11 @@ void Renderer::DrawShadowMap(DrawState& state)
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     state.shadowMatrix = bias * state.shadowViewProjection;
     state.shadowPlanes = FrustumPlanes(state.shadowViewProjection);
+    // A surface far along the sun's line from the square falls in its texels too, but no caster in the
+    // box reaches it: it is drawn with the cheaper shader that does not read the map.
+    const float band = half + RECEIVER_MARGIN;
+    state.receiverPlanes =
+        FrustumPlanes(glm::ortho(-half, half, -half, half, reach - band, reach + band) * lightView);
     const std::array<glm::vec4, 6>& planes = state.shadowPlanes;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
@@ -191,7 +200,7 @@ void Renderer::DrawShadowMap(DrawState& state)
         if (!draw.castsShadows || draw.material->isTransparent) {
             continue;
         }
-        const GpuMesh& mesh = cache->Mesh(draw.mesh);
+        const GpuMesh& mesh = cache->Mesh(draw.shadowMesh ? draw.shadowMesh : draw.mesh);
         const glm::vec3 centre = glm::vec3(draw.model * glm::vec4(mesh.centre, 1.0f));
         if (!IsInside(planes, centre, mesh.radius * MaxScale(draw.model))) {
             continue;
@@ -233,7 +242,7 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
             continue;
         }
         if (state.hasShadow && !material.isUnlit &&
-            IsInside(state.shadowPlanes, centre, mesh.radius * MaxScale(draw.model))) {
+            IsInside(state.receiverPlanes, centre, mesh.radius * MaxScale(draw.model))) {
             program |= WORLD_SHADOWED;
         }
         order.push_back({program, material.texture.get(), &material, distance, &draw, -1});
@@ -247,8 +256,8 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
     } else {
         std::sort(order.begin(), order.end(), [](const DrawOrder& a, const DrawOrder& b) {
             // Near first within a state, so the depth test spares the pixels hidden behind.
-            return std::tie(a.program, a.texture, a.material, a.distance) <
-                   std::tie(b.program, b.texture, b.material, b.distance);
+            return std::tie(a.material->drawOrder, a.program, a.texture, a.material, a.distance) <
+                   std::tie(b.material->drawOrder, b.program, b.texture, b.material, b.distance);
         });
     }
     const float fogSpan = env.fogEnd - env.fogStart;
@@ -315,7 +324,7 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         glUniform1f(program->Uniform("uGlowScale"), draw.glowScale);
         state.triangles += item.split < 0 ? DrawVisible(mesh, draw.model, state.planes, state.drawCalls)
                                           : DrawVisible(mesh, draw.model, state.planes, state.drawCalls,
-                                                        &state.shadowPlanes, item.split == 1);
+                                                        &state.receiverPlanes, item.split == 1);
     }
     glBindVertexArray(0);
     if (isTransparentPass) {

@@ -16,7 +16,13 @@
 namespace engine {
 
 namespace {
-constexpr float LATERAL_GRIP = 10.0f; // m/s² the driver dares in a corner, well inside what the tyres hold
+// Shares of the car's side grip on the flat (downforce adds to it at speed) and of its brakes that the
+// most cautious (skill 0) and the most daring (skill 1) driver count on.
+constexpr float CAUTIOUS_GRIP = 0.5f;
+constexpr float LIMIT_GRIP = 1.4f;
+constexpr float CAUTIOUS_BRAKING = 0.55f;
+constexpr float LIMIT_BRAKING = 0.9f;
+constexpr float DRAG_HELP = 1.0f; // m/s² it counts on drag and rolling to shed besides the brakes
 constexpr float PACE_SPREAD =
     0.025f;                    // corner speed share given up per place in the sign-up order, in a cycle of 4
 constexpr int NEAR_WINDOW = 6; // path points searched each way for the nearest one
@@ -33,7 +39,7 @@ constexpr PassingRule PASSING = {12.0f, 0.8f, 2.6f, 3.2f, 1.5f};
 constexpr float PASS_SPEED_MARGIN = 1.0f; // m/s; a car ahead up to this much faster is still passed
 } // namespace
 
-AiDriver::AiDriver(const AiDriver& other) : ComponentOf<AiDriver>(other) {}
+AiDriver::AiDriver(const AiDriver& other) : ComponentOf<AiDriver>(other), skill(other.skill) {}
 
 void AiDriver::Start()
 {
@@ -57,11 +63,15 @@ void AiDriver::BuildSpeedProfile()
     AiPath& line = *path;
     const VehicleController& car = *controller;
     spacing = std::max(line.Length() / static_cast<float>(line.Count()), 0.5f);
+    const float daring = std::clamp(skill, 0.0f, 1.0f);
+    const float grip =
+        (CAUTIOUS_GRIP + (LIMIT_GRIP - CAUTIOUS_GRIP) * daring) * pace * line.pace * car.SideGrip();
     // Brake early enough for every corner: the braking the car can do, with a margin.
     const float mass = body ? body->mass : vehicle_tuning::CAR_MASS;
     const float brakeForce = car.brakeTorque * vehicle_tuning::BRAKE_FORCE_PER_TORQUE;
-    const float decel = 0.8f * std::min(brakeForce / mass + 3.0f, vehicle_tuning::BRAKE_GRIP * GRAVITY);
-    speedProfile = PlanSpeeds(line, {LATERAL_GRIP, pace, car.maxSpeedKmh / 3.6f, decel});
+    const float share = CAUTIOUS_BRAKING + (LIMIT_BRAKING - CAUTIOUS_BRAKING) * daring;
+    const float decel = share * std::min(brakeForce / mass, vehicle_tuning::BRAKE_GRIP * GRAVITY) + DRAG_HELP;
+    speedProfile = PlanSpeeds(line, {grip, 1.0f, car.maxSpeedKmh / 3.6f, decel});
 }
 
 float AiDriver::TargetSpeed(int index) const

@@ -23,6 +23,10 @@ public:
     AiDriver() = default;
     AiDriver(const AiDriver& other);
 
+    // 0 cautious .. 1 at its car's limit: how fast it takes corners and how late it brakes. The race sets
+    // it from the level's difficulty; left alone the driver shows what its car can do.
+    float skill = 1.0f;
+
     void Start() override;
     void FixedUpdate() override;
 
@@ -55,7 +59,7 @@ private:
     int slot = -1;           // place in the path's sign-up order
     int lineRank = -1;       // place in the path's line order, kept by the path
     float laneOffset = 0.0f; // m from the line, right positive
-    float pace = 1.0f;       // share of its corner speeds this driver takes; differs a little per car
+    float pace = 1.0f;       // share of its corner grip this driver takes; differs a little per car
     float laneShift = 0.0f;  // m, current move to pass
     float troubleSeconds = 0.0f;
     float idleSeconds = 0.0f;

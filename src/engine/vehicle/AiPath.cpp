@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/AiDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -78,6 +79,42 @@ float AiPath::Length() const
         length += glm::length(Point(i + 1) - Point(i));
     }
     return length;
+}
+
+float AiPath::DistanceAlong(int from, const glm::vec3& position, int span) const
+{
+    if (Count() < 2) {
+        return 0.0f;
+    }
+    // The nearest point of the stretch, and the line's length up to it.
+    int best = 0;
+    float bestArc = 0.0f;
+    float bestDistance = std::numeric_limits<float>::max();
+    float arc = 0.0f;
+    for (int k = 0; k <= span; ++k) {
+        if (k > 0) {
+            arc += glm::length(Point(from + k) - Point(from + k - 1));
+        }
+        const glm::vec3 d = Point(from + k) - position;
+        if (glm::dot(d, d) < bestDistance) {
+            bestDistance = glm::dot(d, d);
+            best = k;
+            bestArc = arc;
+        }
+    }
+    // Between that point and the neighbour the position lies toward.
+    const glm::vec3 point = Point(from + best);
+    const glm::vec3 ahead = Point(from + best + 1) - point;
+    const float along = glm::dot(position - point, ahead) / std::max(glm::length(ahead), 1e-6f);
+    if (along >= 0.0f) {
+        return bestArc + std::min(along, glm::length(ahead));
+    }
+    if (best == 0) {
+        return 0.0f;
+    }
+    const glm::vec3 behind = point - Point(from + best - 1);
+    const float back = glm::dot(point - position, behind) / std::max(glm::length(behind), 1e-6f);
+    return bestArc - std::clamp(back, 0.0f, glm::length(behind));
 }
 
 const std::vector<AiDriver*>& AiPath::DriversInLineOrder()

@@ -15,6 +15,9 @@ struct AiPathSettings
 {
     std::vector<glm::vec3> points; // world positions on the road surface
     std::vector<float> halfWidths; // m, centre to the road's edge at each point
+    // Share of its cornering grip a driver takes on this line (about 0.5..1.5): evens out what a track's
+    // corners give drivers of different styles, so that one driver meets the same margin everywhere.
+    float pace = 1.0f;
 
     bool operator==(const AiPathSettings&) const = default;
 };
@@ -43,6 +46,9 @@ public:
     // whole loop when hint is negative.
     int Nearest(const glm::vec3& position, int hint = -1, int window = 40) const;
     float Length() const;
+    // Metres along the line from point `from` to where `position` lies beside it, looking at the next
+    // `span` points only (a car is near the stretch it drives on); 0 for a position behind `from`.
+    float DistanceAlong(int from, const glm::vec3& position, int span) const;
 
     // Drivers on this path in the order they signed up, for keeping clear of each other.
     std::vector<Weak<AiDriver>> drivers;

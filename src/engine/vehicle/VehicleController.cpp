@@ -165,6 +165,11 @@ float VehicleController::SteerAngleDeg() const
     if (useSpeedSensitiveSteering) {
         const float blend = std::clamp(std::abs(SpeedKmh()) / STEER_FADE_SPEED_KMH, 0.0f, 1.0f);
         angle = lowSpeedSteerAngleDeg + (highSpeedSteerAngleDeg - lowSpeedSteerAngleDeg) * blend;
+        // Full lock asks no sharper a turn than the tyres can follow at this speed.
+        const float speed = std::max(std::abs(SpeedKmh()) / 3.6f, 1.0f);
+        const float wheelbase = wheels.frontAxleZ - wheels.rearAxleZ;
+        const float turn = wheelbase * STEER_GRIP * wheels.frictionSlip * GRAVITY / (speed * speed);
+        angle = std::min(angle, glm::degrees(std::atan(turn)));
     }
     return std::clamp(angle, 0.0f, MAX_WHEEL_ANGLE_DEG);
 }
@@ -173,7 +178,20 @@ void VehicleController::ApplySteeringAndBrakes()
 {
     btRaycastVehicle& vehicle = *state->vehicle;
     // A positive angle turns the wheel about +Y, toward +X: to the right, as the input.
-    const float steer = std::clamp(steerInput, -1.0f, 1.0f) * glm::radians(SteerAngleDeg());
+    const float input = std::clamp(steerInput, -1.0f, 1.0f);
+    float angle = glm::radians(SteerAngleDeg());
+    // Steering into a slide may turn the wheels as far again as the car is sliding, so it can be caught.
+    const btVector3 velocity = state->body->getLinearVelocity();
+    const btMatrix3x3& basis = state->body->getWorldTransform().getBasis();
+    const float along = static_cast<float>(velocity.dot(basis.getColumn(2)));
+    const float across = static_cast<float>(velocity.dot(basis.getColumn(0)));
+    const float slide = along > SLIDE_MIN_SPEED ? std::atan2(across, along) : 0.0f;
+    if (useSpeedSensitiveSteering && input * slide > 0.0f) {
+        angle = std::min(angle + std::abs(slide),
+                         glm::radians(std::min(lowSpeedSteerAngleDeg, MAX_WHEEL_ANGLE_DEG)));
+    }
+    const float steer = input * angle;
+    state->steerAngle = steer;
     const float handbrake = canControl ? std::clamp(handbrakeInput, 0.0f, 1.0f) : 1.0f;
     for (int i = 0; i < vehicle.getNumWheels(); ++i) {
         vehicle.setSteeringValue(IsFront(i) ? steer : 0.0f, i);
@@ -273,12 +291,34 @@ void VehicleController::ApplyForces(float step)
         impulse -= velocity / speed * std::min(resist * step, mass * speed);
     }
     body.applyCentralImpulse(impulse);
+    if (loads.grounded >= 2 && useSpeedSensitiveSteering) {
+        TrackYaw(body, up, forwardSpeed, step);
+    }
 
     const float cap = maxSpeedKmh / 3.6f;
     const btVector3 after = body.getLinearVelocity();
     if (cap > 0.0f && after.length() > cap) {
         body.setLinearVelocity(after * (cap / after.length()));
     }
+}
+
+// Stability help: the car turns as its steering asks, and never faster than its tyres could carry it
+// round at this speed. Turning beyond that (a slide, a knock) fades within a fraction of a second
+// instead of spinning the car; within YAW_SLACK the tyres alone decide.
+void VehicleController::TrackYaw(btRigidBody& body, const btVector3& up, float forwardSpeed, float step) const
+{
+    const float wheelbase = wheels.frontAxleZ - wheels.rearAxleZ;
+    const float grip =
+        YAW_GRIP * wheels.frictionSlip * GRAVITY / std::max(std::abs(forwardSpeed), YAW_MIN_SPEED);
+    const float wanted = std::clamp(forwardSpeed * std::tan(state->steerAngle) / wheelbase, -grip, grip);
+    const btVector3 spin = body.getAngularVelocity();
+    const float error = static_cast<float>(spin.dot(up)) - wanted;
+    const float excess = std::abs(error) - YAW_SLACK;
+    if (excess <= 0.0f) {
+        return;
+    }
+    const float cut = excess * std::min(1.0f, YAW_RECOVERY_RATE * step);
+    body.setAngularVelocity(spin - up * (error > 0.0f ? cut : -cut));
 }
 
 float VehicleController::SpeedKmh() const
@@ -299,6 +339,11 @@ int VehicleController::CurrentGear() const
         return 0;
     }
     return state->gear + 1;
+}
+
+float VehicleController::SideGrip() const
+{
+    return wheels.frictionSlip * GRAVITY;
 }
 
 int VehicleController::WheelsOnGround() const

@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+class btRigidBody;
+class btVector3;
+
 namespace engine {
 
 class Rigidbody;
@@ -73,6 +76,8 @@ public:
     int CurrentGear() const;
     // The wheels' steering angle the inputs give at the current speed, degrees.
     float SteerAngleDeg() const;
+    // Sideways acceleration the tyres hold on the flat before downforce, m/s².
+    float SideGrip() const;
     // How many wheels touch the ground.
     int WheelsOnGround() const;
     // Each wheel's suspension ray as the last physics step cast it, for debug drawing: from the wheel's
@@ -96,6 +101,7 @@ private:
     WheelLoads Loads() const;
     // Drive or braking along the car's axis for one substep, N·s.
     float PedalImpulse(float forwardSpeed, float mass, const WheelLoads& loads, float step) const;
+    void TrackYaw(btRigidBody& body, const btVector3& up, float forwardSpeed, float step) const;
     float DrivePull(float speedKmh, float driveLoad) const;
     float TopSpeedEstimateKmh() const;
 

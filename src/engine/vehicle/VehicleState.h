@@ -51,6 +51,7 @@ struct VehicleState
     Weak<GameObject> wheelObjects[4]; // drawn wheels under the chassis, found by name
     int gear = 0;
     float forwardSpeed = 0.0f; // m/s
+    float steerAngle = 0.0f;   // rad, the front wheels' angle this step, right positive
 };
 
 } // namespace engine

@@ -13,15 +13,21 @@ constexpr float DRAG = 0.6f;              // N per (m/s)², against the motion
 constexpr float ROLLING_RESISTANCE = 0.015f;   // share of the weight
 constexpr float DOWNFORCE = 1.0f;              // N per (m/s)², pressing the car onto the road
 constexpr float TRACTION = 2.0f;               // pull limit as a share of the driven wheels' load
-constexpr float BRAKE_FORCE_PER_TORQUE = 2.2f; // N per unit of brake torque at full brake input
-constexpr float BRAKE_GRIP = 1.3f;             // braking limit as a share of the load on all wheels
+constexpr float BRAKE_FORCE_PER_TORQUE = 1.6f; // N per unit of brake torque at full brake input
+constexpr float BRAKE_GRIP = 1.8f;             // braking limit as a share of the load on all wheels
 constexpr float REVERSE_SPEED_KMH = 30.0f;
 constexpr float REVERSE_FORCE_SHARE = 0.5f;    // of first-gear pull
 constexpr float HOLD_IMPULSE = 2000.0f;        // wheel brake impulse per step while held, N·s
 constexpr float HANDBRAKE_IMPULSE = 600.0f;    // rear wheel brake impulse per step at full handbrake
 constexpr float STEER_FADE_SPEED_KMH = 160.0f; // speed where the steering reaches its high-speed angle
 constexpr float MAX_WHEEL_ANGLE_DEG = 45.0f;   // no wheel turns further, whatever the settings
-constexpr float GEARING_MARGIN = 1.08f;        // top gear ends this far above the reachable top speed
+constexpr float STEER_GRIP = 1.15f;       // speed-sensitive full lock asks this share of the tyres' side grip
+constexpr float YAW_GRIP = 1.3f;          // yaw rate the stability help allows, as a share of the side grip
+constexpr float YAW_MIN_SPEED = 4.0f;     // m/s; below it the allowed yaw rate stops growing
+constexpr float YAW_SLACK = 0.15f;        // rad/s of yaw off what the steering asks that is left alone
+constexpr float YAW_RECOVERY_RATE = 8.0f; // per s, how fast yaw beyond that fades
+constexpr float SLIDE_MIN_SPEED = 3.0f;   // m/s forward; slower than this a car does not slide
+constexpr float GEARING_MARGIN = 1.08f;   // top gear ends this far above the reachable top speed
 } // namespace vehicle_tuning
 
 } // namespace engine

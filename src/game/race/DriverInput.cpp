@@ -105,19 +105,46 @@ void RaceManager::ResetCar()
         return;
     }
     engine::Transform& transform = car->transform();
+    // On a later lap "Waypoint 0" is the last waypoint taken: a car that came to grief just past the
+    // line goes back to it, or the first stretch of every lap could never be recovered.
     const int number = myCar->currentWaypoint;
-    if (number >= 1) {
+    const bool isPlaced = number >= 1 || myCar->currentLap >= 1;
+    bool isTurned = false;
+    if (isPlaced) {
         const std::string name = RaceObjects::WaypointName(number);
         if (const engine::GameObject* waypoint = engine::GameObject::Find(name)) {
             transform.SetPosition(waypoint->transform().Position());
             const int next = number + 1 < static_cast<int>(waypoints.size()) ? number + 1 : 0;
-            LookAtWaypoint(*car, RaceObjects::WaypointName(next));
+            isTurned = LookAtWaypoint(*car, RaceObjects::WaypointName(next));
         } else {
             engine::Debug::LogError("Reset: the track has no object named \"" + name +
                                     "\"; the car is only raised");
         }
     }
+    if (!isTurned) {
+        SetUpright(*car);
+    }
     transform.SetPosition(transform.Position() + glm::vec3(0.0f, RESET_LIFT, 0.0f));
+    // A car put back still rolling over would land on its roof again.
+    if (auto* body = car->GetComponent<engine::Rigidbody>()) {
+        body->SetAngularVelocity(glm::vec3(0.0f));
+    }
+}
+
+// Upright on the heading it has; a car standing on its nose or tail keeps the heading its roof shows.
+void RaceManager::SetUpright(engine::GameObject& carObject)
+{
+    engine::Transform& transform = carObject.transform();
+    glm::vec3 heading = transform.Forward();
+    heading.y = 0.0f;
+    if (glm::length(heading) < 0.1f) {
+        heading = transform.Up() * (transform.Forward().y > 0.0f ? -1.0f : 1.0f);
+        heading.y = 0.0f;
+    }
+    if (glm::length(heading) < 1e-3f) {
+        heading = glm::vec3(0.0f, 0.0f, 1.0f);
+    }
+    transform.LookAt(transform.Position() + glm::normalize(heading));
 }
 
 void RaceManager::ChangeCamera()

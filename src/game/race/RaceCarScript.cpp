@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/vehicle/AiPath.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
@@ -18,23 +19,65 @@ void RaceCarScript::Start()
             waypoints.emplace_back(&t.GetChild(i).gameObject());
         }
     }
+    FindLine();
     StartRoutine("UpdateWaypointDistance", &RaceCarScript::UpdateWaypointDistance);
     if (const engine::GameObject* managerObject = engine::GameObject::Find(RaceObjects::MANAGER)) {
         raceManager = managerObject->GetComponent<RaceManager>();
     }
 }
 
+void RaceCarScript::FindLine()
+{
+    engine::GameObject* object = engine::GameObject::Find(engine::AiPath::OBJECT_NAME);
+    engine::AiPath* found = object ? object->GetComponent<engine::AiPath>() : nullptr;
+    if (!found || found->Count() < 2) {
+        return;
+    }
+    line = found;
+    waypointPoints.clear();
+    for (const auto& waypoint : waypoints) {
+        const engine::GameObject* w = waypoint.Get();
+        waypointPoints.push_back(w ? found->Nearest(w->transform().Position()) : 0);
+    }
+}
+
 engine::Routine RaceCarScript::UpdateWaypointDistance()
 {
     co_await engine::WaitForSeconds(DISTANCE_PERIOD);
-    if (thisCar && thisCar->currentWaypoint >= 1 &&
-        thisCar->currentWaypoint <= static_cast<int>(waypoints.size())) {
-        if (const engine::GameObject* previous = waypoints[thisCar->currentWaypoint - 1].Get()) {
-            thisCar->distanceToPreviousWaypoint =
-                glm::distance(transform().Position(), previous->transform().Position());
-        }
-    }
+    MeasureDistance();
     StartRoutine("UpdateWaypointDistance", &RaceCarScript::UpdateWaypointDistance);
+}
+
+// Past the line the waypoint before is the last one of the lap: a distance left standing from before
+// the line would rank the cars of the first stretch by when each was last measured. On the grid, before
+// the line, nothing is measured.
+void RaceCarScript::MeasureDistance()
+{
+    const int count = static_cast<int>(waypoints.size());
+    if (!thisCar || thisCar->waypointsInCurrentLap.empty() || count == 0) {
+        return;
+    }
+    const int before = thisCar->currentWaypoint >= 1 ? thisCar->currentWaypoint - 1 : count - 1;
+    if (before >= count) {
+        return;
+    }
+    if (const engine::GameObject* previous = waypoints[before].Get()) {
+        thisCar->distanceToPreviousWaypoint = DistanceFrom(before, *previous);
+    }
+}
+
+// Along the line, as a straight distance would shrink again through a hairpin while the car goes on and
+// rank it behind a car it has passed. The car is looked for on the three stretches after the waypoint.
+float RaceCarScript::DistanceFrom(int before, const engine::GameObject& waypoint) const
+{
+    const engine::AiPath* path = line.Get();
+    const int count = static_cast<int>(waypoints.size());
+    if (!path || static_cast<int>(waypointPoints.size()) != count) {
+        return glm::distance(transform().Position(), waypoint.transform().Position());
+    }
+    const int from = waypointPoints[before];
+    const int span = path->Wrap(waypointPoints[(before + 3) % count] - from);
+    return path->DistanceAlong(from, transform().Position(), span > 0 ? span : path->Count() - 1);
 }
 
 std::optional<int> RaceCarScript::WaypointNumber(const std::string& name)
@@ -94,6 +137,9 @@ void RaceCarScript::AcceptWaypoint(int number)
         }
     }
     thisCar->AddWaypointForLap(number);
+    // The waypoint count has just grown: a distance still measured from the waypoint before would
+    // rank the car ahead of those that took this waypoint earlier until the next measurement.
+    MeasureDistance();
     RaceManager* manager = raceManager.Get();
     if (manager && thisCar->currentLap + 1 > manager->totalLaps) {
         manager->RaceComplete(*thisCar);

@@ -10,6 +10,10 @@
 class Car;
 class RaceManager;
 
+namespace engine {
+class AiPath;
+}
+
 // Follows one car through the track's waypoints: the triggers tagged "waypoint" under "Waypoints
 // Container", named "Waypoint " + their number. It accepts them only in order, counts laps on the
 // car's record, measures the distance since the previous waypoint four times a second and reports the
@@ -31,6 +35,9 @@ public:
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
     engine::Routine UpdateWaypointDistance();
+    // distanceToPreviousWaypoint: from the waypoint before the one it took last (the last of the lap for
+    // "Waypoint 0") to the car, along the track's line where the scene has one ("AIPath"), else straight.
+    void MeasureDistance();
 
     // Game seconds of each lap this car completed, for the race report.
     const std::vector<double>& LapTimes() const { return lapTimes; }
@@ -41,8 +48,12 @@ public:
 
 private:
     void AcceptWaypoint(int number);
+    void FindLine();
+    float DistanceFrom(int before, const engine::GameObject& waypoint) const;
 
     std::vector<double> lapTimes;
     std::optional<double> lapStartTime;
     std::set<std::string> reportedNames; // badly named triggers already reported by this car
+    engine::Weak<engine::AiPath> line;
+    std::vector<int> waypointPoints; // the line's point at each waypoint
 };

@@ -102,19 +102,21 @@ engine::GameObject* RaceManager::SpawnCar(int carId)
     return carTemplate ? &engine::Instantiate(*carTemplate) : nullptr;
 }
 
-void RaceManager::LookAtWaypoint(engine::GameObject& carObject, const std::string& waypointName)
+bool RaceManager::LookAtWaypoint(engine::GameObject& carObject, const std::string& waypointName)
 {
     const engine::GameObject* waypoint = engine::GameObject::Find(waypointName);
     if (!waypoint) {
-        return;
+        return false;
     }
     engine::Transform& transform = carObject.transform();
     // Cars turn about the vertical only, so none starts nose up or down on a sloped grid.
     glm::vec3 target = waypoint->transform().Position();
     target.y = transform.Position().y;
-    if (glm::length(target - transform.Position()) > 1e-3f) {
-        transform.LookAt(target);
+    if (glm::length(target - transform.Position()) <= 1e-3f) {
+        return false;
     }
+    transform.LookAt(target);
+    return true;
 }
 
 void RaceManager::CreateUserCar()
@@ -169,7 +171,7 @@ void RaceManager::CreateAICars()
             controller->canControl = false;
         }
         object->transform().SetPosition(GetStartingPosition());
-        object->AddComponent<engine::AiDriver>();
+        object->AddComponent<engine::AiDriver>().skill = OpponentSkill(difficulty);
         object->SetActive(true);
         opponentCopies.push_back(GameData::CloneCarObject(drawn));
         Car& car = *opponentCopies.back();

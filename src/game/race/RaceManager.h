@@ -85,6 +85,12 @@ public:
     void CreateCarsAccordingToDifficulty();
     // The pool's car ids for a difficulty, in pool order.
     static std::vector<int> PoolIdsForDifficulty(int difficulty);
+    // How boldly the opponents of a difficulty drive (the AiDriver's skill, 0..1).
+    static float OpponentSkill(int difficulty);
+    static constexpr int EASIEST_DIFFICULTY = 1;
+    static constexpr int HARDEST_DIFFICULTY = 20;
+    static constexpr float EASIEST_SKILL = 0.0f;
+    static constexpr float HARDEST_SKILL = 1.0f;
 
     // Grid and spawning.
     void PopulateStartPositions();
@@ -98,6 +104,8 @@ public:
 
     // Standings and finish.
     engine::Routine UpdatePositionsThread(float delay);
+    // Each car's distance since its previous waypoint, all at once, just before a refresh.
+    void MeasureDistances();
     void UpdatePositions();
     void RaceComplete(Car& car);
 
@@ -124,6 +132,8 @@ public:
     };
     // Finishers in finishing order, then the others by standings; empty until the player finishes.
     const std::vector<FinishEntry>& FinishOrder() const { return finishOrder; }
+    // The place the player's car finished in, from 1; 0 while it is still racing.
+    int PlayerFinishPlace() const;
 
 private:
     bool FindRequiredObjects();
@@ -132,7 +142,9 @@ private:
     void ClearLapState();
     void RecordFinishOrder();
     glm::vec3 OverflowPosition(int extraIndex) const;
-    void LookAtWaypoint(engine::GameObject& carObject, const std::string& waypointName);
+    // Turns the car about the vertical to face the waypoint; false when there is no such waypoint.
+    bool LookAtWaypoint(engine::GameObject& carObject, const std::string& waypointName);
+    void SetUpright(engine::GameObject& carObject);
 
     bool isSetUp = false;
     std::vector<std::unique_ptr<Car>> opponentCopies; // the opponents' records, owned by this race

@@ -2,6 +2,8 @@
 #include "game/data/GameData.h"
 #include "game/race/RaceManager.h"
 
+#include <algorithm>
+
 std::vector<int> RaceManager::PoolIdsForDifficulty(int difficulty)
 {
     switch (difficulty) {
@@ -61,4 +63,12 @@ void RaceManager::CreateCarsAccordingToDifficulty()
         }
         allAICars.push_back(found);
     }
+}
+
+// The opponents' skill rises evenly over the ladder's difficulties, whatever cars the pool holds.
+float RaceManager::OpponentSkill(int difficulty)
+{
+    const float t = static_cast<float>(difficulty - EASIEST_DIFFICULTY) /
+                    static_cast<float>(HARDEST_DIFFICULTY - EASIEST_DIFFICULTY);
+    return EASIEST_SKILL + (HARDEST_SKILL - EASIEST_SKILL) * std::clamp(t, 0.0f, 1.0f);
 }

@@ -1,4 +1,6 @@
+#include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceUI.h"
 
@@ -7,6 +9,7 @@
 engine::Routine RaceManager::UpdatePositionsThread(float delay)
 {
     co_await engine::WaitForSeconds(delay);
+    MeasureDistances();
     UpdatePositions();
     StartRoutine("UpdatePositionsThread", &RaceManager::UpdatePositionsThread, STANDINGS_PERIOD);
 }
@@ -30,6 +33,19 @@ std::vector<Car*> SortedStandings(std::vector<Car*> sorted)
 
 } // namespace
 
+// Every car measured at the same moment: each car's own measurement four times a second, or when it
+// takes a waypoint, leaves the cars' distances up to a quarter of a second apart in age, and at racing
+// speed that is metres of road between two cars side by side.
+void RaceManager::MeasureDistances()
+{
+    for (Car* car : raceCars) {
+        engine::GameObject* object = car->thisCarObject.Get();
+        if (auto* tracker = object ? object->GetComponent<RaceCarScript>() : nullptr) {
+            tracker->MeasureDistance();
+        }
+    }
+}
+
 void RaceManager::UpdatePositions()
 {
     raceCars = SortedStandings(raceCars);
@@ -51,6 +67,11 @@ void RaceManager::RaceComplete(Car& car)
         if (auto* controller = object->GetComponent<engine::VehicleController>()) {
             DisableCar(*controller);
         }
+        // Held just past the line, the finishers would pile up into a wall that the cars still racing
+        // meet on every lap; the cars still racing pass through them instead.
+        if (auto* body = object->GetComponent<engine::Rigidbody>()) {
+            body->SetTouchesBodies(false);
+        }
     }
     if (car.carType != Car::UserType::PLAYER) {
         return;
@@ -68,6 +89,16 @@ void RaceManager::RaceComplete(Car& car)
     if (raceUI) {
         raceUI->ShowLostPanel();
     }
+}
+
+int RaceManager::PlayerFinishPlace() const
+{
+    for (std::size_t i = 0; i < finishOrder.size(); ++i) {
+        if (finishOrder[i].isPlayer) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
 }
 
 // Taken before the lap states are cleared, while the laps still tell who drove how far.

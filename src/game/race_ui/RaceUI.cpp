@@ -67,12 +67,17 @@ void RaceUI::RefreshTexts()
 {
     if (RaceManager* manager = raceManager.Get()) {
         const int cars = manager->totalOpponentCars + 1;
+        // Once the player's car is home the HUD keeps its finishing place and its last lap: the lap
+        // states are cleared at the finish, and standings counted afresh from them would rank the held
+        // car by what the others do next.
+        const int finished = manager->PlayerFinishPlace();
         if (textPosition) {
-            textPosition->text = std::to_string(manager->currentPosition) + "/" + std::to_string(cars);
+            const int place = finished > 0 ? finished : manager->currentPosition;
+            textPosition->text = std::to_string(place) + "/" + std::to_string(cars);
         }
         if (textCurrentLap && manager->myCar) {
-            textCurrentLap->text =
-                std::to_string(manager->myCar->currentLap + 1) + "/" + std::to_string(manager->totalLaps);
+            const int lap = finished > 0 ? manager->totalLaps : manager->myCar->currentLap + 1;
+            textCurrentLap->text = std::to_string(lap) + "/" + std::to_string(manager->totalLaps);
         }
     }
     timerFormatted = FormatClock(timer);

@@ -1,5 +1,7 @@
 #include "content/Scenes.h"
+#include "content/cars/CarBody.h"
 #include "content/cars/CarDescription.h"
+#include "content/cars/CarLights.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -76,6 +78,50 @@ TEST_F(CarTemplates, MarkersExistAndCarryNoPhysics)
         EXPECT_NE(marker->GetComponent<engine::MeshRenderer>(), nullptr);
         EXPECT_EQ(marker->GetComponentInChildren<engine::Collider>(true), nullptr);
     }
+}
+
+TEST_F(CarTemplates, TheDrawnBodyKeepsCloseToItsColliders)
+{
+    // Wider and lower than the boxes a little, never a part floating off them.
+    for (int id = 0; id < content::CAR_COUNT; ++id) {
+        SCOPED_TRACE("car " + std::to_string(id));
+        const engine::GameObject& car = *engine::Resources::Load("Cars/" + std::to_string(id));
+        glm::vec3 low(1e9f), high(-1e9f);
+        for (const engine::BoxCollider* box : car.GetComponents<engine::BoxCollider>()) {
+            low = glm::min(low, box->center - box->size * 0.5f);
+            high = glm::max(high, box->center + box->size * 0.5f);
+        }
+        const engine::GameObject& chassis = *car.GetComponent<engine::VehicleController>()->chassis.Get();
+        for (const engine::MeshRenderer* part :
+             {chassis.GetComponent<engine::MeshRenderer>(),
+              chassis.FindChild("TailLights")->GetComponent<engine::MeshRenderer>()}) {
+            for (const glm::vec3& p : part->mesh->positions) {
+                ASSERT_TRUE(glm::all(glm::greaterThan(p, low - 0.12f)) &&
+                            glm::all(glm::lessThan(p, high + 0.12f)))
+                    << p.x << ", " << p.y << ", " << p.z;
+            }
+        }
+        EXPECT_LT(car.FindChild("Chassis")->GetComponent<engine::MeshRenderer>()->mesh->TriangleCount(),
+                  1200u)
+            << "eleven cars draw in the frame's budget";
+    }
+}
+
+TEST_F(CarTemplates, TailLightsShineBrighterWhileTheCarBrakes)
+{
+    engine::GameObject& car = engine::Instantiate(*engine::Resources::Load("Cars/6"));
+    auto& controller = *car.GetComponent<engine::VehicleController>();
+    const auto& tail = *car.FindChild("Chassis/TailLights")->GetComponent<engine::MeshRenderer>();
+    const auto glowWith = [&](bool canControl, float brake) {
+        controller.canControl = canControl;
+        controller.brakeInput = brake;
+        engine.Frame(1.0 / 60.0);
+        return tail.glowScale;
+    };
+    const float rolling = glowWith(true, 0.0f);
+    EXPECT_GT(glowWith(true, 1.0f), rolling * 3.0f) << "braking";
+    EXPECT_FLOAT_EQ(glowWith(true, 0.0f), rolling) << "off the brake";
+    EXPECT_GT(glowWith(false, 0.0f), rolling * 3.0f) << "held on the grid";
 }
 
 } // namespace

@@ -107,6 +107,8 @@ TEST(TrackFileLimits, EveryBadFileIsRefusedWithItsFieldNamed)
          "half a waypoint"},
         {edited([](json& t) { t["roadWidth"] = "wide"; }),
          "\"roadWidth\" must be a number from 8 to 30, not \"wide\"", "a text where a number belongs"},
+        {edited([](json& t) { t["aiPace"] = 0; }), "\"aiPace\" must be a number from 0.5 to 2",
+         "opponents that would never take a corner"},
         {edited([](json& t) { t["name"] = 7; }), "\"name\" must be a text, not 7", "a number for the name"},
         {edited([](json& t) {
              t["colours"] = {{"road", {0.1, "grey", 0.1}}};

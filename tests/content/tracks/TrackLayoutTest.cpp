@@ -120,6 +120,11 @@ TEST_P(BuiltTrack, HasItsRoadWaypointsGridAndPath)
 
 INSTANTIATE_TEST_SUITE_P(Tracks, BuiltTrack, ::testing::Range(0, content::TRACK_COUNT));
 
+// A loop of eight points a good track could be made of.
+#define CIRCLE                                                                                               \
+    "[[100, 0, 0], [70.7, 70.7, 0], [0, 100, 0], [-70.7, 70.7, 0], [-100, 0, 0], [-70.7, -70.7, 0], "        \
+    "[0, -100, 0], [70.7, -70.7, 0]]"
+
 TEST(TrackFiles, AMissingOrBrokenTrackLogsOneErrorAndBuildsNothing)
 {
     struct Case
@@ -134,6 +139,13 @@ TEST(TrackFiles, AMissingOrBrokenTrackLogsOneErrorAndBuildsNothing)
         {"{ \"roadWidth\": -3, \"points\": [] }", "a road width out of range"},
         {"{ \"points\": [[0, 0], [1, 1], [2, 2], [3, 3], [4, 4], [5, 5], [6, 6], [7, 7]] }",
          "points without elevation"},
+        {"{ \"look\": { \"scenery\": { \"trees\": \"ferns\" } }, \"waypoints\": 4, \"points\": " CIRCLE " }",
+         "a kind of tree the game does not grow"},
+        {"{ \"look\": { \"light\": { \"fogStart\": 900, \"fogEnd\": 100 } }, \"waypoints\": 4, "
+         "\"points\": " CIRCLE " }",
+         "fog that ends before it starts"},
+        {"{ \"look\": { \"palette\": { \"rock\": [0.5, 0.5] } }, \"waypoints\": 4, \"points\": " CIRCLE " }",
+         "a palette colour without blue"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -44,6 +44,37 @@ TEST_F(PhysicsTest, ABodyFallsAndComesToRestOnAStaticBox)
     EXPECT_NEAR(glm::length(crate.GetComponent<engine::Rigidbody>()->Velocity()), 0.0f, 0.05f);
 }
 
+// Two boxes thrown at each other bounce off, unless one of them touches no bodies: then both fly on,
+// while it still rests on the static floor.
+TEST_F(PhysicsTest, ABodyThatTouchesNoBodiesIsPassedThroughAndStillMeetsTheWorld)
+{
+    World().SetGravity(glm::vec3(0.0f));
+    for (const bool touches : {true, false}) {
+        SCOPED_TRACE(touches ? "touching" : "passed through");
+        engine::GameObject& held = Make("Held", {0, 0, 0});
+        Box(held, {1, 1, 1});
+        auto& heldBody = Body(held, 1000.0f);
+        engine::GameObject& mover = Make("Mover", {0, 0, -5});
+        Box(mover, {1, 1, 1});
+        auto& moverBody = Body(mover);
+        Steps(1);
+        heldBody.SetTouchesBodies(touches);
+        moverBody.SetVelocity({0, 0, 10});
+        Steps(100);
+        EXPECT_EQ(mover.transform().Position().z > 10.0f, !touches);
+        engine.DestroyNow(held);
+        engine.DestroyNow(mover);
+    }
+    World().SetGravity({0, -9.81f, 0});
+    engine::GameObject& floor = Make("Floor", {0, -0.5f, 0});
+    Box(floor, {20, 1, 20});
+    engine::GameObject& crate = Make("Crate", {0, 3, 0});
+    Box(crate, {1, 1, 1});
+    Body(crate, 10.0f).SetTouchesBodies(false);
+    Steps(200);
+    EXPECT_NEAR(crate.transform().Position().y, 0.5f, 0.05f) << "on the floor";
+}
+
 TEST_F(PhysicsTest, TeleportMovesTheBodyAndStopsIt)
 {
     World().SetGravity(glm::vec3(0.0f));

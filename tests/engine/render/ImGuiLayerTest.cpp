@@ -53,20 +53,71 @@ protected:
 TEST_F(OffscreenGl, OverlayDrawsFramesAndOnlyOneHoldsImGui)
 {
     std::string error;
-    auto layer = engine::ImGuiLayer::Create(window, context, false, error);
+    auto layer = engine::ImGuiLayer::Create(false, error);
     ASSERT_NE(layer, nullptr) << error;
     for (int frame = 0; frame < 3; ++frame) {
-        layer->BeginFrame();
+        layer->BeginFrame({640, 360}, {640, 360});
         ImGui::Begin("Test");
         ImGui::Text("frame %d", frame);
         ImGui::End();
         layer->EndFrame();
     }
     EXPECT_GT(ImGui::GetDrawData()->TotalVtxCount, 0) << "the window and its text were drawn";
-    EXPECT_EQ(engine::ImGuiLayer::Create(window, context, false, error), nullptr);
+    EXPECT_EQ(engine::ImGuiLayer::Create(false, error), nullptr);
     EXPECT_EQ(error, "another overlay holds ImGui");
     layer.reset();
     EXPECT_EQ(ImGui::GetCurrentContext(), nullptr) << "the context goes with the layer";
+}
+
+SDL_Event MouseEvent(Uint32 type, glm::vec2 at)
+{
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = int(at.x);
+        event.motion.y = int(at.y);
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = int(at.x);
+        event.button.y = int(at.y);
+    }
+    return event;
+}
+
+TEST_F(OffscreenGl, ClickOnAnImGuiButtonIsKeptAndPressesItEvenWithinOneFrame)
+{
+    std::string error;
+    auto layer = engine::ImGuiLayer::Create(false, error);
+    ASSERT_NE(layer, nullptr) << error;
+    glm::vec2 button{0.0f};
+    int clicks = 0;
+    auto frame = [&] {
+        layer->BeginFrame({640, 360}, {640, 360});
+        ImGui::SetNextWindowPos(ImVec2(10, 10));
+        ImGui::Begin("Panel");
+        clicks += ImGui::Button("Press") ? 1 : 0;
+        const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+        button = {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+        ImGui::End();
+        layer->EndFrame();
+    };
+    for (int i = 0; i < 3; ++i) {
+        frame(); // a new window fits itself to its content over its first frames
+    }
+    EXPECT_FALSE(layer->HandleEvent(MouseEvent(SDL_MOUSEMOTION, button))) << "moves are the game's too";
+    frame();
+    EXPECT_TRUE(layer->HandleEvent(MouseEvent(SDL_MOUSEBUTTONDOWN, button))) << "a press on the panel";
+    EXPECT_TRUE(layer->HandleEvent(MouseEvent(SDL_MOUSEBUTTONUP, button)));
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    EXPECT_EQ(clicks, 1) << "down and up between two frames still click once";
+
+    const glm::vec2 away{600, 340};
+    layer->HandleEvent(MouseEvent(SDL_MOUSEMOTION, away));
+    frame();
+    EXPECT_FALSE(layer->HandleEvent(MouseEvent(SDL_MOUSEBUTTONDOWN, away))) << "a press beside the panel";
+    EXPECT_FALSE(layer->HandleEvent(MouseEvent(SDL_MOUSEBUTTONUP, away)));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "game/race/RaceFixture.h"
 
+#include "content/Scenes.h"
 #include "engine/input/SdlEvents.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/vehicle/ChaseCamera.h"
 
 namespace racetest {
@@ -263,6 +265,93 @@ TEST_F(DriverInput, ResetWithoutItsWaypointObjectOnlyRaisesTheCar)
     race.ResetCar();
     EXPECT_NEAR(glm::distance(car().transform().Position(), start + glm::vec3(0, 3, 0)), 0.0f, 1e-3f);
     EXPECT_TRUE(LoggedError("Reset: the track has no object named \"Waypoint 2\"; the car is only raised"));
+}
+
+// Every reset sets the car upright on its heading and stops its spin, wherever it puts the car.
+TEST_F(DriverInput, ResetSetsTheCarUprightAndStopsItsSpin)
+{
+    struct Case
+    {
+        int lap, waypoint;
+        int placedAt; // waypoint the car is put at, -1: where it is
+        int facing;   // waypoint it then faces, -1: its own heading
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 0, -1, -1, "before the first waypoint of the first lap the car is only raised"},
+        {1, 0, 0, 1, "just past the line on a later lap: back to the line, facing waypoint 1"},
+        {0, 2, 2, 3, "at its last waypoint, facing the next"},
+    };
+    RaceManager& race = Race();
+    auto& body = *car().GetComponent<engine::Rigidbody>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        race.myCar->currentLap = c.lap;
+        race.myCar->currentWaypoint = c.waypoint;
+        const glm::vec3 where(20.0f, 0.5f, 40.0f);
+        const glm::vec3 heading = glm::normalize(glm::vec3(1.0f, 0.0f, 2.0f));
+        // On its roof, nose along heading, and still rolling.
+        car().transform().SetPositionAndRotation(where, glm::angleAxis(glm::pi<float>(), heading) *
+                                                            glm::quatLookAt(-heading, glm::vec3(0, 1, 0)));
+        body.SetAngularVelocity({0.0f, 2.0f, 4.0f});
+        race.ResetCar();
+        const engine::Transform& t = car().transform();
+        EXPECT_GT(t.Up().y, 0.999f);
+        EXPECT_LT(glm::length(body.AngularVelocity()), 1e-4f);
+        const glm::vec3 base = c.placedAt < 0 ? where : Waypoint(c.placedAt).transform().Position();
+        EXPECT_NEAR(glm::distance(t.Position(), base + glm::vec3(0, 3, 0)), 0.0f, 1e-3f);
+        glm::vec3 facing = heading;
+        if (c.facing >= 0) {
+            facing = Waypoint(c.facing).transform().Position() - base;
+            facing.y = 0.0f;
+        }
+        EXPECT_GT(glm::dot(glm::normalize(facing), t.Forward()), 0.999f);
+    }
+}
+
+// The player's car alone, one of the game's own cars, which land on their wheels from the height a reset
+// lifts them to.
+class ResetOnTheRoad : public DriverInput
+{
+protected:
+    void SetUp() override
+    {
+        RaceFixture::SetUp();
+        content::RegisterCarContent(engine);
+        StoreLevel(0);
+        GameData::instance->levels[0]->opponentCars = 0;
+        StartRace();
+    }
+    void TearDown() override { GameData::instance->levels[0]->opponentCars = 2; }
+};
+
+// A race could never end when the car came to grief just past the line on a later lap: the reset only
+// raised it, on its roof and rolling as it was, and it landed on its roof again.
+TEST_F(ResetOnTheRoad, CarOnItsRoofJustPastTheLineOnLapTwoDrivesOnAfterOneReset)
+{
+    RunSeconds(4.5); // the start lights release the cars
+    RaceManager& race = Race();
+    race.myCar->currentLap = 1;
+    race.myCar->waypointsInCurrentLap = {0};
+    race.myCar->currentWaypoint = 0;
+    const glm::vec3 heading(0.0f, 0.0f, 1.0f); // from "Waypoint 0" toward "Waypoint 1"
+    car().transform().SetPositionAndRotation({2.0f, 1.0f, 30.0f}, glm::angleAxis(glm::pi<float>(), heading));
+    RunSeconds(2.0);
+    ASSERT_LT(car().transform().Up().y, -0.9f) << "the car lies on its roof";
+
+    ASSERT_TRUE(engine::UiSystem::Tap("RaceUI/IngamePanel/Button_Reset"));
+    RunSeconds(2.0);
+    const engine::Transform& t = car().transform();
+    EXPECT_GT(t.Up().y, 0.99f) << "on its wheels";
+    const glm::vec3 line = Waypoint(0).transform().Position();
+    EXPECT_LT(glm::length(glm::vec2(t.Position().x - line.x, t.Position().z - line.z)), 1.0f)
+        << "back at the line";
+
+    ASSERT_TRUE(engine::UiSystem::Hold("RaceUI/IngamePanel/Button_Throttle"));
+    RunSeconds(3.0);
+    EXPECT_GT(controller().SpeedKmh(), 20.0f);
+    EXPECT_GT(t.Position().z, line.z + 10.0f) << "driving on toward waypoint 1";
+    EXPECT_GT(t.Up().y, 0.95f);
 }
 
 TEST_F(DriverInput, CameraPresetsCycleFromPresetZero)

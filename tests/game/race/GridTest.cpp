@@ -1,5 +1,6 @@
 #include "game/race/RaceFixture.h"
 
+#include "engine/vehicle/AiDriver.h"
 #include "engine/vehicle/DriveLayout.h"
 
 #include <cmath>
@@ -104,6 +105,30 @@ TEST_F(Grid, CarsBeyondTheSlotsStartInRowsBehindTheGrid)
         positions.push_back(p);
     }
     EXPECT_EQ(behind, 7);
+}
+
+// The line-up comes from the difficulty's pool alone; how boldly the opponents drive rises with it, from
+// the most cautious on the first difficulty to the car's limit on the last.
+TEST_F(Grid, OpponentsDriveMoreBoldlyAsTheDifficultyRises)
+{
+    EXPECT_FLOAT_EQ(RaceManager::OpponentSkill(1), 0.0f);
+    EXPECT_FLOAT_EQ(RaceManager::OpponentSkill(20), 1.0f);
+    EXPECT_FLOAT_EQ(RaceManager::OpponentSkill(0), 0.0f) << "no difficulty stored";
+    EXPECT_FLOAT_EQ(RaceManager::OpponentSkill(25), 1.0f) << "off the ladder";
+    for (int d = 2; d <= 20; ++d) {
+        EXPECT_GT(RaceManager::OpponentSkill(d), RaceManager::OpponentSkill(d - 1)) << "difficulty " << d;
+    }
+    StoreLevel(3);
+    StartRace();
+    const RaceManager& race = Race();
+    ASSERT_EQ(race.difficulty, 4);
+    for (const Car* car : race.raceCars) {
+        if (car->carType == Car::UserType::AI) {
+            const auto* driver = car->thisCarObject->GetComponent<engine::AiDriver>();
+            ASSERT_NE(driver, nullptr);
+            EXPECT_FLOAT_EQ(driver->skill, RaceManager::OpponentSkill(4));
+        }
+    }
 }
 
 TEST_F(Grid, PlayersRecordKeepsItsTypeAfterTheRace)

@@ -138,21 +138,29 @@ TEST_F(LapTracking, TriggerWithoutANumberIsIgnoredWithOneErrorLine)
     EXPECT_EQ(ErrorCount(), 1);
 }
 
-TEST_F(LapTracking, DistanceToThePreviousWaypointIsMeasuredFourTimesASecond)
+// The fixture's square has its waypoints at the corners; the distance runs along the track's line, round
+// the corner, where a straight one would cut across.
+TEST_F(LapTracking, DistanceToThePreviousWaypointIsMeasuredAlongTheLineFourTimesASecond)
 {
     EnterAll({0, 1});
+    car().thisCarObject->transform().SetPosition({30.0f, 0.5f, SIDE}); // 30 m past the corner at waypoint 1
     RunSeconds(0.3);
-    const float expected =
-        glm::distance(car().thisCarObject->transform().Position(), Waypoint(0).transform().Position());
-    EXPECT_NEAR(car().distanceToPreviousWaypoint, expected, 0.01f);
+    EXPECT_NEAR(car().distanceToPreviousWaypoint, SIDE + 30.0f, 0.5f) << "from waypoint 0, not 104 m across";
 }
 
-TEST_F(LapTracking, DistanceKeepsItsLastValueWhileTheWaypointIsZero)
+// The waypoint count changes the moment a waypoint is taken, so the distance is measured then too, from
+// the waypoint before it: the last of the lap for the line.
+TEST_F(LapTracking, TakingAWaypointMeasuresTheDistanceAtOnce)
 {
     car().distanceToPreviousWaypoint = 7.0f;
-    Enter(0);
     RunSeconds(0.6);
-    EXPECT_FLOAT_EQ(car().distanceToPreviousWaypoint, 7.0f);
+    EXPECT_FLOAT_EQ(car().distanceToPreviousWaypoint, 7.0f) << "on the grid, before the line";
+    car().thisCarObject->transform().SetPosition({0.0f, 0.5f, 10.0f});
+    Enter(0);
+    EXPECT_NEAR(car().distanceToPreviousWaypoint, SIDE + 10.0f, 0.5f) << "from the lap's last waypoint";
+    car().thisCarObject->transform().SetPosition({5.0f, 0.5f, SIDE});
+    Enter(1);
+    EXPECT_NEAR(car().distanceToPreviousWaypoint, SIDE + 5.0f, 0.5f);
 }
 
 } // namespace

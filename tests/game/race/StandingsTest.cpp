@@ -1,6 +1,13 @@
 #include "game/race/RaceFixture.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Graphics.h"
 #include "game/data/GAME.h"
+#include "game/race/RaceCarScript.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace racetest {
 namespace {
@@ -23,6 +30,11 @@ protected:
         }
         car.currentWaypoint = waypoints > 0 ? waypoints - 1 : 0;
         car.distanceToPreviousWaypoint = distance;
+    }
+    void Enter(Car& car, int n)
+    {
+        car.thisCarObject->GetComponent<RaceCarScript>()->OnTriggerEnter(
+            *Waypoint(n).GetComponent<engine::Collider>());
     }
     static bool IsOpen(const engine::Weak<engine::GameObject>& panel) { return panel && panel->ActiveSelf(); }
 };
@@ -73,6 +85,36 @@ TEST_F(Standings, RefreshesFourTimesASecond)
     EXPECT_EQ(race.currentPosition, 2);
 }
 
+// The waypoint count grows the moment a waypoint is taken; a distance still measured from the waypoint
+// before would rank the car ahead of those that took this waypoint earlier, until the next measurement.
+TEST_F(Standings, RefreshRightAfterAWaypointIsTakenKeepsTheTrueOrder)
+{
+    RaceManager& race = Race();
+    Car& player = *race.myCar;
+    Car& ahead = *race.raceCars[1];
+    for (Car* car : {&player, &ahead}) {
+        car->thisCarObject->GetComponent<RaceCarScript>()->lastWaypoint = 1;
+        car->waypointsInCurrentLap = {0, 1};
+        car->currentWaypoint = 1;
+    }
+    // Waypoint 2 is the corner (100, 100): the opponent took it and is 20 m down the next side, the
+    // player is about to take it.
+    const glm::vec3 corner = WaypointPosition(2, 4);
+    ahead.thisCarObject->transform().SetPosition(corner + glm::vec3(0, 0, -20));
+    Enter(ahead, 2);
+    player.thisCarObject->transform().SetPosition(corner + glm::vec3(-10, 0, 8));
+    RunSeconds(0.3); // both measured since
+    ASSERT_EQ(player.currentWaypoint, 1);
+    player.thisCarObject->transform().SetPosition(corner);
+    Enter(player, 2);
+    race.UpdatePositions();
+    const auto at = [&race](const Car& car) {
+        return std::find(race.raceCars.begin(), race.raceCars.end(), &car) - race.raceCars.begin();
+    };
+    EXPECT_LT(at(ahead), at(player));
+    EXPECT_EQ(race.currentPosition, 2);
+}
+
 TEST_F(Standings, PlayerFinishingFirstWinsAndLapStatesAreCleared)
 {
     RaceManager& race = Race();
@@ -112,6 +154,47 @@ TEST_F(Standings, PlayerFinishingThirdLosesInThirdPlace)
     EXPECT_EQ(race.FinishOrder()[0].id, cars[3]->id);
     EXPECT_TRUE(race.FinishOrder()[2].isPlayer);
     EXPECT_FALSE(race.FinishOrder()[3].finished);
+}
+
+// After the finish every lap state is cleared and the held cars all rank alike: the standings then keep
+// the player's record where it stood, first on the grid, whatever place it finished in, and its lap
+// count starts again from the first.
+TEST_F(Standings, HudKeepsTheFinishingPlaceAndLastLapAfterTheFinish)
+{
+    RaceManager& race = Race();
+    const std::vector<Car*> cars = race.raceCars;
+    RunSeconds(0.5);
+    ASSERT_EQ(Hud().textPosition->text, "1/5");
+    for (std::size_t i = 1; i < cars.size(); ++i) {
+        race.RaceComplete(*cars[i]);
+    }
+    race.RaceComplete(*race.myCar);
+    ASSERT_EQ(race.myCarEndPosition, 5);
+    RunSeconds(1.0);
+    EXPECT_EQ(Hud().textPosition->text, "5/5") << "last home, as the lost panel says";
+    const std::string laps = std::to_string(race.totalLaps);
+    EXPECT_EQ(Hud().textCurrentLap->text, laps + "/" + laps);
+}
+
+// Held just past the line, finished cars would pile up into a wall that a lapped car meets every lap.
+TEST_F(Standings, CarsStillRacingPassThroughAFinishedCar)
+{
+    RunSeconds(4.5); // released
+    RaceManager& race = Race();
+    // Inside the square, away from the opponents driving round it.
+    Car& finished = *race.raceCars[1];
+    finished.thisCarObject->GetComponent<engine::Rigidbody>()->Teleport({50.0f, 0.5f, 50.0f},
+                                                                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    race.RaceComplete(finished);
+    engine::GameObject& lapped = *race.myCar->thisCarObject;
+    auto& body = *lapped.GetComponent<engine::Rigidbody>();
+    body.Teleport({50.0f, 0.5f, 30.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    body.SetVelocity({0.0f, 0.0f, 30.0f});
+    RunSeconds(1.5);
+    EXPECT_GT(lapped.transform().Position().z, 60.0f) << "through the held car";
+    EXPECT_LT(glm::distance(finished.thisCarObject->transform().Position(), glm::vec3(50.0f, 0.5f, 50.0f)),
+              1.0f)
+        << "not pushed";
 }
 
 TEST_F(Standings, SecondFinishReportChangesNothing)
