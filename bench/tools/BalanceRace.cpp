@@ -286,7 +286,7 @@ bool RaceProbe::Watch()
     if (!FindRace()) {
         return true;
     }
-    const double now = engine.time.gameTime;
+    const double now = engine.time.GameTime();
     RaceManager& manager = *race;
     for (Follow& car : cars) {
         Move(car);
@@ -365,7 +365,7 @@ nlohmann::json RaceProbe::Summary() const
     const int place = facts.value("place", 0);
     out["place"] = place;
     out["result"] = place == 0 ? "none" : (place == 1 ? "won" : "lost");
-    const double end = finishedAt >= 0.0 ? finishedAt : engine.time.gameTime;
+    const double end = finishedAt >= 0.0 ? finishedAt : engine.time.GameTime();
     out["raceSeconds"] = releasedAt >= 0.0 ? end - releasedAt : 0.0;
     double margin = job.tailSeconds;
     for (const Follow& car : cars) {

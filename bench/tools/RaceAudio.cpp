@@ -70,16 +70,16 @@ int main(int argc, char** argv)
         trace << "time,speedKmh,throttle,gear,rpm,firingHz,load,skid\n";
     }
     double finishedAt = -1.0;
-    while (engine.time.unscaledTime < limit) {
+    while (engine.time.UnscaledTime() < limit) {
         engine.Frame(FRAME);
         race.AfterFrame(engine);
         if (trace.is_open() && engine.time.frameCount % 6 == 0) {
-            TracePlayer(trace, engine.time.unscaledTime);
+            TracePlayer(trace, engine.time.UnscaledTime());
         }
         if (finishedAt < 0.0 && race.IsRaceFinished()) {
-            finishedAt = engine.time.unscaledTime;
+            finishedAt = engine.time.UnscaledTime();
         }
-        if (race.HasRaceFailed() || (finishedAt >= 0.0 && engine.time.unscaledTime >= finishedAt + tail)) {
+        if (race.HasRaceFailed() || (finishedAt >= 0.0 && engine.time.UnscaledTime() >= finishedAt + tail)) {
             break;
         }
     }

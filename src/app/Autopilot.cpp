@@ -6,10 +6,13 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/vehicle/AiPath.h"
+#include "engine/vehicle/PassingRule.h"
+#include "engine/vehicle/SpeedPlan.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTuning.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,11 +33,7 @@ constexpr float EDGE_MARGIN = 2.0f;      // m kept from the road's edge
 // Full lock scrubs speed: it steers only for a clear error and lets go well before it is gone.
 constexpr float STEER_ON = 0.12f;           // rad of aim error that starts a steer
 constexpr float STEER_OFF = 0.10f;          // rad below which a steer is let go
-constexpr float PASS_LOOK = 8.0f;           // m ahead where a car ahead matters
-constexpr float PASS_LOOK_PER_SPEED = 0.5f; // m more per m/s
-constexpr float PASS_WIDTH = 2.4f;          // m to either side of its own line
-constexpr float PASS_SHIFT = 3.0f;          // m it moves over to pass
-constexpr float PASS_RATE = 3.0f;           // per s, how fast it moves over
+constexpr engine::PassingRule PASSING = {}; // looks 8 m ahead plus 0.5 m per m/s, moves 3 m over
 constexpr float NITRO_CHARGE = 0.3f;        // gauge fill it waits for before a burst
 constexpr float NITRO_STRAIGHT = 120.0f;    // m of road ahead that must allow more speed
 
@@ -51,7 +50,7 @@ float SignedAngle(const glm::vec3& a, const glm::vec3& b)
 bool Autopilot::FindRace()
 {
     if (!race) {
-        engine::GameObject* object = engine::GameObject::Find("RaceManager");
+        engine::GameObject* object = engine::GameObject::Find(RaceObjects::MANAGER);
         race = object ? object->GetComponent<RaceManager>() : nullptr;
     }
     if (!path) {
@@ -72,33 +71,16 @@ float Autopilot::Braking() const
 {
     const engine::VehicleController& car = *race->myCarController;
     const auto* body = car.GetComponent<engine::Rigidbody>();
-    const float mass = body ? body->mass : 1200.0f;
+    const float mass = body ? body->mass : engine::vehicle_tuning::CAR_MASS;
     const float brakes = car.brakeTorque * engine::vehicle_tuning::BRAKE_FORCE_PER_TORQUE / mass;
-    return BRAKING_SHARE *
-               std::min(brakes, engine::vehicle_tuning::BRAKE_GRIP * engine::vehicle_tuning::GRAVITY) +
-           DRAG_HELP;
+    return BRAKING_SHARE * std::min(brakes, engine::vehicle_tuning::BRAKE_GRIP * engine::GRAVITY) + DRAG_HELP;
 }
 
 // The fastest speed at each point of the line that the car can hold through the corner there and
 // still slow down for every corner after it.
 void Autopilot::BuildSpeedPlan()
 {
-    const engine::AiPath& line = *path;
-    const int count = line.Count();
-    const float braking = Braking();
-    plannedSpeed.assign(count, MAX_PLANNED_SPEED);
-    for (int i = 0; i < count; ++i) {
-        const float curvature = std::max(line.Curvature(i), 1e-4f);
-        plannedSpeed[i] = std::min(MAX_PLANNED_SPEED, std::sqrt(LATERAL_GRIP / curvature));
-    }
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = count - 1; i >= 0; --i) {
-            const int next = line.Wrap(i + 1);
-            const float gap = glm::distance(line.Point(i), line.Point(next));
-            plannedSpeed[i] = std::min(
-                plannedSpeed[i], std::sqrt(plannedSpeed[next] * plannedSpeed[next] + 2.0f * braking * gap));
-        }
-    }
+    plannedSpeed = engine::PlanSpeeds(*path, {LATERAL_GRIP, 1.0f, MAX_PLANNED_SPEED, Braking()});
 }
 
 void Autopilot::Update()
@@ -207,16 +189,13 @@ float Autopilot::PassShift(const glm::vec3& position, const glm::vec3& forward, 
         if (!other || other == own) {
             continue;
         }
-        const glm::vec3 d = other->transform().Position() - position;
-        const float ahead = glm::dot(d, forward);
-        const float side = glm::dot(d, right);
-        if (ahead > 0.0f && ahead < PASS_LOOK + speed * PASS_LOOK_PER_SPEED && std::fabs(side) < PASS_WIDTH) {
-            wanted = side > 0.0f ? -PASS_SHIFT : PASS_SHIFT;
+        const glm::vec3 toOther = other->transform().Position() - position;
+        if (PASSING.IsCloseAhead(toOther, forward, right, speed)) {
+            wanted = PASSING.ShiftAwayFrom(toOther, right);
             break;
         }
     }
-    const float step = static_cast<float>(engine::Time::DeltaTime());
-    passShift += (wanted - passShift) * std::min(1.0f, step * PASS_RATE);
+    passShift = PASSING.Ease(passShift, wanted, static_cast<float>(engine::Time::DeltaTime()));
     return passShift;
 }
 

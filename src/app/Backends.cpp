@@ -103,7 +103,8 @@ void GameRun::BeforeFrame()
 bool GameRun::IsOver() const
 {
     return engine.IsQuitRequested() ||
-           (options.maxSeconds && engine.time.unscaledTime + 1e-9 >= *options.maxSeconds);
+           (options.maxSeconds &&
+            engine.time.unscaledTicks >= engine::TimeState::ToTicks(*options.maxSeconds));
 }
 
 bool GameRun::AfterFrame()

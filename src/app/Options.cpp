@@ -62,7 +62,8 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
             "WxH"));
     cli.add_option("--store", options.storePath, "settings database (default: the user's data folder)");
     cli.add_option("--seed", options.seed, "seed the shared random generator");
-    cli.add_option("--max-seconds", options.maxSeconds, "stop after T seconds of game time")
+    cli.add_option("--max-seconds", options.maxSeconds,
+                   "stop after T seconds of frame time, which a pause does not stop")
         ->check(ZERO_OR_MORE);
     cli.add_option("--report", options.reportPath, "write a JSON summary at exit to PATH, or - for stdout");
     cli.add_option("--log", options.logPath, "write the debug log to a file");

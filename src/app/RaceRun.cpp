@@ -6,15 +6,9 @@
 #include "game/data/GameData.h"
 #include "game/data/Level.h"
 #include "game/data/RaceHandOff.h"
+#include "game/data/RaceScene.h"
 
 namespace app {
-
-namespace {
-bool IsRaceScene(const std::string& name)
-{
-    return name.rfind("Track", 0) == 0;
-}
-} // namespace
 
 RaceStart StartRace(engine::Engine& engine, int levelIndex)
 {
@@ -27,7 +21,7 @@ RaceStart StartRace(engine::Engine& engine, int levelIndex)
         return RaceStart::NO_SUCH_LEVEL;
     }
     const Level& level = *catalogue->levels[levelIndex];
-    const std::string scene = "Track" + std::to_string(level.trackNumber);
+    const std::string scene = RaceScene::Name(level.trackNumber);
     const int index = engine.scenes.IndexOf(scene);
     if (index < 0) {
         engine::Debug::LogError("--race " + std::to_string(levelIndex) + ": the game has no scene " + scene);
@@ -59,7 +53,7 @@ void RaceSceneHook::AfterFrame(engine::Engine& engine)
     }
     seenLoadCount = engine.scenes.LoadCount();
     const engine::Scene* scene = engine.scenes.ActiveScene();
-    if (!scene || !IsRaceScene(scene->Name())) {
+    if (!scene || !RaceScene::Is(scene->Name())) {
         return;
     }
     sceneMark = mark;

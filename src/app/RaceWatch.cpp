@@ -4,6 +4,7 @@
 #include "game/data/GAME.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceUI.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ void RaceWatch::OnDestroy()
 RaceManager* RaceWatch::Manager() const
 {
     if (!manager) {
-        engine::GameObject* object = engine::GameObject::Find("RaceManager");
+        engine::GameObject* object = engine::GameObject::Find(RaceObjects::MANAGER);
         manager = object ? object->GetComponent<RaceManager>() : nullptr;
     }
     return manager.Get();

@@ -21,16 +21,21 @@ struct RaceSummary
     std::string error; // why a race could not start; empty when none failed
 };
 
+struct RaceWatchSettings
+{
+    std::shared_ptr<RaceSummary> summary; // where the sum goes; shared with the program
+
+    bool operator==(const RaceWatchSettings&) const = default;
+};
+
 // Watches one race scene for the program: whether the race has ended, and what it came to. It sums
 // the race up when asked and, at the latest, as its scene unloads; it is created after the scene's own
 // objects, so it goes first and still sees them.
-class RaceWatch : public engine::ComponentOf<RaceWatch>
+class RaceWatch : public engine::ComponentWith<RaceWatch, RaceWatchSettings>
 {
 public:
     RaceWatch() = default;
-    RaceWatch(const RaceWatch& other) : ComponentOf(other), summary(other.summary) {}
-
-    std::shared_ptr<RaceSummary> summary; // where the sum goes; shared with the program
+    RaceWatch(const RaceWatch& other) : ComponentWith(other) {}
 
     void Awake() override;
     void Update() override;

@@ -55,7 +55,8 @@ nlohmann::json EngineReport(const engine::Engine& engine, double wallSeconds)
     const engine::Scene* scene = engine.scenes.ActiveScene();
     report["scene"] = scene ? scene->Name() : "";
     report["frames"] = engine.time.frameCount;
-    report["gameSeconds"] = engine.time.unscaledTime;
+    report["gameSeconds"] = engine.time.GameTime();      // scaled: stands still while the game is paused
+    report["frameSeconds"] = engine.time.UnscaledTime(); // the frames' own time, whatever the scale
     report["wallSeconds"] = wallSeconds;
     report["physicsSteps"] = engine.time.physicsSteps;
     return report;

@@ -15,8 +15,6 @@ namespace app {
 
 namespace {
 
-constexpr double TIME_TOLERANCE = 1e-9;
-
 const std::map<std::string, Script::Action>& ActionNames()
 {
     static const std::map<std::string, Script::Action> names = {
@@ -211,20 +209,21 @@ void Script::BeforeFrame(engine::Engine& engine)
         engine.input.QueueKeyUp(static_cast<engine::Key>(key));
     }
     keysToLift.clear();
-    const double now = engine.time.unscaledTime;
+    using engine::TimeState;
+    const std::int64_t now = engine.time.unscaledTicks;
     while (!IsFinished()) {
         const Step& step = steps[next];
-        const double due = step.isRelative ? previousTime + step.seconds : step.seconds;
-        if (now + TIME_TOLERANCE < due || !Run(step, engine, now)) {
+        const std::int64_t due = (step.isRelative ? previousTick : 0) + TimeState::ToTicks(step.seconds);
+        if (now < due || !Run(step, engine, now)) {
             return;
         }
-        previousTime = now;
+        previousTick = now;
         waitingSince.reset();
         ++next;
     }
 }
 
-bool Script::Run(const Step& step, engine::Engine& engine, double now)
+bool Script::Run(const Step& step, engine::Engine& engine, std::int64_t now)
 {
     switch (step.action) {
     case Action::TAP:
@@ -260,7 +259,7 @@ bool Script::Run(const Step& step, engine::Engine& engine, double now)
         }
         if (!waitingSince) {
             waitingSince = now;
-        } else if (now - *waitingSince > step.timeout) {
+        } else if (now - *waitingSince > engine::TimeState::ToTicks(step.timeout)) {
             std::ostringstream seconds;
             seconds << step.timeout;
             Fail(step, "waited " + seconds.str() + " s for " + step.argument);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,13 +68,14 @@ public:
 
 private:
     // True when the step is over; false while it waits.
-    bool Run(const Step& step, engine::Engine& engine, double now);
+    bool Run(const Step& step, engine::Engine& engine, std::int64_t now);
     void Fail(const Step& step, const std::string& why);
 
     std::vector<Step> steps;
     int next = 0;
-    double previousTime = 0.0; // when the previous step finished
-    std::optional<double> waitingSince;
+    // Frame time in engine ticks: when the previous step finished, and when the current wait began.
+    std::int64_t previousTick = 0;
+    std::optional<std::int64_t> waitingSince;
     std::vector<int> keysToLift;
     std::string error;
 };

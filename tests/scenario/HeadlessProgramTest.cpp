@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include <sys/wait.h>
 
 namespace enginetest {
@@ -51,10 +53,27 @@ TEST_F(HeadlessProgram, FiveGameSecondsAre300FramesAnd250PhysicsSteps)
     ASSERT_TRUE(report.is_object()) << run.out;
     EXPECT_EQ(report["frames"], 300);
     EXPECT_EQ(report["physicsSteps"], 250);
-    EXPECT_NEAR(report["gameSeconds"].get<double>(), 5.0, 1e-6);
+    EXPECT_EQ(report["gameSeconds"], 5.0);
+    EXPECT_EQ(report["frameSeconds"], 5.0);
     EXPECT_GT(report["wallSeconds"].get<double>(), 0.0);
     EXPECT_TRUE(report["scene"].is_string());
     EXPECT_TRUE(fs::exists(folder / "gridlight/settings.db")) << "the store lives in the user's data folder";
+}
+
+TEST_F(HeadlessProgram, GameSecondsStandStillWhileThePauseRunsAndFrameSecondsGoOn)
+{
+    std::ofstream(folder / "pause.txt") << "@0 wait-scene Track0 30\n"
+                                           "+2 tap RaceUI/IngamePanel/Button_Pause\n"
+                                           "+3 tap RaceUI/PausePanel/Box/Button_Resume\n"
+                                           "+1 quit\n";
+    const RunResult run = Run("--headless --race 0 --seed 1 --store '" + store + "' --script '" +
+                              (folder / "pause.txt") + "' --until quit --report -");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json report = Json(run.out);
+    ASSERT_TRUE(report.is_object()) << run.out;
+    ASSERT_EQ(report["script"]["error"], "");
+    EXPECT_EQ(report["frameSeconds"].get<double>() - report["gameSeconds"].get<double>(), 3.0)
+        << "three seconds of frames in the pause";
 }
 
 TEST_F(HeadlessProgram, ReportCanGoToAFile)

@@ -76,7 +76,7 @@ void DevOverlay::Draw()
                            0,
                            0,
                            engine.time.timeScale,
-                           engine.time.gameTime,
+                           engine.time.GameTime(),
                            engine.time.physicsSteps,
                            race};
     if (renderer) {

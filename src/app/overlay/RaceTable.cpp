@@ -4,13 +4,14 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 
 namespace app {
 
 RaceTable RaceTable::Read()
 {
     RaceTable table;
-    const engine::GameObject* object = engine::GameObject::Find("RaceManager");
+    const engine::GameObject* object = engine::GameObject::Find(RaceObjects::MANAGER);
     const RaceManager* race = object ? object->GetComponent<RaceManager>() : nullptr;
     if (!race || !race->IsRaceSetUp()) {
         return table;

@@ -11,6 +11,7 @@
 #include "game/data/Car.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -48,7 +49,7 @@ glm::vec3 Apply(const glm::mat4& m, const glm::vec3& p)
 
 void AddTriggers(engine::DebugLines& lines, std::vector<WorldLabel>& labels)
 {
-    const engine::GameObject* container = engine::GameObject::Find("Waypoints Container");
+    const engine::GameObject* container = engine::GameObject::Find(RaceObjects::WAYPOINTS);
     if (!container) {
         return;
     }
@@ -70,7 +71,7 @@ void AddTriggers(engine::DebugLines& lines, std::vector<WorldLabel>& labels)
 
 void AddGridSlots(engine::DebugLines& lines, std::vector<WorldLabel>& labels)
 {
-    const engine::GameObject* grid = engine::GameObject::Find("StartPositions");
+    const engine::GameObject* grid = engine::GameObject::Find(RaceObjects::START_POSITIONS);
     if (!grid) {
         return;
     }
@@ -127,7 +128,7 @@ void AddWheelRays(const engine::GameObject& car, engine::DebugLines& lines)
 std::vector<const engine::GameObject*> RaceCarObjects()
 {
     std::vector<const engine::GameObject*> cars;
-    const engine::GameObject* object = engine::GameObject::Find("RaceManager");
+    const engine::GameObject* object = engine::GameObject::Find(RaceObjects::MANAGER);
     const RaceManager* race = object ? object->GetComponent<RaceManager>() : nullptr;
     if (!race) {
         return cars;

@@ -86,7 +86,7 @@ void WindowFrame(void* argument)
             }
             Module.gameSeconds = $0;
         },
-        run->session->Run().engine.time.unscaledTime);
+        run->session->Run().engine.time.UnscaledTime());
     if (!isRunning) {
         End(run);
     }

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/ChassisLean.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleTuning.h"
 
 namespace content {
 
@@ -84,7 +85,7 @@ CarMaterials CarMaterials::Make()
 void BuildCarTemplate(engine::GameObject& root, const CarDescription& d, const CarMaterials& materials)
 {
     auto& body = root.AddComponent<engine::Rigidbody>();
-    body.mass = 1200.0f;
+    body.mass = engine::vehicle_tuning::CAR_MASS;
     // Low and a little forward: the car stays on its wheels and turns in willingly.
     body.centerOfMass = {0.0f, CAR_GROUND_CLEARANCE + 0.2f, 0.1f};
     body.angularDamping = 0.1f;

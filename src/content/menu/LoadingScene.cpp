@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
+#include "game/data/RaceScene.h"
+#include "game/data/SceneNames.h"
 #include "game/services/LoadName.h"
 #include "game/services/LoadingManager.h"
 
@@ -36,14 +38,7 @@ void AddBrand(engine::GameObject& canvas, glm::vec2 at, float fontSize)
 // The track the race runs on, from the scene name handed over ("Track3"), or -1.
 int TrackOf(const std::optional<std::string>& sceneName)
 {
-    const std::string prefix = "Track";
-    if (!sceneName || sceneName->rfind(prefix, 0) != 0 || sceneName->size() == prefix.size()) {
-        return -1;
-    }
-    const std::string digits = sceneName->substr(prefix.size());
-    return digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 3
-               ? std::stoi(digits)
-               : -1;
+    return sceneName ? RaceScene::TrackOf(*sceneName) : -1;
 }
 
 void BuildLoadingScene()
@@ -91,7 +86,7 @@ void BuildLoadingScene()
 
 void RegisterLoadingScene(engine::Engine& engine)
 {
-    engine.scenes.Register("loadGame", [](const std::shared_ptr<void>&) { BuildLoadingScene(); });
+    engine.scenes.Register(SceneNames::LOADING, [](const std::shared_ptr<void>&) { BuildLoadingScene(); });
 }
 
 } // namespace content

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/SceneNames.h"
 #include "game/menu/GI_Garage.h"
 #include "game/menu/Rotate.h"
 #include "game/menu/UIManager.h"
@@ -50,7 +51,7 @@ GI_Garage& BuildGarage()
 void BuildMenuScene()
 {
     GI_Garage& garage = BuildGarage();
-    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    engine::GameObject& canvas = engine::GameObject::Create(UIManager::CANVAS_OBJECT);
     canvas.AddComponent<engine::Canvas>();
     // Child order is drawing order: the bars come last so that they stay on top of every panel.
     menu::MenuPanels panels;
@@ -69,7 +70,7 @@ void BuildMenuScene()
 
 void RegisterMenuScene(engine::Engine& engine)
 {
-    engine.scenes.Register("MainScreen", [](const std::shared_ptr<void>&) { BuildMenuScene(); });
+    engine.scenes.Register(SceneNames::MENU, [](const std::shared_ptr<void>&) { BuildMenuScene(); });
 }
 
 } // namespace content

@@ -8,6 +8,7 @@
 #include "engine/vehicle/ChaseCamera.h"
 #include "game/race/RaceLoader.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 
 namespace content {
 
@@ -18,9 +19,9 @@ namespace {
 // so the HUD finds it when it starts.
 void BuildRaceTemplate(engine::GameObject& root)
 {
-    engine::GameObject::Create("RaceManager", &root.transform()).AddComponent<RaceManager>();
+    engine::GameObject::Create(RaceObjects::MANAGER, &root.transform()).AddComponent<RaceManager>();
     BuildRaceUi(root);
-    engine::GameObject& camera = engine::GameObject::Create("RCCCamera", &root.transform());
+    engine::GameObject& camera = engine::GameObject::Create(RaceObjects::CAMERA, &root.transform());
     camera.AddComponent<engine::Camera>().fieldOfViewDeg = 58.0f;
     engine::ChaseCamera& chase = camera.AddComponent<engine::ChaseCamera>();
     chase.scale = 2.2f; // the race's camera distances are those of smaller cars than ours

@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/data/RaceScene.h"
 #include "game/race/RaceLoader.h"
 
 #include <string>
@@ -26,7 +27,7 @@ void RegisterRaceScenes(engine::Engine& engine)
 {
     for (int track = 0; track < TRACK_COUNT; ++track) {
         engine.scenes.Register(
-            "Track" + std::to_string(track),
+            RaceScene::Name(track),
             [track](const std::shared_ptr<void>& prepared) { BuildRaceScene(track, prepared); },
             [track, &engine](std::atomic<float>& progress) -> std::shared_ptr<void> {
                 // The dressing too when the run draws: made here, off the main thread.

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceAwayPause.h"
 #include "game/race_ui/RaceBindings.h"
 #include "game/race_ui/RaceUI.h"
@@ -127,13 +128,13 @@ void AddTopButtons(GameObject& panel)
     const vec2 size(90.0f, 90.0f);
     AddHudButton(panel, "Button_Pause", Anchor::TOP_RIGHT, vec2(-57.0f, 57.0f), size,
                  {ButtonStyle::OVERLAY, "", "pause"})
-        .AddClick(Op("RaceUI", &RaceUI::ShowPausePanel));
+        .AddClick(Op(RaceObjects::UI, &RaceUI::ShowPausePanel));
     AddHudButton(panel, "Button_Camera", Anchor::TOP_RIGHT, vec2(-159.0f, 57.0f), size,
                  {ButtonStyle::OVERLAY, "视角", "camera"})
-        .AddClick(Op("RaceUI", &RaceUI::ChangeCamera));
+        .AddClick(Op(RaceObjects::UI, &RaceUI::ChangeCamera));
     AddHudButton(panel, "Button_Reset", Anchor::TOP_RIGHT, vec2(-261.0f, 57.0f), size,
                  {ButtonStyle::OVERLAY, "复位", "reset"})
-        .AddClick(Op("RaceUI", &RaceUI::ResetCar));
+        .AddClick(Op(RaceObjects::UI, &RaceUI::ResetCar));
 }
 
 // The gauge is a ring round the nitro button, filling clockwise; during a burst the button hides and
@@ -154,7 +155,7 @@ void AddNitro(GameObject& panel, RaceUI& hud, UI_IngamePanel& ingame)
     engine::Image& face = *nos.GetComponent<engine::Image>();
     face.cornerRadius = 61.0f;
     face.color = {0.03f, 0.1f, 0.16f, 0.9f};
-    nos.AddClick(Op("RaceUI", &RaceUI::NOSOn));
+    nos.AddClick(Op(RaceObjects::UI, &RaceUI::NOSOn));
     hud.buttonNOS = &nos;
 }
 
@@ -163,12 +164,12 @@ void AddDrivingControls(GameObject& panel, RaceUI& hud)
 {
     engine::Button& left = AddHudButton(panel, "Button_Left", Anchor::BOTTOM_LEFT, vec2(120.0f, -120.0f),
                                         vec2(170.0f), {ButtonStyle::OVERLAY, "", "left"});
-    left.AddPress(Op("RaceManager", &RaceManager::LeftBtn));
-    left.AddRelease(Op("RaceManager", &RaceManager::WuBtn));
+    left.AddPress(Op(RaceObjects::MANAGER, &RaceManager::LeftBtn));
+    left.AddRelease(Op(RaceObjects::MANAGER, &RaceManager::WuBtn));
     engine::Button& right = AddHudButton(panel, "Button_Right", Anchor::BOTTOM_LEFT, vec2(310.0f, -120.0f),
                                          vec2(170.0f), {ButtonStyle::OVERLAY, "", "right"});
-    right.AddPress(Op("RaceManager", &RaceManager::RightBtn));
-    right.AddRelease(Op("RaceManager", &RaceManager::WuBtn));
+    right.AddPress(Op(RaceObjects::MANAGER, &RaceManager::RightBtn));
+    right.AddRelease(Op(RaceObjects::MANAGER, &RaceManager::WuBtn));
     left.isSlidable = true;
     right.isSlidable = true;
     hud.Left_btn = left.gameObject().GetComponent<engine::Image>();
@@ -177,10 +178,10 @@ void AddDrivingControls(GameObject& panel, RaceUI& hud)
     engine::Button& throttle =
         AddHudButton(panel, "Button_Throttle", Anchor::BOTTOM_RIGHT, vec2(-110.0f, -130.0f),
                      vec2(150.0f, 210.0f), {ButtonStyle::OVERLAY, "油门", "throttle"});
-    throttle.AddPress(Op("RaceManager", &RaceManager::YouMen));
+    throttle.AddPress(Op(RaceObjects::MANAGER, &RaceManager::YouMen));
     engine::Button& brake = AddHudButton(panel, "Button_Brake", Anchor::BOTTOM_RIGHT, vec2(-285.0f, -110.0f),
                                          vec2(150.0f), {ButtonStyle::OVERLAY, "刹车", "brake"});
-    brake.AddPress(Op("RaceManager", &RaceManager::shaChe));
+    brake.AddPress(Op(RaceObjects::MANAGER, &RaceManager::shaChe));
     // A thumb, or the mouse, slides between the held controls without lifting.
     throttle.isSlidable = true;
     brake.isSlidable = true;
@@ -340,7 +341,7 @@ GameObject& AddLostPanel(GameObject& root)
 
 void BuildRaceUi(GameObject& parent)
 {
-    GameObject& root = GameObject::Create("RaceUI", &parent.transform());
+    GameObject& root = GameObject::Create(RaceObjects::UI, &parent.transform());
     root.AddComponent<engine::Canvas>();
     RaceUI& hud = root.AddComponent<RaceUI>();
     root.AddComponent<RaceBindings>();

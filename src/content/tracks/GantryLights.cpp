@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceUI.h"
 
 namespace content {
@@ -9,7 +10,7 @@ namespace content {
 RaceUI* GantryLights::Hud()
 {
     if (!hud) {
-        if (engine::GameObject* object = engine::GameObject::Find("RaceUI")) {
+        if (engine::GameObject* object = engine::GameObject::Find(RaceObjects::UI)) {
             hud = object->GetComponent<RaceUI>();
         }
     }

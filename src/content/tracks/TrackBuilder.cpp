@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/AiPath.h"
+#include "game/race/RaceObjects.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -52,15 +53,15 @@ engine::GameObject& AddSurface(engine::GameObject& parent, const char* name,
 
 void BuildWaypoints(const PreparedTrack& track)
 {
-    engine::GameObject& container = engine::GameObject::Create("Waypoints Container");
+    engine::GameObject& container = engine::GameObject::Create(RaceObjects::WAYPOINTS);
     const CentreLine& line = track.line;
     const int count = track.data.waypointCount;
     const float span = track.data.roadWidth + 2.0f * track.data.shoulder + 2.0f;
     for (int k = 0; k < count; ++k) {
         const int index = line.Wrap(static_cast<int>(static_cast<long long>(k) * line.Count() / count));
         engine::GameObject& waypoint =
-            engine::GameObject::Create("Waypoint " + std::to_string(k), &container.transform());
-        waypoint.tag = "waypoint";
+            engine::GameObject::Create(RaceObjects::WaypointName(k), &container.transform());
+        waypoint.tag = RaceObjects::WAYPOINT_TAG;
         waypoint.transform().SetPositionAndRotation(line.positions[index], Facing(line.directions[index]));
         auto& trigger = waypoint.AddComponent<engine::BoxCollider>();
         trigger.isTrigger = true;
@@ -71,7 +72,7 @@ void BuildWaypoints(const PreparedTrack& track)
 
 void BuildGrid(const PreparedTrack& track)
 {
-    engine::GameObject& grid = engine::GameObject::Create("StartPositions");
+    engine::GameObject& grid = engine::GameObject::Create(RaceObjects::START_POSITIONS);
     for (int slot = 0; slot < GRID_SLOTS; ++slot) {
         glm::vec3 direction;
         const glm::vec3 place = GridSlotPosition(track.data, track.line, slot, direction);

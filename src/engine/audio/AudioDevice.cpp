@@ -136,7 +136,7 @@ void AudioDevice::Fill(void* mixer, std::uint8_t* stream, int length)
 void AudioDevice::LateFrame()
 {
     if (IsOpen()) {
-        audio.Commit(Engine::Current().time.unscaledDeltaTime);
+        audio.Commit(Engine::Current().time.UnscaledDeltaTime());
     }
 }
 

@@ -82,7 +82,7 @@ void AudioRecorder::LateFrame()
     if (!file.is_open()) {
         return;
     }
-    const double dt = Engine::Current().time.unscaledDeltaTime;
+    const double dt = Engine::Current().time.UnscaledDeltaTime();
     audio.Commit(dt);
     owedFrames += dt * SAMPLE_RATE;
     const int frames = static_cast<int>(owedFrames);

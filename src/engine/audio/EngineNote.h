@@ -10,6 +10,8 @@ struct EngineNoteSettings
     float idleRpm = 900.0f;
     float redlineRpm = 7000.0f;
     int cylinders = 4; // firing pulses per two turns of the crank
+
+    bool operator==(const EngineNoteSettings&) const = default;
 };
 
 // What the car tells its engine note each frame.

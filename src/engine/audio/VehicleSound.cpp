@@ -1,6 +1,7 @@
 #include "engine/audio/VehicleSound.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Gravity.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 
@@ -27,13 +28,6 @@ float Fraction(float x)
 }
 
 } // namespace
-
-VehicleSound::VehicleSound(const VehicleSound& other)
-    : ComponentOf(other), engineClip(other.engineClip), engineClipHz(other.engineClipHz),
-      engineVolume(other.engineVolume), engineSettings(other.engineSettings), skidClip(other.skidClip),
-      skidVolume(other.skidVolume), impactClip(other.impactClip), impactVolume(other.impactVolume)
-{
-}
 
 float VehicleSound::Spread(float scale) const
 {
@@ -87,7 +81,7 @@ void VehicleSound::FixedUpdate()
     if (hasLastVelocity && impactClip && impactWait <= 0.0f) {
         // A step's worth of gravity is free fall, not a hit.
         const float change =
-            glm::length(velocity - lastVelocity) - 9.81f * static_cast<float>(TimeState::FIXED_STEP);
+            glm::length(velocity - lastVelocity) - GRAVITY * static_cast<float>(TimeState::FIXED_STEP);
         if (change > IMPACT_START) {
             const float strength =
                 std::clamp((change - IMPACT_START) / (IMPACT_FULL - IMPACT_START), 0.0f, 1.0f);
@@ -108,7 +102,7 @@ void VehicleSound::LateUpdate()
     const TimeState& time = Engine::Current().time;
     // While game time stands still the car rests: its engine idles and its tyres fall quiet.
     const bool isResting = time.timeScale <= 0.0;
-    const float dt = static_cast<float>(isResting ? time.unscaledDeltaTime : time.deltaTime);
+    const float dt = static_cast<float>(isResting ? time.UnscaledDeltaTime() : time.DeltaTime());
     UpdateEngine(dt, isResting);
     UpdateSkid(dt, isResting);
 }

@@ -14,11 +14,25 @@ namespace engine {
 class Rigidbody;
 class VehicleController;
 
+struct VehicleSoundSettings
+{
+    std::shared_ptr<const AudioClip> engineClip; // a loop of the engine made at engineClipHz
+    float engineClipHz = 100.0f;                 // firing pulses per second in the clip
+    float engineVolume = 0.5f;                   // 0..1 at full load near the redline
+    EngineNoteSettings engineSettings;
+    std::shared_ptr<const AudioClip> skidClip; // a loop of squealing rubber
+    float skidVolume = 0.3f;                   // 0..1 at a full slide
+    std::shared_ptr<const AudioClip> impactClip;
+    float impactVolume = 0.6f; // 0..1 for the hardest hit
+
+    bool operator==(const VehicleSoundSettings&) const = default;
+};
+
 // The sound of a car: its engine note following revs, gear and throttle; tyre squeal when the car
 // slides; a thump when it hits something hard. It expects a VehicleController and a Rigidbody on its
 // own object. Every sound is placed at the car, so the listener hears others quieter far off and to
 // the side they are on. With nothing to hear it (headless) only the thumps are played, for the record.
-class VehicleSound : public ComponentOf<VehicleSound>
+class VehicleSound : public ComponentWith<VehicleSound, VehicleSoundSettings>
 {
 public:
     static constexpr float SKID_START = 1.5f;   // m/s of sideways slide where squeal begins ...
@@ -28,16 +42,7 @@ public:
     static constexpr float IMPACT_GAP = 0.25f;  // s between two thumps of one car
 
     VehicleSound() = default;
-    VehicleSound(const VehicleSound& other);
-
-    std::shared_ptr<const AudioClip> engineClip; // a loop of the engine made at engineClipHz
-    float engineClipHz = 100.0f;                 // firing pulses per second in the clip
-    float engineVolume = 0.5f;                   // 0..1 at full load near the redline
-    EngineNoteSettings engineSettings;
-    std::shared_ptr<const AudioClip> skidClip; // a loop of squealing rubber
-    float skidVolume = 0.3f;                   // 0..1 at a full slide
-    std::shared_ptr<const AudioClip> impactClip;
-    float impactVolume = 0.6f; // 0..1 for the hardest hit
+    VehicleSound(const VehicleSound& other) : ComponentWith(other) {}
 
     void OnEnable() override;
     void OnDisable() override;

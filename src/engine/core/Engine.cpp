@@ -5,13 +5,12 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 
 namespace {
 Engine* currentEngine = nullptr;
-// Frame times are sums of 1/60 s; a step due at a frame boundary must not slip on rounding.
-constexpr double STEP_TOLERANCE = 1e-9;
 } // namespace
 
 Engine::Engine(std::unique_ptr<SettingsStore> store) : settings(std::move(store)), previous(currentEngine)
@@ -48,6 +47,7 @@ Engine::~Engine()
 
 Engine& Engine::Current()
 {
+    assert(currentEngine && "Engine::Current() with no engine: make an Engine first");
     return *currentEngine;
 }
 
@@ -126,10 +126,10 @@ template <class F> void Engine::ForEachRunning(F&& call)
 void Engine::Frame(double dt)
 {
     time.frameCount += 1;
-    time.unscaledDeltaTime = dt;
-    time.deltaTime = dt * time.timeScale;
-    time.unscaledTime += dt;
-    time.gameTime += time.deltaTime;
+    time.unscaledDeltaTicks = std::max<std::int64_t>(TimeState::ToTicks(dt), 0);
+    time.deltaTicks = TimeState::ToTicks(TimeState::ToSeconds(time.unscaledDeltaTicks) * time.timeScale);
+    time.unscaledTicks += time.unscaledDeltaTicks;
+    time.gameTicks += time.deltaTicks;
 
     FrameTimings current; // the last frame's stay readable while this one runs
     PhaseClock clock(current);
@@ -144,7 +144,7 @@ void Engine::Frame(double dt)
     RunStarts();
     ForEachRunning([](Component& c) { c.Update(); });
     clock.Mark(FramePhase::UPDATE);
-    routines.ResumeDue(time.gameTime, time.frameCount);
+    routines.ResumeDue(time.gameTicks, time.frameCount);
     clock.Mark(FramePhase::ROUTINES);
     ForEachRunning([](Component& c) { c.LateUpdate(); });
     ForEachSystem([](EngineSystem& s) { s.LateFrame(); });
@@ -170,18 +170,15 @@ void Engine::FollowFront()
 
 void Engine::RunFixedSteps()
 {
-    time.fixedAccumulator += time.deltaTime;
-    while (time.fixedAccumulator + STEP_TOLERANCE >= TimeState::FIXED_STEP) {
-        time.fixedAccumulator -= TimeState::FIXED_STEP;
-        time.fixedTime += TimeState::FIXED_STEP;
+    time.fixedAccumulatorTicks += time.deltaTicks;
+    while (time.fixedAccumulatorTicks >= TimeState::FIXED_STEP_TICKS) {
+        time.fixedAccumulatorTicks -= TimeState::FIXED_STEP_TICKS;
+        time.fixedTicks += TimeState::FIXED_STEP_TICKS;
         time.inFixedStep = true;
         ForEachRunning([](Component& c) { c.FixedUpdate(); });
         ForEachSystem([](EngineSystem& s) { s.FixedStep(TimeState::FIXED_STEP); });
         time.inFixedStep = false;
         time.physicsSteps += 1;
-    }
-    if (time.fixedAccumulator < 0.0) {
-        time.fixedAccumulator = 0.0;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -14,23 +16,32 @@ TimeState& State()
 }
 } // namespace
 
+std::int64_t TimeState::ToTicks(double seconds)
+{
+    constexpr double LIMIT = 1e12;
+    if (std::isnan(seconds)) {
+        return 0;
+    }
+    return std::llround(std::clamp(seconds, -LIMIT, LIMIT) * TICKS_PER_SECOND);
+}
+
 double Time::DeltaTime()
 {
     const TimeState& time = State();
-    return time.inFixedStep ? TimeState::FIXED_STEP : time.deltaTime;
+    return time.inFixedStep ? TimeState::FIXED_STEP : time.DeltaTime();
 }
 
 double Time::UnscaledDeltaTime()
 {
-    return State().unscaledDeltaTime;
+    return State().UnscaledDeltaTime();
 }
 double Time::GameTime()
 {
-    return State().inFixedStep ? State().fixedTime : State().gameTime;
+    return State().inFixedStep ? State().FixedTime() : State().GameTime();
 }
 double Time::UnscaledTime()
 {
-    return State().unscaledTime;
+    return State().UnscaledTime();
 }
 double Time::TimeScale()
 {

@@ -12,19 +12,28 @@ namespace engine {
 
 class Rigidbody;
 
+struct ColliderSettings
+{
+    bool isTrigger = false;
+
+    bool operator==(const ColliderSettings&) const = default;
+};
+
 // Base of the collision shapes. A trigger is felt, not touched: it reports every collider that starts
 // overlapping it (OnTriggerEnter) to the components of both objects and of the collider's rigid body
 // object. A non-trigger collider belongs to the nearest rigid body up its parents, or is static. A
 // static collider, and a trigger that no rigid body carries, is placed once when the physics takes it
 // in; one moved by hand afterwards moves in the physics when it is disabled and enabled again.
-class Collider : public Component
+class Collider : public Component, public ColliderSettings
 {
 public:
     Collider() = default;
-    Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+    // The shapes' own settings copy with their implicit copy constructors; these are the base's.
+    Collider(const Collider& other) : Component(other), ColliderSettings(other) {}
     ~Collider() override;
 
-    bool isTrigger = false;
+    using Settings = ColliderSettings;
+    const Settings& GetSettings() const { return *this; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/Gravity.h"
 #include "engine/physics/PhysicsBodies.h"
 #include "engine/physics/PhysicsWorldState.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,7 +28,7 @@ bool AdjustInternalEdges(btManifoldPoint& point, const btCollisionObjectWrapper*
 
 PhysicsWorld::PhysicsWorld() : state(std::make_unique<PhysicsWorldState>())
 {
-    state->world.setGravity(btVector3(0, -9.81f, 0));
+    state->world.setGravity(btVector3(0, -GRAVITY, 0));
     gContactAddedCallback = AdjustInternalEdges;
 }
 

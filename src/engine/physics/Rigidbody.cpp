@@ -9,12 +9,7 @@ namespace engine {
 
 Rigidbody::Rigidbody() = default;
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : ComponentOf<Rigidbody>(other), mass(other.mass), centerOfMass(other.centerOfMass),
-      isKinematic(other.isKinematic), linearDamping(other.linearDamping),
-      angularDamping(other.angularDamping), touchesBodies(other.touchesBodies)
-{
-}
+Rigidbody::Rigidbody(const Rigidbody& other) : ComponentWith(other) {}
 
 Rigidbody::~Rigidbody()
 {

@@ -15,22 +15,27 @@ namespace engine {
 class PhysicsWorld;
 struct BodyState;
 
-// A moving physics body. Its shape is the non-trigger colliders on its object and on descendants that
-// carry no rigid body of their own. The body is made at the next physics step after the object becomes
-// active (or on first use); moving the object's transform by hand moves the body, keeping its motion.
-class Rigidbody : public ComponentOf<Rigidbody>
+struct RigidbodySettings
 {
-public:
-    Rigidbody();
-    Rigidbody(const Rigidbody& other);
-    ~Rigidbody() override;
-
     float mass = 1200.0f;         // kg, above 0
     glm::vec3 centerOfMass{0.0f}; // local offset of the centre of mass, metres
     bool isKinematic = false;     // moved only by its transform, pushes others
     float linearDamping = 0.0f;   // 0..1 per second
     float angularDamping = 0.05f; // 0..1 per second
     bool touchesBodies = true;    // off: meets only the static world, and other bodies pass through it
+
+    bool operator==(const RigidbodySettings&) const = default;
+};
+
+// A moving physics body. Its shape is the non-trigger colliders on its object and on descendants that
+// carry no rigid body of their own. The body is made at the next physics step after the object becomes
+// active (or on first use); moving the object's transform by hand moves the body, keeping its motion.
+class Rigidbody : public ComponentWith<Rigidbody, RigidbodySettings>
+{
+public:
+    Rigidbody();
+    Rigidbody(const Rigidbody& other);
+    ~Rigidbody() override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -74,7 +74,7 @@ void PoseHistory::LateFrame()
 
 float PoseHistory::StepFraction()
 {
-    const double fraction = Engine::Current().time.fixedAccumulator / TimeState::FIXED_STEP;
+    const double fraction = Engine::Current().time.FixedStepFraction();
     return static_cast<float>(glm::clamp(fraction, 0.0, 1.0));
 }
 

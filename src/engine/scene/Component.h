@@ -18,8 +18,10 @@ class Transform;
 // next frame), FixedUpdate each physics step, Update and LateUpdate each frame, OnDisable when it
 // stops being active and before destruction, OnDestroy when destroyed.
 //
-// Components are copied when their object is instantiated: the copy constructor must copy settings,
-// not live state (physics bodies, caches), and weak handles among the fields are pointed at copies.
+// Components are copied when their object is instantiated: a copy takes the settings, not the live
+// state (physics bodies, caches), and weak handles among the fields are pointed at copies. A component
+// with live state keeps its settings in a struct and derives from ComponentWith, which copies them
+// whole; one with none is copied whole by its implicit copy constructor.
 class Component : public Object
 {
 public:
@@ -84,6 +86,20 @@ public:
     {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+};
+
+// Base for concrete components with live state. S is plain data the scene sets (units, references to
+// other objects): a copy made by Instantiate takes all of S, however many fields it grows, and the
+// component's own copy constructor starts everything else afresh:
+//     RaceUI(const RaceUI& other) : ComponentWith(other) {}
+template <class Derived, class S, class Base = Component>
+class ComponentWith : public ComponentOf<Derived, Base>, public S
+{
+public:
+    using Settings = S;
+    ComponentWith() = default;
+    ComponentWith(const ComponentWith& other) : ComponentOf<Derived, Base>(other), S(other) {}
+    const Settings& GetSettings() const { return *this; }
 };
 
 } // namespace engine

@@ -8,7 +8,9 @@ void WaitForSeconds::await_suspend(Routine::Handle handle) const
 {
     auto& promise = handle.promise();
     promise.wait = RoutineWait::SECONDS;
-    promise.wakeTime = Engine::Current().time.gameTime + seconds;
+    // A wait started inside a fixed step counts from that step's time, as the step's own code does.
+    const TimeState& time = Engine::Current().time;
+    promise.wakeTick = (time.inFixedStep ? time.fixedTicks : time.gameTicks) + TimeState::ToTicks(seconds);
 }
 
 void NextFrame::await_suspend(Routine::Handle handle) const

@@ -24,8 +24,9 @@ public:
     struct promise_type
     {
         RoutineWait wait = RoutineWait::NONE;
-        double wakeTime = 0.0;      // game time to resume at, for SECONDS
+        std::int64_t wakeTick = 0;  // game time to resume at, for SECONDS
         std::int64_t wakeFrame = 0; // first frame to resume in, for NEXT_FRAME and END_OF_FRAME
+        std::exception_ptr error;   // what the routine threw; the scheduler rethrows it named
 
         Routine get_return_object()
         {
@@ -34,7 +35,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() { error = std::current_exception(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,12 +1,27 @@
 #include "engine/scene/RoutineScheduler.h"
 
+#include "engine/scene/Component.h"
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
 namespace {
-// Frame times are sums of 1/60 s; a routine due at a frame boundary must not slip a frame on rounding.
-constexpr double TIME_TOLERANCE = 1e-7;
+// The routine's own exception with the routine and its object named, so a crash report says which
+// of the game's routines broke.
+std::runtime_error NamedError(const Component& owner, const std::string& name,
+                              const std::exception_ptr& error)
+{
+    std::string what = "an exception that is not a std::exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    return std::runtime_error("Routine " + name + " of " + owner.gameObject().name + " threw: " + what);
+}
 } // namespace
 
 RoutineScheduler::~RoutineScheduler()
@@ -36,6 +51,9 @@ bool RoutineScheduler::RunUntilWait(Entry& entry)
     entry.isRunning = false;
     if (entry.handle.done()) {
         entry.isStopped = true;
+    }
+    if (std::exception_ptr error = std::exchange(entry.handle.promise().error, nullptr)) {
+        throw NamedError(*entry.owner, entry.name, error);
     }
     return !entry.isStopped;
 }
@@ -68,7 +86,7 @@ void RoutineScheduler::StopEverything()
     Sweep();
 }
 
-void RoutineScheduler::ResumeDue(double gameTime, std::int64_t frame)
+void RoutineScheduler::ResumeDue(std::int64_t gameTicks, std::int64_t frame)
 {
     const std::size_t count = entries.size(); // routines started now wait for the next pass
     for (std::size_t i = 0; i < count && i < entries.size(); ++i) {
@@ -77,9 +95,8 @@ void RoutineScheduler::ResumeDue(double gameTime, std::int64_t frame)
             continue;
         }
         const auto& promise = entry.handle.promise();
-        const bool isDue =
-            (promise.wait == RoutineWait::SECONDS && gameTime + TIME_TOLERANCE >= promise.wakeTime) ||
-            (promise.wait == RoutineWait::NEXT_FRAME && frame >= promise.wakeFrame);
+        const bool isDue = (promise.wait == RoutineWait::SECONDS && gameTicks >= promise.wakeTick) ||
+                           (promise.wait == RoutineWait::NEXT_FRAME && frame >= promise.wakeFrame);
         if (isDue) {
             RunUntilWait(entry);
         }

@@ -22,8 +22,8 @@ public:
     void StopAll(const Component& owner);
     void StopEverything();
 
-    // Resumes routines whose game-time or next-frame wait is over.
-    void ResumeDue(double gameTime, std::int64_t frame);
+    // Resumes routines whose game-time or next-frame wait is over (game time in TimeState ticks).
+    void ResumeDue(std::int64_t gameTicks, std::int64_t frame);
     // Resumes routines waiting for the end of this frame.
     void ResumeEndOfFrame(std::int64_t frame);
 

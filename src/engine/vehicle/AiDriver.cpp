@@ -5,6 +5,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/AiPath.h"
+#include "engine/vehicle/PassingRule.h"
+#include "engine/vehicle/SpeedPlan.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTuning.h"
 
@@ -32,6 +34,9 @@ constexpr float LANE_SHARES[] = {0.0f, -0.45f, 0.45f, -0.25f, 0.25f, -0.65f, 0.6
 // looked at whole.
 constexpr int NEIGHBOURS_AHEAD = 6;
 constexpr int NEIGHBOURS_BEHIND = 3;
+// It passes a car that is no faster than itself, from further back than the player's autopilot does.
+constexpr PassingRule PASSING = {12.0f, 0.8f, 2.6f, 3.2f, 1.5f};
+constexpr float PASS_SPEED_MARGIN = 1.0f; // m/s; a car ahead up to this much faster is still passed
 } // namespace
 
 AiDriver::AiDriver(const AiDriver& other) : ComponentOf<AiDriver>(other), skill(other.skill) {}
@@ -57,30 +62,16 @@ void AiDriver::BuildSpeedProfile()
 {
     AiPath& line = *path;
     const VehicleController& car = *controller;
-    const int count = line.Count();
-    speedProfile.assign(count, 0.0f);
-    spacing = std::max(line.Length() / static_cast<float>(count), 0.5f);
+    spacing = std::max(line.Length() / static_cast<float>(line.Count()), 0.5f);
     const float daring = std::clamp(skill, 0.0f, 1.0f);
     const float grip =
         (CAUTIOUS_GRIP + (LIMIT_GRIP - CAUTIOUS_GRIP) * daring) * pace * line.pace * car.SideGrip();
-    for (int i = 0; i < count; ++i) {
-        const float curvature = std::max(line.Curvature(i), 1e-4f);
-        speedProfile[i] = std::min(std::sqrt(grip / curvature), car.maxSpeedKmh / 3.6f);
-    }
     // Brake early enough for every corner: the braking the car can do, with a margin.
-    const float mass = body ? body->mass : 1200.0f;
+    const float mass = body ? body->mass : vehicle_tuning::CAR_MASS;
     const float brakeForce = car.brakeTorque * vehicle_tuning::BRAKE_FORCE_PER_TORQUE;
     const float share = CAUTIOUS_BRAKING + (LIMIT_BRAKING - CAUTIOUS_BRAKING) * daring;
-    const float decel =
-        share * std::min(brakeForce / mass, vehicle_tuning::BRAKE_GRIP * vehicle_tuning::GRAVITY) + DRAG_HELP;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = count - 1; i >= 0; --i) {
-            const int next = line.Wrap(i + 1);
-            const float ds = glm::length(line.Point(next) - line.Point(i));
-            speedProfile[i] = std::min(
-                speedProfile[i], std::sqrt(speedProfile[next] * speedProfile[next] + 2.0f * decel * ds));
-        }
-    }
+    const float decel = share * std::min(brakeForce / mass, vehicle_tuning::BRAKE_GRIP * GRAVITY) + DRAG_HELP;
+    speedProfile = PlanSpeeds(line, {grip, 1.0f, car.maxSpeedKmh / 3.6f, decel});
 }
 
 float AiDriver::TargetSpeed(int index) const
@@ -125,12 +116,10 @@ int AiDriver::NearestPoint(const glm::vec3& position) const
 bool AiDriver::IsInTheWay(const AiDriver& other, const glm::vec3& position, const glm::vec3& forward,
                           const glm::vec3& right, float speed) const
 {
-    const glm::vec3 d = other.transform().Position() - position;
-    const float ahead = glm::dot(d, forward);
-    const float side = glm::dot(d, right);
     const VehicleController* otherCar = other.controller.Get();
     const float otherSpeed = otherCar ? otherCar->SpeedKmh() / 3.6f : 0.0f;
-    return ahead > 0.0f && ahead < 12.0f + speed * 0.8f && std::abs(side) < 2.6f && otherSpeed < speed + 1.0f;
+    return PASSING.IsCloseAhead(other.transform().Position() - position, forward, right, speed) &&
+           otherSpeed < speed + PASS_SPEED_MARGIN;
 }
 
 float AiDriver::OvertakeShift(const glm::vec3& position, const glm::vec3& forward, float speed) const
@@ -156,8 +145,7 @@ float AiDriver::OvertakeShift(const glm::vec3& position, const glm::vec3& forwar
     if (!inTheWay) {
         return 0.0f;
     }
-    return glm::dot(inTheWay->transform().Position() - position, right) > 0.0f ? -3.2f
-                                                                               : 3.2f; // pass on its far side
+    return PASSING.ShiftAwayFrom(inTheWay->transform().Position() - position, right);
 }
 
 void AiDriver::Drive(const glm::vec3& position, const glm::vec3& forward, float speed)
@@ -167,7 +155,7 @@ void AiDriver::Drive(const glm::vec3& position, const glm::vec3& forward, float 
 
     const float step = static_cast<float>(Time::FixedDeltaTime());
     const float wantedShift = OvertakeShift(position, forward, speed);
-    laneShift += (wantedShift - laneShift) * std::min(1.0f, step * 1.5f);
+    laneShift = PASSING.Ease(laneShift, wantedShift, step);
 
     const float lookAhead = 6.0f + std::max(speed, 0.0f) * 0.45f;
     const int target = pathIndex + static_cast<int>(std::ceil(lookAhead / spacing));

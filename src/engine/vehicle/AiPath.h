@@ -11,26 +11,28 @@ namespace engine {
 
 class AiDriver;
 
+struct AiPathSettings
+{
+    std::vector<glm::vec3> points; // world positions on the road surface
+    std::vector<float> halfWidths; // m, centre to the road's edge at each point
+    // Share of its cornering grip a driver takes on this line (about 0.5..1.5): evens out what a track's
+    // corners give drivers of different styles, so that one driver meets the same margin everywhere.
+    float pace = 1.0f;
+
+    bool operator==(const AiPathSettings&) const = default;
+};
+
 // The racing line of a track: a closed loop of points in driving order with the free half-width of the
 // road at each. A track carries it on a scene object named AiPath::OBJECT_NAME ("AIPath"), where every
 // AiDriver looks for it.
-class AiPath : public ComponentOf<AiPath>
+class AiPath : public ComponentWith<AiPath, AiPathSettings>
 {
 public:
     static constexpr const char* OBJECT_NAME = "AIPath";
 
     AiPath() = default;
     // A copy is a path of its own: its drivers sign up again.
-    AiPath(const AiPath& other)
-        : ComponentOf<AiPath>(other), points(other.points), halfWidths(other.halfWidths), pace(other.pace)
-    {
-    }
-
-    std::vector<glm::vec3> points; // world positions on the road surface
-    std::vector<float> halfWidths; // m, centre to the road's edge at each point
-    // Share of its cornering grip a driver takes on this line (about 0.5..1.5): evens out what a track's
-    // corners give drivers of different styles, so that one driver meets the same margin everywhere.
-    float pace = 1.0f;
+    AiPath(const AiPath& other) : ComponentWith(other) {}
 
     int Count() const { return static_cast<int>(points.size()); }
     const glm::vec3& Point(int index) const { return points[Wrap(index)]; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Gravity.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void ChassisLean::FixedUpdate()
     const glm::vec3 velocity = body->Velocity();
     if (hasPrevious) {
         const glm::vec3 accel = (velocity - previousVelocity) / static_cast<float>(Time::FixedDeltaTime());
-        const glm::vec3 local = body->transform().InverseTransformDirection(accel) / 9.81f;
+        const glm::vec3 local = body->transform().InverseTransformDirection(accel) / GRAVITY;
         // Roll out of the turn (away from the sideways pull), nose up under power.
         targetAngles.x = std::clamp(local.x * rollPerG, -maxAngleDeg, maxAngleDeg);
         targetAngles.y = std::clamp(-local.z * pitchPerG, -maxAngleDeg, maxAngleDeg);

@@ -16,6 +16,8 @@ struct GearSet
     int GearFor(float speedKmh) const;
     // Engine speed in the gear as a fraction of the limiter, 0..1.
     float RpmFraction(int gear, float speedKmh) const;
+
+    bool operator==(const GearSet&) const = default;
 };
 
 } // namespace engine

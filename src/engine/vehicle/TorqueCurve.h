@@ -13,6 +13,8 @@ struct TorqueCurve
     // Builds a curve peaking at peakTorque, softer at idle and at the limiter.
     static TorqueCurve Make(float peakTorque);
     float At(float rpmFraction) const;
+
+    bool operator==(const TorqueCurve&) const = default;
 };
 
 } // namespace engine

@@ -24,16 +24,7 @@ bool IsFront(int wheel)
 
 VehicleController::VehicleController() = default;
 
-VehicleController::VehicleController(const VehicleController& other)
-    : ComponentOf<VehicleController>(other), canControl(other.canControl), throttleInput(other.throttleInput),
-      brakeInput(other.brakeInput), handbrakeInput(other.handbrakeInput), steerInput(other.steerInput),
-      maxSpeedKmh(other.maxSpeedKmh), engineTorque(other.engineTorque), brakeTorque(other.brakeTorque),
-      lowSpeedSteerAngleDeg(other.lowSpeedSteerAngleDeg),
-      highSpeedSteerAngleDeg(other.highSpeedSteerAngleDeg),
-      useSpeedSensitiveSteering(other.useSpeedSensitiveSteering), wheelDrive(other.wheelDrive),
-      chassis(other.chassis), wheels(other.wheels), torqueCurve(other.torqueCurve), gears(other.gears)
-{
-}
+VehicleController::VehicleController(const VehicleController& other) : ComponentWith(other) {}
 
 VehicleController::~VehicleController()
 {
@@ -62,9 +53,9 @@ void VehicleController::RebuildTorqueCurve()
 
 float VehicleController::TopSpeedEstimateKmh() const
 {
-    // Where the direct-gear pull near the limiter meets drag and rolling resistance.
-    const float mass = 1200.0f;
-    const float pull = FORCE_PER_TORQUE * engineTorque * 0.9f - ROLLING_RESISTANCE * mass * GRAVITY;
+    // Where the direct-gear pull near the limiter meets drag and rolling resistance, for a car of the
+    // tuned mass.
+    const float pull = FORCE_PER_TORQUE * engineTorque * 0.9f - ROLLING_RESISTANCE * CAR_MASS * GRAVITY;
     return pull > 0.0f ? std::sqrt(pull / DRAG) * 3.6f : 10.0f;
 }
 

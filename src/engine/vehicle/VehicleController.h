@@ -25,16 +25,10 @@ struct WheelLoads
     int grounded = 0;
 };
 
-// Turns a car's inputs into forces on its rigid body (on the same object), in the physics step, over
-// Bullet's raycast vehicle with four wheels. Drivers (the player's controls, AiDriver) only write the
-// inputs. While canControl is off the car is held: no throttle, no brake input, full handbrake.
-class VehicleController : public ComponentOf<VehicleController>
+// What a car's scene sets on its controller. The control switch and the inputs are here too, so a
+// copy drives as its original did until its own driver writes them.
+struct VehicleControllerSettings
 {
-public:
-    VehicleController();
-    VehicleController(const VehicleController& other);
-    ~VehicleController() override;
-
     bool canControl = true;
     float throttleInput = 0.0f;  // 0..1
     float brakeInput = 0.0f;     // 0..1
@@ -54,6 +48,19 @@ public:
     WheelSettings wheels;    // shared by the four wheels
     TorqueCurve torqueCurve; // rebuilt by RebuildTorqueCurve
     GearSet gears;           // rebuilt by RebuildTorqueCurve
+
+    bool operator==(const VehicleControllerSettings&) const = default;
+};
+
+// Turns a car's inputs into forces on its rigid body (on the same object), in the physics step, over
+// Bullet's raycast vehicle with four wheels. Drivers (the player's controls, AiDriver) only write the
+// inputs. While canControl is off the car is held: no throttle, no brake input, full handbrake.
+class VehicleController : public ComponentWith<VehicleController, VehicleControllerSettings>
+{
+public:
+    VehicleController();
+    VehicleController(const VehicleController& other);
+    ~VehicleController() override;
 
     void Awake() override;
     void OnEnable() override;

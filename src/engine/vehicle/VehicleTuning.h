@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/physics/Gravity.h"
+
 namespace engine {
 
 // How the controller's settings become forces. Tuned for an arcade feel with a 1200 kg car: the
 // slowest car of the ladder tops out near 180 km/h, the fastest near 320 km/h.
 namespace vehicle_tuning {
-constexpr float GRAVITY = 9.81f;
-constexpr float FORCE_PER_TORQUE = 0.31f;      // N of pull in direct gear per unit of engine torque
-constexpr float DRAG = 0.6f;                   // N per (m/s)², against the motion
+constexpr float CAR_MASS = 1200.0f;       // kg, the mass of every car, which the values below are tuned for
+constexpr float FORCE_PER_TORQUE = 0.31f; // N of pull in direct gear per unit of engine torque
+constexpr float DRAG = 0.6f;              // N per (m/s)², against the motion
 constexpr float ROLLING_RESISTANCE = 0.015f;   // share of the weight
 constexpr float DOWNFORCE = 1.0f;              // N per (m/s)², pressing the car onto the road
 constexpr float TRACTION = 2.0f;               // pull limit as a share of the driven wheels' load

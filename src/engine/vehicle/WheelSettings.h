@@ -20,6 +20,8 @@ struct WheelSettings
     float frictionSlip = 1.5f;
     float rollInfluence = 0.1f;
     float maxSuspensionForce = 1e5f; // N
+
+    bool operator==(const WheelSettings&) const = default;
 };
 
 } // namespace engine

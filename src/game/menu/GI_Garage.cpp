@@ -20,12 +20,6 @@ std::string WithoutClone(std::string name)
 
 } // namespace
 
-GI_Garage::GI_Garage(const GI_Garage& other)
-    : ComponentOf(other), carsParent(other.carsParent), unusedCamera(other.unusedCamera),
-      cameraMoving3D(other.cameraMoving3D), cameraStill3D(other.cameraStill3D)
-{
-}
-
 void GI_Garage::Start()
 {
     const GameData* catalogue = GameData::instance.Get();

@@ -4,11 +4,21 @@
 
 class Car;
 
+struct GI_GarageSettings
+{
+    engine::Weak<engine::GameObject> carsParent;
+    engine::Weak<engine::GameObject> unusedCamera;   // switched off a second after the garage starts
+    engine::Weak<engine::GameObject> cameraMoving3D; // active while the main panel is shown
+    engine::Weak<engine::GameObject> cameraStill3D;  // active while car selection is shown
+
+    bool operator==(const GI_GarageSettings&) const = default;
+};
+
 // The 3D garage behind the menu panels. When it starts it makes a display copy (the chassis alone) of
 // every catalogue car under carsParent, each named with the car id; a copy is on display at local
 // (0, 0.25, 0) and parked at (700, 700, 700), never deactivated. Two cameras give the main panel a
 // moving view and car selection a still one.
-class GI_Garage : public engine::ComponentOf<GI_Garage>
+class GI_Garage : public engine::ComponentWith<GI_Garage, GI_GarageSettings>
 {
 public:
     static constexpr float DISPLAY_HEIGHT = 0.25f;
@@ -17,14 +27,10 @@ public:
 
     GI_Garage() = default;
     // A copy keeps the scene's references but shows no car until it builds its own copies.
-    GI_Garage(const GI_Garage& other);
+    GI_Garage(const GI_Garage& other) : ComponentWith(other) {}
 
-    engine::Weak<engine::GameObject> carsParent;
     Car* myCar = nullptr; // the catalogue record of the car on display
     engine::Weak<engine::GameObject> currentCarObject;
-    engine::Weak<engine::GameObject> unusedCamera;   // switched off a second after the garage starts
-    engine::Weak<engine::GameObject> cameraMoving3D; // active while the main panel is shown
-    engine::Weak<engine::GameObject> cameraStill3D;  // active while car selection is shown
 
     void Start() override;
 

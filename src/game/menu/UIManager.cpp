@@ -23,7 +23,7 @@ void UIManager::OnEnable()
     if (isDuplicate) {
         return;
     }
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(CANVAS_OBJECT);
     Canvas = canvas;
     panels.clear();
     panelStack.clear();

@@ -13,6 +13,7 @@ class UIManager : public engine::ComponentOf<UIManager>
 {
 public:
     using PANELNAME = ::PANELNAME;
+    static constexpr const char* CANVAS_OBJECT = "Canvas"; // the menu's canvas; its children are the panels
 
     UIManager() = default;
     // A copy is a fresh manager; it collects its own panels when it becomes active.

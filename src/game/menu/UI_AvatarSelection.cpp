@@ -70,12 +70,6 @@ glm::vec3 SlerpPosition(const glm::vec3& from, const glm::vec3& to, float t)
     return glm::vec3((turn * ua) * length);
 }
 
-UI_AvatarSelection::UI_AvatarSelection(const UI_AvatarSelection& other)
-    : ComponentOf(other), itemAvatar(other.itemAvatar), imageAvatarSelected(other.imageAvatarSelected),
-      imageAvatarLocked(other.imageAvatarLocked), imageSelected(other.imageSelected)
-{
-}
-
 void UI_AvatarSelection::OnEnable()
 {
     CleanAvatars();

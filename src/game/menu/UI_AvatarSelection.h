@@ -7,6 +7,16 @@
 
 #include <memory>
 
+struct UI_AvatarSelectionSettings
+{
+    engine::Weak<engine::GameObject> itemAvatar; // the template item, inactive
+    std::shared_ptr<engine::Picture> imageAvatarSelected;
+    std::shared_ptr<engine::Picture> imageAvatarLocked;
+    engine::Weak<engine::GameObject> imageSelected; // the marker
+
+    bool operator==(const UI_AvatarSelectionSettings&) const = default;
+};
+
 // Avatar selection ("PANEL_AVATARSELECTION"): a grid with one item per catalogue avatar, built from
 // the inactive template itemAvatar into the template's parent (the container). Pressing an owned
 // avatar selects it; pressing a locked one buys it when the coins suffice. A marker glides over the
@@ -15,7 +25,7 @@
 //
 // Item layout: an Image on the item (the avatar picture), child "Image_Status" (lock picture, shown
 // on locked items that are not current), "Image_Status/Text_Price" (the price), a Button on the item.
-class UI_AvatarSelection : public engine::ComponentOf<UI_AvatarSelection>
+class UI_AvatarSelection : public engine::ComponentWith<UI_AvatarSelection, UI_AvatarSelectionSettings>
 {
 public:
     static constexpr const char* ITEM_TAG = "AvatarItem";
@@ -25,13 +35,9 @@ public:
 
     UI_AvatarSelection() = default;
     // A copy keeps the scene's references, not a glide in progress.
-    UI_AvatarSelection(const UI_AvatarSelection& other);
+    UI_AvatarSelection(const UI_AvatarSelection& other) : ComponentWith(other) {}
 
-    engine::Weak<engine::GameObject> itemAvatar; // the template item, inactive
-    std::shared_ptr<engine::Picture> imageAvatarSelected;
-    std::shared_ptr<engine::Picture> imageAvatarLocked;
-    engine::Weak<engine::GameObject> imageSelected; // the marker
-    glm::vec3 vTarget{0.0f};                        // world position the marker glides to
+    glm::vec3 vTarget{0.0f}; // world position the marker glides to
     bool isMoving = false;
 
     void OnEnable() override;

@@ -4,6 +4,8 @@
 #include "engine/core/NumberFormat.h"
 #include "game/data/GAME.h"
 #include "game/data/ProfileKeys.h"
+#include "game/data/RaceScene.h"
+#include "game/data/SceneNames.h"
 #include "game/menu/UIManager.h"
 #include "game/services/HostActivityBridge.h"
 #include "game/services/LoadName.h"
@@ -43,8 +45,8 @@ void UI_BottomBar::StartRace()
 {
     engine::Debug::Log("加载场景");
     const int trackNumber = engine::Settings::GetInt(ProfileKeys::TRACK_NUMBER, 0);
-    LoadName::LoadNameing = "Track" + std::to_string(trackNumber);
-    engine::Engine::Current().scenes.LoadScene("loadGame");
+    LoadName::LoadNameing = RaceScene::Name(trackNumber);
+    engine::Engine::Current().scenes.LoadScene(SceneNames::LOADING);
 }
 
 void UI_BottomBar::Button_Back_Clicked()

@@ -44,14 +44,6 @@ void SetShown(engine::GameObject* object, bool isShown)
 
 } // namespace
 
-UI_CarSelection::UI_CarSelection(const UI_CarSelection& other)
-    : ComponentOf(other), currentCar(other.currentCar), carsParent(other.carsParent),
-      noMoneyPanel(other.noMoneyPanel), imageBrakes(other.imageBrakes), imageTopSpeed(other.imageTopSpeed),
-      imageHandling(other.imageHandling), imageNitro(other.imageNitro), imageLocked(other.imageLocked),
-      textNameOfCar(other.textNameOfCar), GIGarage(other.GIGarage)
-{
-}
-
 void UI_CarSelection::OnEnable()
 {
     if (UI_BottomBar* bar = UIManager::PanelComponent<UI_BottomBar>(UIManager::PANELNAME::PANEL_BOTTOM)) {

@@ -6,9 +6,17 @@ namespace engine {
 class Image;
 }
 
+struct CarExtrasSettings
+{
+    engine::Weak<engine::GameObject> nos;  // the flame, shown while nitro burns
+    engine::Weak<engine::Image> nosSprite; // shows nosAmount as its fill
+
+    bool operator==(const CarExtrasSettings&) const = default;
+};
+
 // A self-contained nitro for a car object's root: it refills slowly, and the key N (when more than
 // 0.05 is left) burns it down, showing the flame and pushing the car ten times a second.
-class CarExtras : public engine::ComponentOf<CarExtras>
+class CarExtras : public engine::ComponentWith<CarExtras, CarExtrasSettings>
 {
 public:
     static constexpr float START_THRESHOLD = 0.05f;   // nitro needed to start a burn
@@ -19,10 +27,8 @@ public:
 
     CarExtras() = default;
     // A copy keeps the scene's references and starts with an empty, unlit nitro.
-    CarExtras(const CarExtras& other) : ComponentOf(other), nos(other.nos), nosSprite(other.nosSprite) {}
+    CarExtras(const CarExtras& other) : ComponentWith(other) {}
 
-    engine::Weak<engine::GameObject> nos;  // the flame, shown while nitro burns
-    engine::Weak<engine::Image> nosSprite; // shows nosAmount as its fill
     bool isNosStarted = false;
     float nosAmount = 0.0f; // 0 to 1
 

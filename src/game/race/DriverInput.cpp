@@ -4,6 +4,7 @@
 #include "engine/vehicle/ChaseCamera.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceBindings.h"
 #include "game/race_ui/RaceUI.h"
 
@@ -110,11 +111,11 @@ void RaceManager::ResetCar()
     const bool isPlaced = number >= 1 || myCar->currentLap >= 1;
     bool isTurned = false;
     if (isPlaced) {
-        const std::string name = "Waypoint " + std::to_string(number);
+        const std::string name = RaceObjects::WaypointName(number);
         if (const engine::GameObject* waypoint = engine::GameObject::Find(name)) {
             transform.SetPosition(waypoint->transform().Position());
             const int next = number + 1 < static_cast<int>(waypoints.size()) ? number + 1 : 0;
-            isTurned = LookAtWaypoint(*car, "Waypoint " + std::to_string(next));
+            isTurned = LookAtWaypoint(*car, RaceObjects::WaypointName(next));
         } else {
             engine::Debug::LogError("Reset: the track has no object named \"" + name +
                                     "\"; the car is only raised");

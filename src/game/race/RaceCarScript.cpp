@@ -6,13 +6,14 @@
 #include "engine/vehicle/AiPath.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 
 #include <charconv>
 
 void RaceCarScript::Start()
 {
     waypoints.clear();
-    if (const engine::GameObject* container = engine::GameObject::Find("Waypoints Container")) {
+    if (const engine::GameObject* container = engine::GameObject::Find(RaceObjects::WAYPOINTS)) {
         const engine::Transform& t = container->transform();
         for (int i = 0; i < t.ChildCount(); ++i) {
             waypoints.emplace_back(&t.GetChild(i).gameObject());
@@ -20,7 +21,7 @@ void RaceCarScript::Start()
     }
     FindLine();
     StartRoutine("UpdateWaypointDistance", &RaceCarScript::UpdateWaypointDistance);
-    if (const engine::GameObject* managerObject = engine::GameObject::Find("RaceManager")) {
+    if (const engine::GameObject* managerObject = engine::GameObject::Find(RaceObjects::MANAGER)) {
         raceManager = managerObject->GetComponent<RaceManager>();
     }
 }
@@ -104,7 +105,7 @@ std::optional<int> RaceCarScript::WaypointNumber(const std::string& name)
 void RaceCarScript::OnTriggerEnter(engine::Collider& other)
 {
     const engine::GameObject& trigger = other.gameObject();
-    if (trigger.tag != "waypoint" || !thisCar) {
+    if (trigger.tag != RaceObjects::WAYPOINT_TAG || !thisCar) {
         return;
     }
     const std::optional<int> number = WaypointNumber(trigger.name);

@@ -9,6 +9,7 @@
 #include "game/data/GameData.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 
 #include <algorithm>
 #include <limits>
@@ -34,7 +35,7 @@ glm::vec3 FlatDirection(const glm::vec3& v, const glm::vec3& fallback)
 
 void RaceManager::PopulateStartPositions()
 {
-    const engine::Transform& grid = engine::GameObject::Find("StartPositions")->transform();
+    const engine::Transform& grid = engine::GameObject::Find(RaceObjects::START_POSITIONS)->transform();
     for (int i = 0; i < grid.ChildCount(); ++i) {
         engine::GameObject& slot = grid.GetChild(i).gameObject();
         startPositions.emplace_back(&slot);
@@ -217,7 +218,7 @@ void RaceManager::ApplyCarValues(engine::VehicleController& controller, const Ca
 
 void RaceManager::SetCamera()
 {
-    engine::GameObject* cameraObject = engine::GameObject::Find("RCCCamera");
+    engine::GameObject* cameraObject = engine::GameObject::Find(RaceObjects::CAMERA);
     auto* camera = cameraObject ? cameraObject->GetComponent<engine::ChaseCamera>() : nullptr;
     if (camera) {
         camera->target = playerCarObject;

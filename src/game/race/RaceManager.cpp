@@ -7,14 +7,15 @@
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileKeys.h"
+#include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceUI.h"
 
 namespace {
 
 constexpr int DEFAULT_LEVEL = 2;
 constexpr int DEFAULT_LAPS = 2;
-constexpr const char* REQUIRED_OBJECTS[] = {"RaceManager", "RaceUI", "RCCCamera", "StartPositions",
-                                            "Waypoints Container"};
+constexpr const char* REQUIRED_OBJECTS[] = {RaceObjects::MANAGER, RaceObjects::UI, RaceObjects::CAMERA,
+                                            RaceObjects::START_POSITIONS, RaceObjects::WAYPOINTS};
 
 engine::VehicleController* ControllerOf(const Car& car)
 {
@@ -43,10 +44,10 @@ void RaceManager::Start()
             break;
         }
     }
-    raceUI = engine::GameObject::Find("RaceUI")->GetComponent<RaceUI>();
-    rccCamera = engine::GameObject::Find("RCCCamera")->GetComponent<engine::ChaseCamera>();
+    raceUI = engine::GameObject::Find(RaceObjects::UI)->GetComponent<RaceUI>();
+    rccCamera = engine::GameObject::Find(RaceObjects::CAMERA)->GetComponent<engine::ChaseCamera>();
     waypoints.clear();
-    const engine::Transform& container = engine::GameObject::Find("Waypoints Container")->transform();
+    const engine::Transform& container = engine::GameObject::Find(RaceObjects::WAYPOINTS)->transform();
     for (int i = 0; i < container.ChildCount(); ++i) {
         waypoints.emplace_back(&container.GetChild(i).gameObject());
     }
@@ -69,11 +70,11 @@ bool RaceManager::FindRequiredObjects()
     if (!isComplete) {
         return false;
     }
-    if (!engine::GameObject::Find("RaceUI")->GetComponent<RaceUI>()) {
+    if (!engine::GameObject::Find(RaceObjects::UI)->GetComponent<RaceUI>()) {
         engine::Debug::LogError("The race cannot start: the object \"RaceUI\" carries no RaceUI");
         isComplete = false;
     }
-    if (!engine::GameObject::Find("RCCCamera")->GetComponent<engine::ChaseCamera>()) {
+    if (!engine::GameObject::Find(RaceObjects::CAMERA)->GetComponent<engine::ChaseCamera>()) {
         engine::Debug::LogError("The race cannot start: the object \"RCCCamera\" carries no ChaseCamera");
         isComplete = false;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void RaceLeave::ToScene(RaceManager* raceManager, const std::string& sceneName)
 
 RaceManager* RaceLeave::FindRaceManager()
 {
-    engine::GameObject* object = engine::GameObject::Find("RaceManager");
+    engine::GameObject* object = engine::GameObject::Find(RaceObjects::MANAGER);
     return object ? object->GetComponent<RaceManager>() : nullptr;
 }
 

@@ -5,22 +5,14 @@
 #include "engine/ui/Graphics.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 #include "game/services/SFXManager.h"
 
 #include <fmt/format.h>
 
-RaceUI::RaceUI(const RaceUI& other)
-    : ComponentOf(other), raceManager(other.raceManager), ingamePanel(other.ingamePanel),
-      pausePanel(other.pausePanel), wonPanel(other.wonPanel), lostPanel(other.lostPanel),
-      textCurrentLap(other.textCurrentLap), textPosition(other.textPosition), textTimer(other.textTimer),
-      imageNOS(other.imageNOS), buttonNOS(other.buttonNOS), Left_btn(other.Left_btn),
-      Right_btn(other.Right_btn), cameras(other.cameras), startLights(other.startLights), lights(other.lights)
-{
-}
-
 void RaceUI::Start()
 {
-    if (engine::GameObject* object = engine::GameObject::Find("RaceManager")) {
+    if (engine::GameObject* object = engine::GameObject::Find(RaceObjects::MANAGER)) {
         raceManager = object->GetComponent<RaceManager>();
     }
     StartRoutine("UpdateTimer", &RaceUI::UpdateTimer, 0.0f);

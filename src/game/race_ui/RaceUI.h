@@ -13,13 +13,35 @@ class Text;
 
 class RaceManager;
 
+// The scene's references that the HUD works through.
+struct RaceUISettings
+{
+    engine::Weak<RaceManager> raceManager;
+    engine::Weak<engine::GameObject> ingamePanel; // the HUD logic does not touch it
+    engine::Weak<engine::GameObject> pausePanel;
+    engine::Weak<engine::GameObject> wonPanel;
+    engine::Weak<engine::GameObject> lostPanel;
+    engine::Weak<engine::Text> textCurrentLap; // "lap/laps", lap counted from 1
+    engine::Weak<engine::Text> textPosition;   // "place/cars"
+    engine::Weak<engine::Text> textTimer;      // "mm:ss", minutes not capped at 59
+    engine::Weak<engine::Image> imageNOS;      // fill 0 to 1 shows the charge
+    engine::Weak<engine::Button> buttonNOS;    // hidden during a burst
+    engine::Weak<engine::Image> Left_btn;
+    engine::Weak<engine::Image> Right_btn;
+    std::vector<engine::Weak<engine::GameObject>> cameras;
+    engine::Weak<engine::GameObject> startLights;
+    std::vector<engine::Weak<engine::GameObject>> lights; // switched on in this order; 3 or more
+
+    bool operator==(const RaceUISettings&) const = default;
+};
+
 // The race scene's heads-up display and the home of its on-screen buttons. It sits on the object
 // "RaceUI" and finds the race controller on the object "RaceManager". From its start it runs four
 // routines in game time: the start lights (release the cars after 4 s), the race clock (whole
 // seconds), the place, lap and time texts (5 a second) and the nitro gauge (20 steps a second). It
 // also opens and closes the pause, won and lost panels and leaves the race. Each light, the release
 // and the end of the race have a sound.
-class RaceUI : public engine::ComponentOf<RaceUI>
+class RaceUI : public engine::ComponentWith<RaceUI, RaceUISettings>
 {
 public:
     static constexpr double LIGHT_PERIOD = 1.0;  // s between start-light steps
@@ -33,29 +55,14 @@ public:
 
     RaceUI() = default;
     // A copy keeps the scene's references and starts with a fresh clock, gauge and countdown.
-    RaceUI(const RaceUI& other);
+    RaceUI(const RaceUI& other) : ComponentWith(other) {}
 
-    engine::Weak<RaceManager> raceManager;
-    engine::Weak<engine::GameObject> ingamePanel; // the HUD logic does not touch it
-    engine::Weak<engine::GameObject> pausePanel;
-    engine::Weak<engine::GameObject> wonPanel;
-    engine::Weak<engine::GameObject> lostPanel;
-    engine::Weak<engine::Text> textCurrentLap; // "lap/laps", lap counted from 1
-    engine::Weak<engine::Text> textPosition;   // "place/cars"
-    engine::Weak<engine::Text> textTimer;      // "mm:ss", minutes not capped at 59
-    engine::Weak<engine::Image> imageNOS;      // fill 0 to 1 shows the charge
-    engine::Weak<engine::Button> buttonNOS;    // hidden during a burst
-    engine::Weak<engine::Image> Left_btn;
-    engine::Weak<engine::Image> Right_btn;
     bool isNOSOn = false; // a nitro burst runs; the race controller pushes the car while it is set
     int timer = 0;        // race clock, whole seconds since the scene started (one ahead)
     std::string timerFormatted;
     int currentCameraIndex = 0;
-    int bestLap = -1; // s; -1: none yet
-    std::vector<engine::Weak<engine::GameObject>> cameras;
-    engine::Weak<engine::GameObject> startLights;
-    std::vector<engine::Weak<engine::GameObject>> lights; // switched on in this order; 3 or more
-    int i = 0;                                            // next light to switch on
+    int bestLap = -1;      // s; -1: none yet
+    int i = 0;             // next light to switch on
     float nosValue = 0.0f; // nitro charge, 0 upward; it keeps rising past 1 while idle
 
     void Start() override;

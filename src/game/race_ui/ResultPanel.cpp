@@ -8,6 +8,7 @@
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceLeave.h"
 #include "game/race_ui/RaceUI.h"
 #include "game/services/SocialManager.h"
@@ -65,7 +66,7 @@ RaceManager* ResultPanel::Manager() const
 
 RaceUI* ResultPanel::FindRaceUI()
 {
-    engine::GameObject* object = engine::GameObject::Find("RaceUI");
+    engine::GameObject* object = engine::GameObject::Find(RaceObjects::UI);
     RaceUI* raceUI = object ? object->GetComponent<RaceUI>() : nullptr;
     if (!raceUI) {
         engine::Debug::LogError("The result panel finds no RaceUI: nothing is shown or paid");

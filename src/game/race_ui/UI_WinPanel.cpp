@@ -4,6 +4,7 @@
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/data/RaceHandOff.h"
+#include "game/data/RaceScene.h"
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceLeave.h"
 
@@ -48,5 +49,5 @@ void UI_WinPanel::NextLevel()
     if (!RaceHandOff::Store(next, level)) {
         return; // the race would read the level handed over before; the store has said why
     }
-    RaceLeave::ToScene(manager, "Track" + std::to_string(level.trackNumber));
+    RaceLeave::ToScene(manager, RaceScene::Name(level.trackNumber));
 }

@@ -1,21 +1,16 @@
 #include "game/services/LoadingManager.h"
 
 #include "engine/core/Engine.h"
+#include "game/data/SceneNames.h"
 #include "game/services/LoadName.h"
 
 #include <algorithm>
 #include <cmath>
 
-LoadingManager::LoadingManager(const LoadingManager& other)
-    : ComponentOf(other), text(other.text), slider(other.slider), loadingSpeed(other.loadingSpeed),
-      targetValue(other.targetValue)
-{
-}
-
 void LoadingManager::Start()
 {
     const engine::Scene* scene = engine::Engine::Current().scenes.ActiveScene();
-    if (scene && scene->Name() == "loadGame") {
+    if (scene && scene->Name() == SceneNames::LOADING) {
         StartRoutine("AsyncLoading", &LoadingManager::AsyncLoading);
     }
     targetValue = 1.0f;

@@ -16,7 +16,6 @@ class SFXManager : public engine::ComponentOf<SFXManager>
 {
 public:
     SFXManager() = default;
-    SFXManager(const SFXManager& other) : ComponentOf(other), listOfSounds(other.listOfSounds) {}
 
     // The live sound player; reads as none before the first one exists and after it is destroyed.
     static engine::Weak<SFXManager> instance;

@@ -8,10 +8,7 @@ engine::Weak<SocialManager> SocialManager::instance;
 SocialManager::SocialManager() : service(std::make_unique<DesktopSocialService>()) {}
 
 SocialManager::SocialManager(const SocialManager& other)
-    : ComponentOf(other), leaderboardID(other.leaderboardID), gameTitle(other.gameTitle),
-      androidStoreLink(other.androidStoreLink), iosStoreLink(other.iosStoreLink),
-      shareMessage(other.shareMessage), sharePicture(other.sharePicture),
-      service(std::make_unique<DesktopSocialService>())
+    : ComponentWith(other), service(std::make_unique<DesktopSocialService>())
 {
 }
 

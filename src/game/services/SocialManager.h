@@ -6,11 +6,23 @@
 #include <memory>
 #include <string>
 
+struct SocialManagerSettings
+{
+    std::string leaderboardID; // the game's leaderboard at the service; may stay empty
+    std::string gameTitle;
+    std::string androidStoreLink;
+    std::string iosStoreLink;
+    std::string shareMessage;
+    std::string sharePicture;
+
+    bool operator==(const SocialManagerSettings&) const = default;
+};
+
 // The game's single entry to social features. One lives for the whole game by the same rule as the
 // sound player: it survives scene loads, a later duplicate destroys its own object at creation, and
 // everyone reaches the live one through instance. The share settings are kept for a share that this
 // game does not make.
-class SocialManager : public engine::ComponentOf<SocialManager>
+class SocialManager : public engine::ComponentWith<SocialManager, SocialManagerSettings>
 {
 public:
     SocialManager();
@@ -18,13 +30,6 @@ public:
 
     // The live social service holder; reads as none before the first one exists.
     static engine::Weak<SocialManager> instance;
-
-    std::string leaderboardID; // the game's leaderboard at the service; may stay empty
-    std::string gameTitle;
-    std::string androidStoreLink;
-    std::string iosStoreLink;
-    std::string shareMessage;
-    std::string sharePicture;
 
     void Awake() override;
 

@@ -1,6 +1,7 @@
 #include "game/services/loading.h"
 
 #include "engine/core/Engine.h"
+#include "game/data/SceneNames.h"
 
 void loading::Start()
 {
@@ -9,5 +10,5 @@ void loading::Start()
 
 void loading::LoadScene()
 {
-    engine::Engine::Current().scenes.LoadScene("MainScreen");
+    engine::Engine::Current().scenes.LoadScene(SceneNames::MENU);
 }

@@ -45,7 +45,7 @@ protected:
     }
     void RunTo(double seconds)
     {
-        while (engine->time.gameTime < seconds) {
+        while (engine->time.GameTime() < seconds) {
             Frames(1);
         }
     }

@@ -128,7 +128,7 @@ protected:
     }
     void RunTo(double seconds)
     {
-        while (engine.time.gameTime < seconds) {
+        while (engine.time.GameTime() < seconds) {
             engine.Frame(FRAME);
         }
     }
@@ -178,7 +178,7 @@ TEST(GantryLightsAlone, WithoutARaceHudTheLampsStayDark)
     ASSERT_NE(root, nullptr);
     root->GetComponent<content::TrackDresser>()->Dress();
     auto* lights = root->FindChild("Dressing/StartGantry")->GetComponent<GantryLights>();
-    while (engine.time.gameTime < 4.5) {
+    while (engine.time.GameTime() < 4.5) {
         engine.Frame(FRAME);
     }
     EXPECT_EQ(lights->StateOf(0), GantryLights::Lamp::OFF);

@@ -33,7 +33,7 @@ TEST_P(FullField, ElevenCarsFinishThreeLapsWithoutStickingOrSinking)
         longestStuck = std::max(longestStuck, car.longestStuck);
     }
     std::printf("track %d: 11 cars, 3 laps in %.1f s, %d recoveries, longest standstill %.1f s\n",
-                trackNumber, race.engine.time.fixedTime, recoveries, longestStuck);
+                trackNumber, race.engine.time.FixedTime(), recoveries, longestStuck);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, FullField, ::testing::Range(0, content::TRACK_COUNT));

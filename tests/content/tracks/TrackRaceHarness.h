@@ -45,7 +45,7 @@ public:
             ++outOfOrder;
             return;
         }
-        const double now = engine::Engine::Current().time.fixedTime;
+        const double now = engine::Engine::Current().time.FixedTime();
         if (number == 0) {
             if (lapStart >= 0.0) {
                 lapTimes.push_back(now - lapStart);
@@ -123,7 +123,7 @@ public:
     void Run(int laps, double maxSeconds)
     {
         const double step = engine::TimeState::FIXED_STEP;
-        while (!AllDone(laps) && engine.time.fixedTime < maxSeconds) {
+        while (!AllDone(laps) && engine.time.FixedTime() < maxSeconds) {
             engine.Frame(step);
             Watch();
         }
@@ -132,7 +132,7 @@ public:
 private:
     void Watch()
     {
-        const double now = engine.time.fixedTime;
+        const double now = engine.time.FixedTime();
         for (RaceCar& car : cars) {
             const glm::vec3 p = car.object->transform().Position();
             const int index = path->Nearest(p, car.driver->PathIndex() < 0 ? -1 : car.driver->PathIndex());

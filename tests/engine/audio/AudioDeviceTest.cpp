@@ -98,7 +98,8 @@ TEST_F(AudioDeviceTest, AddedToTheEngineItHandsTheFramesLoopsOverByItself)
         engine::LoopSound hum;
         hum.clip = Tone("hum", 200.0, 1.0);
         game.audio.SetLoop(1, hum);
-        while (device.FramesPlayed() < 12000) {
+        for (int frame = 0; device.FramesPlayed() < 12000; ++frame) {
+            ASSERT_LT(frame, 2000) << "the device played " << device.FramesPlayed() << " frames in 10 s";
             game.Frame(1.0 / 60.0);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

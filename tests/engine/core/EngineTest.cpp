@@ -41,7 +41,8 @@ TEST(EngineSystems, RunInTheirSlotsOrderWhateverOrderTheyWereMadeIn)
     engine.AddSystem(std::make_unique<Renderer>(&calls, "render", true));
     EXPECT_TRUE(engine.IsDrawn());
     engine.AddSystem(std::make_unique<Physics>(&calls, "physics"));
-    engine.time.fixedAccumulator = engine::TimeState::FIXED_STEP; // one step is due in the next frame
+    engine.time.fixedAccumulatorTicks =
+        engine::TimeState::FIXED_STEP_TICKS; // one step is due in the next frame
     engine.Frame(0.0);
     const Calls expected = {"physics.FixedStep", "render.FixedStep", "physics.LateFrame",
                             "render.LateFrame",  "physics.Draw",     "render.Draw"};
@@ -76,6 +77,17 @@ TEST(Engine, TheNewestLiveEngineIsCurrentWhateverOrderTheyEnd)
     EXPECT_EQ(&engine::Engine::Current(), outer.get());
 }
 
+// Asserts are live in debug and sanitizer builds; a release build only skips this.
+TEST(EngineDeathTest, CurrentWithNoEngineStopsTheProgramNamingTheMistake)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "asserts are compiled out of this build";
+#else
+    ASSERT_FALSE(engine::Engine::HasCurrent());
+    EXPECT_DEATH(engine::Engine::Current(), "Engine::Current\\(\\) with no engine");
+#endif
+}
+
 // A system that stands still for a while in two phases of the frame.
 class SlowSystem : public engine::EngineSystem
 {
@@ -90,7 +102,8 @@ TEST(Engine, FrameTimingsPutTheTimeInThePhaseThatSpentIt)
     using engine::FramePhase;
     engine::Engine engine;
     engine.AddSystem(std::make_unique<SlowSystem>());
-    engine.time.fixedAccumulator = engine::TimeState::FIXED_STEP; // one step is due in the next frame
+    engine.time.fixedAccumulatorTicks =
+        engine::TimeState::FIXED_STEP_TICKS; // one step is due in the next frame
     engine.Frame(0.0);
     const engine::FrameTimings& timings = engine.LastFrameTimings();
     EXPECT_GE(timings[FramePhase::PHYSICS], 2.0);

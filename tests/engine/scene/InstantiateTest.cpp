@@ -9,26 +9,29 @@ using ::testing::ElementsAre;
 namespace enginetest {
 namespace {
 
-// A car's wiring: handles into its own hierarchy and out of it.
-class Wiring : public engine::ComponentOf<Wiring>
+// A car's wiring: handles into its own hierarchy and out of it, and plain values. No line of code
+// names a field when it is copied: every field of the struct is copied because it is in the struct.
+class Wiring;
+struct WiringSettings
 {
-public:
-    Wiring() = default;
-    // Copies settings the way hand-written copy constructors do: some in the list, some assigned.
-    Wiring(const Wiring& other)
-        : ComponentOf(other), chassis(other.chassis), self(other.self), track(other.track),
-          wheels(other.wheels), topSpeedKmh(other.topSpeedKmh)
-    {
-        nos = other.nos;
-    }
-
     engine::Weak<engine::GameObject> chassis;
     engine::Weak<Wiring> self;
     engine::Weak<engine::GameObject> track;
     std::vector<engine::Weak<engine::GameObject>> wheels;
     engine::Weak<Recorder> nos;
     float topSpeedKmh = 0.0f;
+    std::string paint = "plain";
+    std::vector<int> gearRatiosPercent;
+};
+
+class Wiring : public engine::ComponentWith<Wiring, WiringSettings>
+{
+public:
+    Wiring() = default;
+    Wiring(const Wiring& other) : ComponentWith(other) {}
+
     int awakeCount = 0; // live state: a copy starts from nothing
+    std::vector<int> laps;
 
     void Awake() override { ++awakeCount; }
 };
@@ -48,6 +51,9 @@ protected:
             wiring.self = &wiring;
             wiring.track = &track;
             wiring.topSpeedKmh = 240.0f;
+            wiring.paint = "gold";
+            wiring.gearRatiosPercent = {310, 190, 130};
+            wiring.laps = {61, 59};
             for (const char* name : {"Wheel_FL", "Wheel_FR"}) {
                 wiring.wheels.emplace_back(&engine::GameObject::Create(name, &chassis.transform()));
             }
@@ -77,10 +83,13 @@ TEST_F(Instantiating, TemplateCopyIsNamedCloneAndWiredToItsOwnParts)
     EXPECT_EQ(copy.self.Get(), &copy);
     EXPECT_THAT(copy.wheels,
                 ElementsAre(car.FindChild("Chassis/Wheel_FL"), car.FindChild("Chassis/Wheel_FR")));
-    EXPECT_EQ(copy.nos.Get(), car.FindChild("NOS")->GetComponent<Recorder>()) << "assigned in the body";
+    EXPECT_EQ(copy.nos.Get(), car.FindChild("NOS")->GetComponent<Recorder>());
     EXPECT_EQ(copy.track.Get(), &track) << "a handle out of the hierarchy keeps its target";
     EXPECT_EQ(copy.topSpeedKmh, 240.0f);
+    EXPECT_EQ(copy.paint, "gold");
+    EXPECT_THAT(copy.gearRatiosPercent, ElementsAre(310, 190, 130));
     EXPECT_EQ(copy.awakeCount, 1);
+    EXPECT_TRUE(copy.laps.empty()) << "live state is not copied";
 
     EXPECT_EQ(source.chassis.Get(), original->FindChild("Chassis")) << "the template is untouched";
     EXPECT_EQ(source.awakeCount, 0);

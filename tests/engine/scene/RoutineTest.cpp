@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <stdexcept>
 
 using ::testing::ElementsAre;
 
@@ -44,6 +45,11 @@ public:
         journal->push_back("end of frame");
         co_await engine::NextFrame();
         journal->push_back("next frame");
+    }
+    engine::Routine ThrowsAfter(double seconds)
+    {
+        co_await engine::WaitForSeconds(seconds);
+        throw std::runtime_error("the lap table is empty");
     }
     void Update() override
     {
@@ -93,6 +99,25 @@ TEST_F(Routines, WaitForSecondsCountsScaledGameTime)
         EXPECT_EQ(worker.wokeAt.empty() ? -1 : frames, c.framesToWake);
         worker.StopAllRoutines();
     }
+}
+
+TEST_F(Routines, ARoutineThatThrowsNamesItselfAndItsObjectAndIsGone)
+{
+    worker.StartRoutine("ThrowsAfter", &Worker::ThrowsAfter, 0.5);
+    worker.StartRoutine("TickEveryFrame", &Worker::TickEveryFrame);
+    std::string message;
+    for (int frame = 0; frame < 60 && message.empty(); ++frame) {
+        try {
+            Frames(1);
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+    }
+    EXPECT_EQ(message, "Routine ThrowsAfter of Worker threw: the lap table is empty");
+    EXPECT_EQ(worker.RoutineCount("ThrowsAfter"), 0);
+    const int ticks = worker.ticks;
+    Frames(1);
+    EXPECT_EQ(worker.ticks, ticks + 1) << "the other routines run on";
 }
 
 TEST_F(Routines, PauseFreezesTheWaitAndResumeFinishesWhatWasLeft)

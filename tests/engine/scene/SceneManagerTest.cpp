@@ -81,11 +81,24 @@ TEST_F(Scenes, TimeScaleSurvivesALoad)
     EXPECT_NEAR(engine::Time::GameTime() - before, 0.5, 1e-9);
 }
 
-// Leaves a wreck behind when it goes, as effects on destroyed cars do.
+// Leaves a wreck behind when it goes, as effects on destroyed cars do. With a counter, it counts the
+// wrecks and itself while they live.
 class LeavesWreck : public engine::ComponentOf<LeavesWreck>
 {
 public:
-    void OnDestroy() override { engine::GameObject::Create("Wreck").AddComponent<LeavesWreck>(); }
+    explicit LeavesWreck(int* alive = nullptr) : alive(alive) { Count(1); }
+    LeavesWreck(const LeavesWreck& other) : ComponentOf(other), alive(other.alive) { Count(1); }
+    ~LeavesWreck() override { Count(-1); }
+    void OnDestroy() override { engine::GameObject::Create("Wreck").AddComponent<LeavesWreck>(alive); }
+
+private:
+    void Count(int change)
+    {
+        if (alive) {
+            *alive += change;
+        }
+    }
+    int* alive;
 };
 
 TEST_F(Scenes, ObjectsMadeWhileASceneUnloadsGoWithIt)
@@ -100,11 +113,16 @@ TEST_F(Scenes, ObjectsMadeWhileASceneUnloadsGoWithIt)
 
 TEST(SceneManager, ShutdownWithObjectsMadeDuringItIsClean)
 {
-    engine::Engine engine;
-    engine::GameObject& keeper = engine::GameObject::Create("Keeper");
-    keeper.AddComponent<LeavesWreck>();
-    engine::DontDestroyOnLoad(keeper);
-    engine::GameObject::Create("Car").AddComponent<LeavesWreck>();
+    int alive = 0;
+    {
+        engine::Engine engine;
+        engine::GameObject& keeper = engine::GameObject::Create("Keeper");
+        keeper.AddComponent<LeavesWreck>(&alive);
+        engine::DontDestroyOnLoad(keeper);
+        engine::GameObject::Create("Car").AddComponent<LeavesWreck>(&alive);
+        EXPECT_EQ(alive, 2);
+    }
+    EXPECT_EQ(alive, 0) << "the wrecks made while the engine shut down went with it";
 }
 
 TEST(SceneManager, BackgroundLoadPreparesOffTheMainThreadAndWaitsForItsSwitch)

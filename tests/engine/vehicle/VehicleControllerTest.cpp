@@ -107,13 +107,15 @@ TEST_F(VehicleTest, StrongerBrakesStopShorter)
         auto& controller = Controller(car);
         controller.brakeTorque = brakeTorque;
         controller.throttleInput = 1.0f;
-        while (controller.SpeedKmh() < 100.0f) {
+        for (int step = 0; controller.SpeedKmh() < 100.0f; ++step) {
+            ASSERT_LT(step, 1500) << "no 100 km/h after 30 s of full throttle";
             Steps(1);
         }
         controller.throttleInput = 0.0f;
         controller.brakeInput = 1.0f;
         const float from = car.transform().Position().z;
-        while (controller.SpeedKmh() > 1.0f) {
+        for (int step = 0; controller.SpeedKmh() > 1.0f; ++step) {
+            ASSERT_LT(step, 1500) << "still rolling after 30 s of full brakes";
             Steps(1);
         }
         const float distance = car.transform().Position().z - from;

@@ -9,6 +9,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleTuning.h"
 #include "game/data/GameData.h"
 #include "game/race/RaceLoader.h"
 #include "game/race/RaceManager.h"
@@ -119,7 +120,7 @@ private:
     {
         for (int id = 0; id < 10; ++id) {
             engine.resources.RegisterTemplate("Cars/" + std::to_string(id), [](engine::GameObject& root) {
-                root.AddComponent<engine::Rigidbody>().mass = 1200.0f;
+                root.AddComponent<engine::Rigidbody>().mass = engine::vehicle_tuning::CAR_MASS;
                 auto& box = root.AddComponent<engine::BoxCollider>();
                 box.size = {1.8f, 0.9f, 4.4f};
                 box.center = {0.0f, 0.6f, 0.0f};

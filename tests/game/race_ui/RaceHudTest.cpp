@@ -67,11 +67,13 @@ TEST_F(RaceHud, PauseFreezesCountdownClockTextsAndGaugeAndDelaysTheRelease)
 
     hud->HidePausePanel();
     const int resumedAt = static_cast<int>(engine.time.frameCount);
-    while (LightsOn(*this) < 2) {
+    for (int frame = 0; LightsOn(*this) < 2; ++frame) {
+        ASSERT_LT(frame, 600) << "the second light never came on";
         engine.Frame(FRAME);
     }
     EXPECT_NEAR(engine.time.frameCount - resumedAt, 30, 1) << "the wait goes on where it stood";
-    while (!IsCarReleased(*this)) {
+    for (int frame = 0; !IsCarReleased(*this); ++frame) {
+        ASSERT_LT(frame, 600) << "the car was never released";
         engine.Frame(FRAME);
     }
     EXPECT_NEAR(engine.time.frameCount - resumedAt, 150, 1)
@@ -144,7 +146,7 @@ TEST_F(RaceHud, BurstFromHalfChargeLastsFiftyGaugeStepsThenChargingResumes)
     RunUntil(1.0);
     hud->nosValue = 0.5f;
     hud->NOSOn();
-    const double burstStart = engine.time.gameTime - raceStart;
+    const double burstStart = engine.time.GameTime() - raceStart;
     RunUntil(burstStart + 2.4);
     EXPECT_TRUE(hud->isNOSOn);
     RunUntil(burstStart + 2.6);
@@ -165,7 +167,7 @@ TEST_F(RaceHud, HundredSecondsOfChargingGiveTwoAndATenSecondBurst)
     EXPECT_NEAR(hud->nosValue, 2.0f, 0.01f);
     EXPECT_NEAR(gauge.fillAmount, 1.0f, 1e-4f) << "the gauge stays full above 1";
     hud->NOSOn();
-    const double burstStart = engine.time.gameTime - raceStart;
+    const double burstStart = engine.time.GameTime() - raceStart;
     RunUntil(burstStart + 9.8);
     EXPECT_TRUE(hud->isNOSOn);
     EXPECT_NEAR(gauge.fillAmount, 0.04f, 0.01f) << "draining 0.2 a second";

@@ -90,13 +90,16 @@ public:
         manager->totalOpponentCars = opponents;
         manager->totalLaps = laps;
         engine.Frame(FRAME);
-        raceStart = engine.time.gameTime;
+        raceStart = engine.time.GameTime();
     }
 
-    // Runs frames until `seconds` of game time have passed since the HUD started.
+    // Runs frames until `seconds` of game time have passed since the HUD started; a clock that stands
+    // still (a pause left on) fails the test instead of hanging it.
     void RunUntil(double seconds)
     {
-        while (engine.time.gameTime < raceStart + seconds - 1e-9) {
+        const double limit = (raceStart + seconds - engine.time.GameTime()) / FRAME + 2.0;
+        for (int frame = 0; engine.time.GameTime() < raceStart + seconds - 1e-9; ++frame) {
+            ASSERT_LT(frame, limit) << "game time stands still at " << engine.time.GameTime();
             engine.Frame(FRAME);
         }
     }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -16,9 +17,50 @@ namespace {
 class RecordingReceiver : public engine::ComponentOf<RecordingReceiver>, public HostCallbackReceiver
 {
 public:
-    void InitCallBack(const std::string& result) override { received.push_back("InitCallBack " + result); }
-    void GameVideoCallBack() override { received.push_back("GameVideoCallBack"); }
+    void InitCallBack(const std::string& result) override { Note("InitCallBack " + result); }
+    void GameVideoCallBack() override { Note("GameVideoCallBack"); }
+    void Note(const std::string& callback)
+    {
+        received.push_back(callback);
+        isOffTheMainThread = isOffTheMainThread || std::this_thread::get_id() != mainThread;
+    }
     std::vector<std::string> received;
+    std::thread::id mainThread = std::this_thread::get_id();
+    bool isOffTheMainThread = false;
+};
+
+// A phone-like host: each "Init" is answered from threads of its own, as a host activity's callbacks
+// arrive on its own threads.
+class ThreadedHost : public HostActivity
+{
+public:
+    static constexpr int THREADS = 4;
+    static constexpr int ANSWERS_PER_THREAD = 50;
+
+    ~ThreadedHost() override { Join(); }
+    void Connect(PostCallback newPost) override { post = std::move(newPost); }
+    bool CallMethod(const std::string&, std::string&) override
+    {
+        for (int n = 0; n < THREADS; ++n) {
+            threads.emplace_back([this] {
+                for (int answer = 0; answer < ANSWERS_PER_THREAD; ++answer) {
+                    post({DesktopHostActivity::CALLBACK_OBJECT, "InitCallBack", "1"});
+                }
+            });
+        }
+        return true;
+    }
+    void Join()
+    {
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        threads.clear();
+    }
+
+private:
+    PostCallback post;
+    std::vector<std::thread> threads;
 };
 
 class HostActivityTest : public ::testing::Test
@@ -109,6 +151,21 @@ TEST_F(HostActivityTest, CallbackGoesOnlyToAnActiveObjectOfThatName)
     Frames(1);
     EXPECT_EQ(ErrorsContaining("Host callback Refresh is not a method of PANEL_TOP"), 1);
     EXPECT_TRUE(receiver->received.empty());
+}
+
+TEST_F(HostActivityTest, CallbacksPostedFromOtherThreadsAreEachDeliveredOnceOnTheMainThread)
+{
+    auto threaded = std::make_unique<ThreadedHost>();
+    ThreadedHost& host = *threaded;
+    HostActivityBridge::Install(std::move(threaded));
+    ASSERT_TRUE(HostActivityBridge::Call("Init"));
+    Frames(2); // frames while the host's threads post
+    host.Join();
+    Frames(1);
+    EXPECT_EQ(receiver->received.size(),
+              std::size_t{ThreadedHost::THREADS * ThreadedHost::ANSWERS_PER_THREAD});
+    EXPECT_FALSE(receiver->isOffTheMainThread);
+    EXPECT_EQ(engine.log.ErrorCount(), 0);
 }
 
 } // namespace

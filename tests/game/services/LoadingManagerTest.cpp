@@ -8,12 +8,36 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
 
 namespace {
+
+// Holds a load back until the loading bar releases it: in that frame's LateUpdate it opens the gate
+// and notes the frame.
+class OpenGateOnRelease : public engine::ComponentOf<OpenGateOnRelease>
+{
+public:
+    OpenGateOnRelease(std::shared_ptr<std::atomic<bool>> gate, int* outReleasedAt)
+        : gate(std::move(gate)), outReleasedAt(outReleasedAt)
+    {
+    }
+    void LateUpdate() override
+    {
+        ++frames;
+        const auto* manager = engine::GameObject::Find("LoadingManager")->GetComponent<LoadingManager>();
+        if (!gate->load() && manager->operation && manager->operation->allowSceneActivation) {
+            *outReleasedAt = frames;
+            gate->store(true);
+        }
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> gate;
+    int* outReleasedAt;
+    int frames = 0;
+};
 
 // Scene 0 "Startup" with the start-up timer, "MainScreen" and "Track3" as empty stand-ins, and the real
 // loading scene. Track3's background work can be held back to play a slow load.
@@ -130,21 +154,20 @@ TEST_F(SceneLoadingTest, TextClimbsToNinetyNineThenEndsAtAHundredWhenTheSceneIsR
 TEST_F(SceneLoadingTest, HeadlessRunTakesOverAtTheReleaseFrameHoweverSlowTheLoad)
 {
     engine.scenes.isBackgroundLoadAwaited = true;
-    std::thread opener([gate = isTrackReady] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // far longer than 275 headless frames
-        gate->store(true);
-    });
     isTrackReady->store(false);
     LoadName::LoadNameing = "Track3";
     engine.scenes.LoadSceneNow(engine.scenes.IndexOf("loadGame"));
+    // The load is held until the frame that releases it: it can only finish after the release.
+    int releasedAt = 0;
+    engine::GameObject::Create("Gate").AddComponent<OpenGateOnRelease>(isTrackReady, &releasedAt);
     int frames = 0;
     while (ActiveScene() == "loadGame" && frames < 1000) {
         engine.Frame(1.0 / 60);
         ++frames;
     }
-    opener.join();
     EXPECT_EQ(ActiveScene(), "Track3");
-    EXPECT_EQ(frames, 275);
+    EXPECT_EQ(releasedAt, 275);
+    EXPECT_EQ(frames, 275) << "the release frame waited for the load";
 }
 
 TEST_F(SceneLoadingTest, FastLoadStillWaitsForTheBar)
@@ -195,7 +218,7 @@ TEST_F(SceneLoadingTest, StartupSceneShowsForThreeSecondsOfGameTime)
     for (int i = 0; i < 400 && switchedAt < 0; ++i) {
         engine.Frame(1.0 / 60);
         if (ActiveScene() == "MainScreen") {
-            switchedAt = engine.time.gameTime;
+            switchedAt = engine.time.GameTime();
         }
     }
     EXPECT_GE(switchedAt, 3.0);
