@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "engine/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,26 +9,7 @@
 namespace enginetest {
 namespace {
 
-// Runs the real program with its data folder inside a temporary folder.
-class OverlayRun : public ::testing::Test
-{
-protected:
-    int Run(const std::string& arguments, const std::string& name) const
-    {
-        const std::string command = "XDG_DATA_HOME='" + folder.Path().string() + "' '" GRIDLIGHT_BINARY "' " +
-                                    arguments + " >'" + (folder / (name + ".out")) + "' 2>'" +
-                                    (folder / (name + ".err")) + "'";
-        const int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    nlohmann::json Report(const std::string& name) const
-    {
-        return nlohmann::json::parse(TempFolder::Read(folder / (name + ".out")), nullptr, false);
-    }
-    std::string Errors(const std::string& name) const { return TempFolder::Read(folder / (name + ".err")); }
-
-    TempFolder folder;
-};
+using OverlayRun = ProgramRun;
 
 TEST_F(OverlayRun, TheOverlayWithEveryMarkChangesNothingTheReportTells)
 {

@@ -6,18 +6,9 @@ namespace windowtest {
 namespace {
 
 // The developer overlay in a real window on a virtual X display, worked with real keys and the mouse.
-class OverlayWindow : public ::testing::Test
+class OverlayWindow : public XDisplayTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!HasProgram("Xvfb") || !HasProgram("xdotool")) {
-            GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs both)";
-        }
-        display = std::make_unique<XDisplay>();
-        ASSERT_TRUE(display->IsUp()) << "Xvfb did not start";
-    }
-
     // The pointer to a place in the game window's points, or a button action ("click 1", "mousedown 1"),
     // then time for a few of the game's frames to see it, even slow ones (a sanitizer build on a busy
     // machine): ImGui drags a window only when it saw the press and the move in frames of their own.
@@ -30,8 +21,6 @@ protected:
         display->XDoTool(action);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
-
-    std::unique_ptr<XDisplay> display;
 };
 
 TEST_F(OverlayWindow, ClicksOnTheOpenPanelStayWithItAndReachTheGameOnceF3ClosesIt)

@@ -7,18 +7,9 @@ namespace {
 
 // The game in a real window on a virtual X display (SDL's x11 driver), played with real key presses
 // and clicks from xdotool. They run on the real clock, so each takes some seconds.
-class WindowPlay : public ::testing::Test
+class WindowPlay : public XDisplayTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!HasProgram("Xvfb") || !HasProgram("xdotool")) {
-            GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs both)";
-        }
-        display = std::make_unique<XDisplay>();
-        ASSERT_TRUE(display->IsUp()) << "Xvfb did not start";
-    }
-
     // Starts the game and gives its window the keyboard focus, as a click on it would.
     std::unique_ptr<WindowGame> Start(const std::string& arguments)
     {
@@ -36,8 +27,6 @@ protected:
         const std::string roots = display->XDoTool("search --maxdepth 0 --name ''");
         display->XDoTool("windowfocus " + roots.substr(0, roots.find('\n')));
     }
-
-    std::unique_ptr<XDisplay> display;
 };
 
 TEST_F(WindowPlay, HoldingTheUpArrowDrivesTheCarForward)

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -236,6 +237,22 @@ private:
     TempFolder folder;
     Child process;
     std::string window;
+};
+
+// A test with a virtual X display of its own, skipped where Xvfb or xdotool is missing.
+class XDisplayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!HasProgram("Xvfb") || !HasProgram("xdotool")) {
+            GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs both)";
+        }
+        display = std::make_unique<XDisplay>();
+        ASSERT_TRUE(display->IsUp()) << "Xvfb did not start";
+    }
+
+    std::unique_ptr<XDisplay> display;
 };
 
 } // namespace windowtest
