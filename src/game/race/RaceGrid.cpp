@@ -7,6 +7,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
+#include "game/race/CarValues.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
@@ -200,20 +201,10 @@ void RaceManager::CreateTarget(engine::GameObject& carObject, bool isPlayer)
 
 void RaceManager::ApplyCarValues(engine::VehicleController& controller, const Car& car)
 {
-    controller.maxSpeedKmh = car.topSpeed / 10.0f * 500.0f;
-    controller.engineTorque = car.topSpeed / 10.0f * 10000.0f;
+    ::ApplyCarValues(controller, car);
     if (car.carType == Car::UserType::PLAYER) {
-        controller.lowSpeedSteerAngleDeg = car.handling / 10.0f * 70.0f;
-        controller.brakeTorque = car.brakes / 10.0f * 8000.0f;
-        currentNitroPower = car.nitro / 10.0f * 100.0f;
-    } else {
-        controller.lowSpeedSteerAngleDeg = 63.0f;
-        controller.brakeTorque = 7200.0f;
-        controller.useSpeedSensitiveSteering = true;
-        controller.wheelDrive = engine::DriveLayout::FRONT;
-        engine::Debug::Log("AI Car Steering");
+        currentNitroPower = NitroPower(car);
     }
-    controller.RebuildTorqueCurve();
 }
 
 void RaceManager::SetCamera()

@@ -44,6 +44,20 @@ protected:
     }
 };
 
+// What each car of the catalogue reaches as the player drives it, flat out for 45 s: the ratings go
+// through ApplyCarValues, so a changed rating or mapping moves these figures.
+struct Pinned
+{
+    float topKmh;
+    float hundredSeconds;
+};
+constexpr Pinned PINNED[10] = {{175.3f, 8.2f}, {192.1f, 6.7f}, {221.7f, 4.8f}, {235.0f, 4.2f},
+                               {235.0f, 4.2f}, {259.6f, 3.5f}, {270.9f, 3.4f}, {292.4f, 3.2f},
+                               {302.5f, 3.2f}, {321.8f, 3.2f}};
+// One rating point moves a car's top speed by about 12 km/h; these leave room only for rounding.
+constexpr float TOP_TOLERANCE = 0.01f;    // share of the pinned top speed
+constexpr float HUNDRED_TOLERANCE = 0.1f; // s, five physics steps
+
 TEST_F(CarOnFlat, TopSpeedsLieInTheirBandsAndFollowTheRatings)
 {
     float previous = 0.0f;
@@ -56,6 +70,8 @@ TEST_F(CarOnFlat, TopSpeedsLieInTheirBandsAndFollowTheRatings)
         EXPECT_GT(run.lowestY, -0.2f);
         EXPECT_GE(run.topKmh, previous - 1.0f);
         previous = run.topKmh;
+        EXPECT_NEAR(run.topKmh, PINNED[id].topKmh, PINNED[id].topKmh * TOP_TOLERANCE);
+        EXPECT_NEAR(run.hundredSeconds, PINNED[id].hundredSeconds, HUNDRED_TOLERANCE);
         if (id == 0) {
             EXPECT_GE(run.topKmh, 160.0f);
             EXPECT_LE(run.topKmh, 200.0f);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../CarRatings.h"
+#include "../CatalogueCar.h"
 
 #include "content/Scenes.h"
 #include "content/tracks/TrackBuilder.h"
@@ -104,7 +104,7 @@ public:
         entry.laps->waypointCount = track->data.waypointCount;
         car.SetActive(true);
         auto* controller = car.GetComponent<engine::VehicleController>();
-        ApplyRatings(*controller, carId, true);
+        ApplyCatalogueCar(*controller, carId, true);
         controller->canControl = true;
         cars.push_back(entry);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../content/CarRatings.h"
+#include "../../content/CatalogueCar.h"
 
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
@@ -47,7 +47,7 @@ protected:
         engine::GameObject& car = engine::Instantiate(
             *engine::Resources::Load("Cars/" + std::to_string(carId)), at, glm::quat(1, 0, 0, 0));
         car.SetActive(true);
-        contenttest::ApplyRatings(*car.GetComponent<engine::VehicleController>(), carId, isOpponent);
+        contenttest::ApplyCatalogueCar(*car.GetComponent<engine::VehicleController>(), carId, isOpponent);
         return car;
     }
     static engine::VehicleController& Controller(engine::GameObject& car)
