@@ -33,7 +33,7 @@ struct EngineVoice
     float hissHz;
 };
 
-const EngineClipSpec SPECS[ENGINE_KIND_COUNT] = {
+const EngineVoice VOICES[ENGINE_KIND_COUNT] = {
     {"engine4", 100.0f, 4, 900.0f, 7200.0f},
     {"engine6", 150.0f, 6, 850.0f, 7600.0f},
     {"engine8", 200.0f, 8, 800.0f, 7800.0f},
@@ -92,19 +92,19 @@ std::vector<float> NoiseTable(int length, std::uint32_t seed)
 
 } // namespace
 
-const EngineClipSpec& EngineSpec(EngineKind kind)
+const EngineVoice& EngineVoiceOf(EngineKind kind)
 {
-    return SPECS[static_cast<int>(kind)];
+    return VOICES[static_cast<int>(kind)];
 }
 
 // An engine: a pressure pulse at every firing, each cylinder a little different and every firing a
 // little uneven, through the exhaust's resonances, with a breath of hiss riding on each pulse.
 std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind)
 {
-    const EngineClipSpec& spec = EngineSpec(kind);
+    const EngineVoice& voice = EngineVoiceOf(kind);
     const EngineVoice voice = VoiceOf(kind);
-    auto clip = MakeClip(spec.name, static_cast<float>(LOOP_LENGTH) / SAMPLE_RATE);
-    const int period = static_cast<int>(SAMPLE_RATE / spec.firingHz);
+    auto clip = MakeClip(voice.name, static_cast<float>(LOOP_LENGTH) / SAMPLE_RATE);
+    const int period = static_cast<int>(SAMPLE_RATE / voice.firingHz);
     const int firings = LOOP_LENGTH / period;
     const int pulseLength = static_cast<int>(voice.pulseShare * static_cast<float>(period));
     const std::vector<float> noise = NoiseTable(LOOP_LENGTH, 0xE61Eu + static_cast<std::uint32_t>(kind));
@@ -115,7 +115,7 @@ std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind)
         Resonator(voice.formants[1].frequencyHz, voice.formants[1].bandwidthHz),
         Resonator(voice.formants[2].frequencyHz, voice.formants[2].bandwidthHz)};
     Resonator hiss(voice.hissHz, voice.hissHz * 0.8f);
-    OnePole body(spec.firingHz * 3.0f);
+    OnePole body(voice.firingHz * 3.0f);
     OnePole dcBlock(20.0f);
     const auto cylinders = static_cast<int>(voice.cylinderStrength.size());
 

@@ -24,16 +24,16 @@ EngineKind KindFor(int carId)
 void AddCarSound(engine::GameObject& carRoot, int carId)
 {
     engine::AudioSystem& audio = engine::Engine::Current().audio;
-    const EngineClipSpec& spec = EngineSpec(KindFor(carId));
-    if (!audio.FindClip(spec.name) || !audio.FindClip("skid") || !audio.FindClip("impact")) {
+    const EngineVoice& voice = EngineVoiceOf(KindFor(carId));
+    if (!audio.FindClip(voice.name) || !audio.FindClip("skid") || !audio.FindClip("impact")) {
         RegisterSoundContent(engine::Engine::Current());
     }
     auto& sound = carRoot.AddComponent<engine::VehicleSound>();
-    sound.engineClip = audio.FindClip(spec.name);
-    sound.engineClipHz = spec.firingHz;
-    sound.engineSettings.cylinders = spec.cylinders;
-    sound.engineSettings.idleRpm = spec.idleRpm;
-    sound.engineSettings.redlineRpm = spec.redlineRpm;
+    sound.engineClip = audio.FindClip(voice.name);
+    sound.engineClipHz = voice.firingHz;
+    sound.engineSettings.cylinders = voice.cylinders;
+    sound.engineSettings.idleRpm = voice.idleRpm;
+    sound.engineSettings.redlineRpm = voice.redlineRpm;
     sound.skidClip = audio.FindClip("skid");
     sound.impactClip = audio.FindClip("impact");
 }

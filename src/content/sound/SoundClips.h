@@ -24,7 +24,7 @@ enum class EngineKind
 };
 constexpr int ENGINE_KIND_COUNT = 3;
 
-struct EngineClipSpec
+struct EngineVoice
 {
     const char* name;
     float firingHz; // firing pulses per second the loop is made at
@@ -32,9 +32,9 @@ struct EngineClipSpec
     float idleRpm;
     float redlineRpm;
 };
-const EngineClipSpec& EngineSpec(EngineKind kind);
+const EngineVoice& EngineVoiceOf(EngineKind kind);
 
-// Loops: an engine at its spec's firing rate, and squealing rubber ("skid").
+// Loops: an engine at its own firing rate, and squealing rubber ("skid").
 std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind);
 std::shared_ptr<engine::AudioClip> MakeSkidClip();
 

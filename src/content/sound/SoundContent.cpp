@@ -15,7 +15,7 @@ void RegisterSoundContent(engine::Engine& engine)
     }
     for (int kind = 0; kind < ENGINE_KIND_COUNT; ++kind) {
         const EngineKind engineKind = static_cast<EngineKind>(kind);
-        engine.audio.RegisterClip(EngineSpec(engineKind).name,
+        engine.audio.RegisterClip(EngineVoiceOf(engineKind).name,
                                   [engineKind] { return MakeEngineClip(engineKind); });
     }
 }
