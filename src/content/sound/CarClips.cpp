@@ -33,7 +33,7 @@ struct EngineVoice
     float hissHz;
 };
 
-const EngineVoice VOICES[ENGINE_KIND_COUNT] = {
+const EngineClipRecipe RECIPES[ENGINE_KIND_COUNT] = {
     {"engine4", 100.0f, 4, 900.0f, 7200.0f},
     {"engine6", 150.0f, 6, 850.0f, 7600.0f},
     {"engine8", 200.0f, 8, 800.0f, 7800.0f},
@@ -92,19 +92,19 @@ std::vector<float> NoiseTable(int length, std::uint32_t seed)
 
 } // namespace
 
-const EngineVoice& EngineVoiceOf(EngineKind kind)
+const EngineClipRecipe& EngineRecipe(EngineKind kind)
 {
-    return VOICES[static_cast<int>(kind)];
+    return RECIPES[static_cast<int>(kind)];
 }
 
 // An engine: a pressure pulse at every firing, each cylinder a little different and every firing a
 // little uneven, through the exhaust's resonances, with a breath of hiss riding on each pulse.
 std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind)
 {
-    const EngineVoice& voice = EngineVoiceOf(kind);
+    const EngineClipRecipe& recipe = EngineRecipe(kind);
     const EngineVoice voice = VoiceOf(kind);
-    auto clip = MakeClip(voice.name, static_cast<float>(LOOP_LENGTH) / SAMPLE_RATE);
-    const int period = static_cast<int>(SAMPLE_RATE / voice.firingHz);
+    auto clip = MakeClip(recipe.name, static_cast<float>(LOOP_LENGTH) / SAMPLE_RATE);
+    const int period = static_cast<int>(SAMPLE_RATE / recipe.firingHz);
     const int firings = LOOP_LENGTH / period;
     const int pulseLength = static_cast<int>(voice.pulseShare * static_cast<float>(period));
     const std::vector<float> noise = NoiseTable(LOOP_LENGTH, 0xE61Eu + static_cast<std::uint32_t>(kind));
@@ -115,7 +115,7 @@ std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind)
         Resonator(voice.formants[1].frequencyHz, voice.formants[1].bandwidthHz),
         Resonator(voice.formants[2].frequencyHz, voice.formants[2].bandwidthHz)};
     Resonator hiss(voice.hissHz, voice.hissHz * 0.8f);
-    OnePole body(voice.firingHz * 3.0f);
+    OnePole body(recipe.firingHz * 3.0f);
     OnePole dcBlock(20.0f);
     const auto cylinders = static_cast<int>(voice.cylinderStrength.size());
 

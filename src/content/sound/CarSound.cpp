@@ -24,16 +24,16 @@ EngineKind KindFor(int carId)
 void AddCarSound(engine::GameObject& carRoot, int carId)
 {
     engine::AudioSystem& audio = engine::Engine::Current().audio;
-    const EngineVoice& voice = EngineVoiceOf(KindFor(carId));
-    if (!audio.FindClip(voice.name) || !audio.FindClip("skid") || !audio.FindClip("impact")) {
+    const EngineClipRecipe& recipe = EngineRecipe(KindFor(carId));
+    if (!audio.FindClip(recipe.name) || !audio.FindClip("skid") || !audio.FindClip("impact")) {
         RegisterSoundContent(engine::Engine::Current());
     }
     auto& sound = carRoot.AddComponent<engine::VehicleSound>();
-    sound.engineClip = audio.FindClip(voice.name);
-    sound.engineClipHz = voice.firingHz;
-    sound.engineSettings.cylinders = voice.cylinders;
-    sound.engineSettings.idleRpm = voice.idleRpm;
-    sound.engineSettings.redlineRpm = voice.redlineRpm;
+    sound.engineClip = audio.FindClip(recipe.name);
+    sound.engineClipHz = recipe.firingHz;
+    sound.engineSettings.cylinders = recipe.cylinders;
+    sound.engineSettings.idleRpm = recipe.idleRpm;
+    sound.engineSettings.redlineRpm = recipe.redlineRpm;
     sound.skidClip = audio.FindClip("skid");
     sound.impactClip = audio.FindClip("impact");
 }

@@ -24,7 +24,7 @@ enum class EngineKind
 };
 constexpr int ENGINE_KIND_COUNT = 3;
 
-struct EngineVoice
+struct EngineClipRecipe
 {
     const char* name;
     float firingHz; // firing pulses per second the loop is made at
@@ -32,7 +32,7 @@ struct EngineVoice
     float idleRpm;
     float redlineRpm;
 };
-const EngineVoice& EngineVoiceOf(EngineKind kind);
+const EngineClipRecipe& EngineRecipe(EngineKind kind);
 
 // Loops: an engine at its own firing rate, and squealing rubber ("skid").
 std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind);

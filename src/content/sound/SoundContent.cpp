@@ -15,7 +15,7 @@ void RegisterSoundContent(engine::Engine& engine)
     }
     for (int kind = 0; kind < ENGINE_KIND_COUNT; ++kind) {
         const EngineKind engineKind = static_cast<EngineKind>(kind);
-        engine.audio.RegisterClip(EngineVoiceOf(engineKind).name,
+        engine.audio.RegisterClip(EngineRecipe(engineKind).name,
                                   [engineKind] { return MakeEngineClip(engineKind); });
     }
 }

@@ -94,12 +94,13 @@ TEST_F(SoundContent, LoopsCloseOnThemselvesAndEnginesRepeatAtTheirFiringRate)
             << "going round is no bigger a step than any other";
     }
     for (int kind = 0; kind < content::ENGINE_KIND_COUNT; ++kind) {
-        const content::EngineVoice& voice = content::EngineVoiceOf(static_cast<content::EngineKind>(kind));
-        SCOPED_TRACE(voice.name);
-        const double period = 48000.0 / voice.firingHz;
+        const content::EngineClipRecipe& recipe =
+            content::EngineRecipe(static_cast<content::EngineKind>(kind));
+        SCOPED_TRACE(recipe.name);
+        const double period = 48000.0 / recipe.firingHz;
         double correlation = 0.0;
         const double found =
-            audiotest::RepeatPeriod(AsStereo(Clip(voice.name)), 4800, 4096, static_cast<int>(period * 0.6),
+            audiotest::RepeatPeriod(AsStereo(Clip(recipe.name)), 4800, 4096, static_cast<int>(period * 0.6),
                                     static_cast<int>(period * 1.6), &correlation);
         EXPECT_NEAR(found, period, 0.02 * period);
         EXPECT_GT(correlation, 0.7) << "a clear note";
