@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
+#include "content/race/TrackMapPicture.h"
 
 #include "engine/audio/SoundListener.h"
 #include "engine/core/Engine.h"
@@ -34,6 +35,7 @@ void BuildRaceTemplate(engine::GameObject& root)
 void RegisterRaceContent(engine::Engine& engine)
 {
     engine.resources.RegisterTemplate(RaceLoader::RACE_TEMPLATE, BuildRaceTemplate);
+    RegisterTrackMapPictures(engine);
 }
 
 } // namespace content

@@ -101,7 +101,7 @@ void SnapshotBuilder::VisitUi(const GameObject& object, float pxPerRef, std::vec
     const glm::vec2 centre = area.Centre() * pxPerRef;
     if (button) {
         // The whole button, label and icon included, takes its state's look.
-        const bool isPressed = Engine::Current().ui.IsPressed(*button);
+        const bool isPressed = Engine::Current().ui.IsDrawnPressed(*button);
         const std::size_t face = isFocused ? first + 1 : first;
         if (!button->interactable) {
             Tint(out, face, DISABLED_TINT);
@@ -156,7 +156,7 @@ void SnapshotBuilder::AddImage(const GameObject& object, const Image& image, con
     quad.max = glm::vec2(rect.x + rect.width, rect.y + rect.height) * pxPerRef;
     quad.color = image.color;
     if (const Button* button = DrawnButton(object)) {
-        quad.bevel = Engine::Current().ui.IsPressed(*button) ? BUTTON_BEVEL * 0.3f : BUTTON_BEVEL;
+        quad.bevel = Engine::Current().ui.IsDrawnPressed(*button) ? BUTTON_BEVEL * 0.3f : BUTTON_BEVEL;
     }
     quad.picture = image.picture;
     if (!image.picture) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/data/Car.h"
+#include "game/race/ResetPlace.h"
 
 #include <glm/glm.hpp>
 
@@ -31,6 +32,8 @@ public:
     };
 
     static constexpr float STANDINGS_PERIOD = 0.25f; // s between two standings refreshes
+    static constexpr float RESET_LIFT =
+        1.0f; // m above the road a reset puts the car, to settle onto its wheels
     // Follow distance and height of the chase camera, m; preset 0 is set at the start.
     struct CameraPreset
     {
@@ -67,6 +70,10 @@ public:
     int myCarEndPosition = 0;                                // the player's place when the race is lost
     std::vector<engine::Weak<engine::GameObject>> waypoints; // children of "Waypoints Container"
     float Hor_index = 0.0f;                                  // steering from the buttons: -1, 0 or 1
+    // Hor_index comes from an all-or-nothing input (the buttons, keys, a d-pad), which the car's
+    // controller brings in at its steering rate; a stick's travel steers directly.
+    bool isSteerDigital = true;
+    float steeringSensitivity = 1.0f; // the digital steering's rate, times the default
 
     void Start() override;
     void Update() override;
@@ -145,8 +152,19 @@ private:
     // Turns the car about the vertical to face the waypoint; false when there is no such waypoint.
     bool LookAtWaypoint(engine::GameObject& carObject, const std::string& waypointName);
     void SetUpright(engine::GameObject& carObject);
+    // Every car of the race but the player's, for a reset to keep clear of.
+    std::vector<ResetPlace::Other> OtherCars() const;
 
     bool isSetUp = false;
+    // A pedal pressed before the player's car was there (a finger down from the scene's first frame),
+    // applied as soon as the car is.
+    enum class PendingPedal
+    {
+        NONE,
+        THROTTLE,
+        BRAKE
+    };
+    PendingPedal pendingPedal = PendingPedal::NONE;
     std::vector<std::unique_ptr<Car>> opponentCopies; // the opponents' records, owned by this race
     std::vector<glm::vec3> gridSlotPositions;         // every slot, taken or not
     int extraCarsPlaced = 0;

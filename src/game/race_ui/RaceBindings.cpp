@@ -159,6 +159,7 @@ void RaceBindings::Steering(RaceManager& race)
     if (std::fabs(stick) > STICK_DEAD_ZONE) {
         const float share = (std::fabs(stick) - STICK_DEAD_ZONE) / (1.0f - STICK_DEAD_ZONE);
         race.Hor_index = std::copysign(std::min(share, 1.0f), stick);
+        race.isSteerDigital = false;
         isSteering = true;
         return;
     }
