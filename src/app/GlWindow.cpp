@@ -54,6 +54,16 @@ std::optional<glm::ivec2> OnSomeScreen(const engine::SdlLibrary& sdl,
     return std::nullopt;
 }
 
+// With no display SDL falls back to video drivers that draw into memory and show nothing; a window run
+// takes one of those only when SDL_VIDEODRIVER names it.
+bool IsUnseenDriverUnasked(const char* driver)
+{
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool isUnseen =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return isUnseen && !(asked && *asked);
+}
+
 } // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const Setup& setup, std::string& outError)
@@ -70,6 +80,14 @@ std::unique_ptr<GlWindow> GlWindow::Open(const Setup& setup, std::string& outErr
     }
     if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
         outError = sdl.GetError();
+        GlStackAllocations::End();
+        return nullptr;
+    }
+    if (!setup.isOffscreen && IsUnseenDriverUnasked(sdl.GetCurrentVideoDriver())) {
+        outError = std::string("no display to show it on: SDL reached neither an X11 nor a Wayland display "
+                               "(DISPLAY, WAYLAND_DISPLAY) and fell back to its ") +
+                   sdl.GetCurrentVideoDriver() + " video driver, which shows nothing";
+        sdl.QuitSubSystem(SDL_INIT_VIDEO);
         GlStackAllocations::End();
         return nullptr;
     }
