@@ -54,14 +54,17 @@ std::optional<glm::ivec2> OnSomeScreen(const engine::SdlLibrary& sdl,
     return std::nullopt;
 }
 
+bool IsUnseenDriver(const char* driver)
+{
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 // With no display SDL falls back to video drivers that draw into memory and show nothing; a window run
 // takes one of those only when SDL_VIDEODRIVER names it.
 bool IsUnseenDriverUnasked(const char* driver)
 {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    const bool isUnseen =
-        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-    return isUnseen && !(asked && *asked);
+    return IsUnseenDriver(driver) && !(asked && *asked);
 }
 
 } // namespace
@@ -92,6 +95,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const Setup& setup, std::string& outErr
         return nullptr;
     }
     std::unique_ptr<GlWindow> result(new GlWindow(sdl));
+    result->isShown = !IsUnseenDriver(sdl.GetCurrentVideoDriver());
     const char* es = std::getenv("GRIDLIGHT_GLES");
     const bool isEsFirst = es && std::strcmp(es, "1") == 0;
     const ContextKind kinds[2] = {isEsFirst ? ES : DESKTOP, isEsFirst ? DESKTOP : ES};
