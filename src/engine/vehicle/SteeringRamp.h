@@ -11,7 +11,7 @@ class SteeringRamp
 {
 public:
     static constexpr float TURN_IN_SECONDS = 0.2f;        // centre to full lock at a standstill
-    static constexpr float RETURN_SECONDS = 0.08f;        // full lock back to the centre
+    static constexpr float RETURN_SECONDS = 0.06f;        // full lock back to the centre
     static constexpr float SLOWER_PER_KMH = 1.0f / 55.0f; // turn-in time grows by this share per km/h
 
     // Above 1 steers in faster, below 1 more gently (the player's steering sensitivity).

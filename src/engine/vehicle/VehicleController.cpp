@@ -194,6 +194,10 @@ void VehicleController::ApplySteeringAndBrakes()
     }
     const float steer = input * angle;
     state->steerAngle = steer;
+    // Let go of a digital steering input, the car stops turning at once while the wheels come back.
+    const float asked = std::clamp(steerInput, -1.0f, 1.0f);
+    const bool isLettingGo = isSteerDigital && (asked * input <= 0.0f || std::abs(asked) < std::abs(input));
+    state->turnAngle = isLettingGo ? (asked * input > 0.0f ? asked : 0.0f) * angle : steer;
     const float handbrake = canControl ? std::clamp(handbrakeInput, 0.0f, 1.0f) : 1.0f;
     for (int i = 0; i < vehicle.getNumWheels(); ++i) {
         vehicle.setSteeringValue(IsFront(i) ? steer : 0.0f, i);
@@ -331,7 +335,7 @@ void VehicleController::TrackYaw(btRigidBody& body, const btVector3& up, float f
     const float wheelbase = wheels.frontAxleZ - wheels.rearAxleZ;
     const float grip =
         YAW_GRIP * wheels.frictionSlip * GRAVITY / std::max(std::abs(forwardSpeed), YAW_MIN_SPEED);
-    const float wanted = std::clamp(forwardSpeed * std::tan(state->steerAngle) / wheelbase, -grip, grip);
+    const float wanted = std::clamp(forwardSpeed * std::tan(state->turnAngle) / wheelbase, -grip, grip);
     const btVector3 spin = body.getAngularVelocity();
     const float error = static_cast<float>(spin.dot(up)) - wanted;
     // Digital steering and a nitro burst leave the tyres no slack: the car turns as the steering asks and

@@ -55,6 +55,7 @@ struct VehicleState
     float sinceShift = 1e9f;          // s since that shift
     float forwardSpeed = 0.0f;        // m/s
     float steerAngle = 0.0f;          // rad, the front wheels' angle this step, right positive
+    float turnAngle = 0.0f;           // rad, the steering the stability help turns the car by
     SteeringRamp steering;            // the steering input as the wheels get it
 };
 

@@ -32,8 +32,8 @@ public:
     };
 
     static constexpr float STANDINGS_PERIOD = 0.25f; // s between two standings refreshes
-    static constexpr float RESET_LIFT =
-        1.0f; // m above the road a reset puts the car, to settle onto its wheels
+    // m above the road a reset puts the car, to settle onto its wheels as on the grid
+    static constexpr float RESET_LIFT = 0.5f;
     // Follow distance and height of the chase camera, m; preset 0 is set at the start.
     struct CameraPreset
     {
@@ -73,7 +73,7 @@ public:
     // Hor_index comes from an all-or-nothing input (the buttons, keys, a d-pad), which the car's
     // controller brings in at its steering rate; a stick's travel steers directly.
     bool isSteerDigital = true;
-    float steeringSensitivity = 1.0f; // the digital steering's rate, times the default
+    float steeringSensitivity = 1.0f; // the digital steering's rate, times the default (the player's setting)
 
     void Start() override;
     void Update() override;

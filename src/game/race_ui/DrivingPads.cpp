@@ -36,6 +36,11 @@ void SetAlpha(const engine::Weak<engine::Button>& button, float alpha)
 
 } // namespace
 
+void DrivingPads::Start()
+{
+    shown = PlayerSettings::Load().onScreenControls;
+}
+
 void DrivingPads::Update()
 {
     if (!race) {
@@ -85,11 +90,11 @@ void DrivingPads::FollowDevices()
 float DrivingPads::WantedAlpha() const
 {
     switch (shown) {
-    case PadsShown::ALWAYS:
+    case PlayerSettings::OnScreenControls::ALWAYS:
         return 1.0f;
-    case PadsShown::NEVER:
+    case PlayerSettings::OnScreenControls::NEVER:
         return 0.0f;
-    case PadsShown::AUTOMATIC:
+    case PlayerSettings::OnScreenControls::AUTOMATIC:
         break;
     }
     return isKeysDriving ? 0.0f : 1.0f;

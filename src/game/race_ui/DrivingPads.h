@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/data/PlayerSettings.h"
 
 namespace engine {
 class Button;
@@ -8,21 +9,15 @@ class Button;
 
 class RaceManager;
 
-// When the on-screen driving pads show.
-enum class PadsShown
-{
-    AUTOMATIC, // shown until a key or controller drives, then faded out until the next touch or click
-    ALWAYS,
-    NEVER
-};
-
 struct DrivingPadsSettings
 {
     engine::Weak<engine::Button> left;
     engine::Weak<engine::Button> right;
     engine::Weak<engine::Button> throttle;
     engine::Weak<engine::Button> brake;
-    PadsShown shown = PadsShown::AUTOMATIC; // a player setting may change it at any time
+    // When the pads show: AUTOMATIC until a key or controller drives, then faded out until the next
+    // touch or click; ALWAYS; NEVER. The player's setting at the race's start; it may change any time.
+    PlayerSettings::OnScreenControls shown = PlayerSettings::OnScreenControls::AUTOMATIC;
 
     bool operator==(const DrivingPadsSettings&) const = default;
 };
@@ -41,6 +36,7 @@ public:
     DrivingPads() = default;
     DrivingPads(const DrivingPads& other) : ComponentWith(other) {}
 
+    void Start() override;
     void Update() override;
 
     // How much the pads show, 0 to 1.

@@ -37,7 +37,7 @@ TEST(SteeringRamp, DigitalSteeringTurnsInOverItsTimeAndComesToRestAtTheAskedValu
         {0.0f, -1.0f, inTime, 0.0f, -1.0f, "a hold reaches full lock in the turn-in time"},
         {0.0f, 1.0f, 1.0f, 0.0f, 1.0f, "and rests exactly there"},
         {1.0f, 0.0f, backTime, 0.0f, 0.0f, "letting go returns to the centre in the return time"},
-        {1.0f, 0.0f, backTime * 0.5f, 0.0f, 0.5f, "faster than it turned in"},
+        {1.0f, 0.0f, STEP, 0.0f, 1.0f - STEP / backTime, "faster than it turned in"},
         {1.0f, -1.0f, backTime + inTime, 0.0f, -1.0f, "the other way: back to the centre, then in"},
         {0.0f, 1.0f, inTime, 90.0f, inTime / engine::SteeringRamp::TurnInSeconds(90.0f),
          "at speed it turns in more slowly"},

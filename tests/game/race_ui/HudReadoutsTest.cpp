@@ -135,10 +135,10 @@ TEST_F(HudReadouts, PadsShowWhatTheKeysDoAndFadeWhileKeysDrive)
     RunSeconds(DrivingPads::FADE_SECONDS + 0.05);
     EXPECT_EQ(Pads().Alpha(), 1.0f) << "back at the first touch";
 
-    Pads().shown = PadsShown::NEVER;
+    Pads().shown = PlayerSettings::OnScreenControls::NEVER;
     RunSeconds(DrivingPads::FADE_SECONDS + 0.05);
     EXPECT_EQ(Pads().Alpha(), 0.0f);
-    Pads().shown = PadsShown::ALWAYS;
+    Pads().shown = PlayerSettings::OnScreenControls::ALWAYS;
     engine.input.QueueKeyDown(engine::Key::UP);
     RunSeconds(DrivingPads::FADE_SECONDS + 0.05);
     EXPECT_EQ(Pads().Alpha(), 1.0f) << "always, keys or not";
