@@ -6,7 +6,8 @@
 #include "app/Report.h"
 #include "app/Script.h"
 #include "content/Scenes.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/SqliteSettingsStore.h"
 #include "engine/platform/DataFolder.h"
 

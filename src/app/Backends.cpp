@@ -7,7 +7,8 @@
 #include "app/RaceRun.h"
 #include "app/Screenshots.h"
 #include "app/Script.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
 
