@@ -82,12 +82,16 @@ def taps():
               f"{abs(at_release):6.2f} deg | {abs(later):6.2f} deg | {growth:+5.0f} %")
 
 def nitro():
-    print("nitro from 7 s into the race, 3 s later against the same run without it")
-    print("  car | nitro stat | metres gained | turned off line")
+    # The gauge holds 0.14 at 7 s, which burns for 0.7 s.
+    print("nitro pressed 7 s into the race, against the same run without it: at the burst's end (7.7 s) and at 10 s")
+    print("  car | nitro stat | gained by 7.7 s | turned by 7.7 s | gained by 10 s | turned by 10 s")
     for car in range(10):
-        plain = run(car, 10.0, [])
-        burst = run(car, 10.0, ["@7 key N"])
-        print(f"  {car:3d} | {NITRO[car]:4d} | {ahead(plain, burst):+7.2f} m | {abs(turn_deg(plain, burst)):5.2f} deg")
+        cells = []
+        for end in (7.7, 10.0):
+            plain = run(car, end, [])
+            burst = run(car, end, ["@7 key N"])
+            cells.append(f"{ahead(plain, burst):+7.2f} m | {abs(turn_deg(plain, burst)):5.2f} deg")
+        print(f"  {car:3d} | {NITRO[car]:4d} | " + " | ".join(cells))
 
 # The catalogue's nitro rating of cars 0..9 (src/game/data/DefaultCatalogue.cpp).
 NITRO = [0, 3, 5, 7, 8, 10, 2, 8, 15, 18]

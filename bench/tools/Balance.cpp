@@ -17,7 +17,7 @@
 #include "NumberList.h"
 
 #include "content/startup/StartupScene.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/data/GameData.h"
 #include "game/data/Level.h"
 

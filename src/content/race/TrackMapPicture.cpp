@@ -5,7 +5,7 @@
 #include "content/tracks/TrackData.h"
 #include "content/ui/Painter.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/race_ui/TrackMap.h"
 

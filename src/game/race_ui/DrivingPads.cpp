@@ -1,6 +1,6 @@
 #include "game/race_ui/DrivingPads.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Controls.h"

@@ -1,6 +1,6 @@
 #include "game/race_ui/TrackMap.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Graphics.h"

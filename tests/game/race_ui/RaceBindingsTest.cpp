@@ -2,7 +2,7 @@
 
 #include "engine/input/SdlEvents.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/render/ChaseCamera.h"
 #include "game/race_ui/RaceBindings.h"
 
 namespace racetest {
