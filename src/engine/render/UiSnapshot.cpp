@@ -162,8 +162,8 @@ void SnapshotBuilder::AddImage(const GameObject& object, const Image& image, con
     quad.max = glm::vec2(rect.x + rect.width, rect.y + rect.height) * pxPerRef;
     quad.color = image.color;
     if (const Button* button = DrawnButton(object)) {
-        quad.bevel =
-            EngineCore::Current().Part<UiSystem>().IsDrawnPressed(*button) ? BUTTON_BEVEL * 0.3f : BUTTON_BEVEL;
+        quad.bevel = EngineCore::Current().Part<UiSystem>().IsDrawnPressed(*button) ? BUTTON_BEVEL * 0.3f
+                                                                                    : BUTTON_BEVEL;
     }
     quad.picture = image.picture;
     if (!image.picture) {
