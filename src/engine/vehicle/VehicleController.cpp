@@ -132,10 +132,12 @@ void VehicleController::DestroyVehicle()
 
 void VehicleController::FixedUpdate()
 {
-    if (!EnsureVehicle()) {
-        return;
+    if (EnsureVehicle()) {
+        ApplySteeringAndBrakes();
     }
-    ApplySteeringAndBrakes();
+    // A reset or a camera is asked for in one step: the record of the next step holds it no longer.
+    input.isResetAsked = false;
+    input.isCameraAsked = false;
 }
 
 void VehicleController::LateUpdate()
@@ -179,8 +181,8 @@ void VehicleController::ApplySteeringAndBrakes()
     btRaycastVehicle& vehicle = *state->vehicle;
     // A positive angle turns the wheel about +Y, toward +X: to the right, as the input.
     state->steering.rateScale = steerRateScale;
-    const float input = state->steering.Step(steerInput, isSteerDigital, SpeedKmh(),
-                                             static_cast<float>(TimeState::FIXED_STEP));
+    const float steerShare = state->steering.Step(input.steer, input.isSteerDigital, SpeedKmh(),
+                                                  static_cast<float>(TimeState::FIXED_STEP));
     float angle = glm::radians(SteerAngleDeg());
     // Steering into a slide may turn the wheels as far again as the car is sliding, so it can be caught.
     const btVector3 velocity = state->body->getLinearVelocity();
@@ -188,17 +190,18 @@ void VehicleController::ApplySteeringAndBrakes()
     const float along = static_cast<float>(velocity.dot(basis.getColumn(2)));
     const float across = static_cast<float>(velocity.dot(basis.getColumn(0)));
     const float slide = along > SLIDE_MIN_SPEED ? std::atan2(across, along) : 0.0f;
-    if (useSpeedSensitiveSteering && input * slide > 0.0f) {
+    if (useSpeedSensitiveSteering && steerShare * slide > 0.0f) {
         angle = std::min(angle + std::abs(slide),
                          glm::radians(std::min(lowSpeedSteerAngleDeg, MAX_WHEEL_ANGLE_DEG)));
     }
-    const float steer = input * angle;
+    const float steer = steerShare * angle;
     state->steerAngle = steer;
     // Let go of a digital steering input, the car stops turning at once while the wheels come back.
-    const float asked = std::clamp(steerInput, -1.0f, 1.0f);
-    const bool isLettingGo = isSteerDigital && (asked * input <= 0.0f || std::abs(asked) < std::abs(input));
-    state->turnAngle = isLettingGo ? (asked * input > 0.0f ? asked : 0.0f) * angle : steer;
-    const float handbrake = canControl ? std::clamp(handbrakeInput, 0.0f, 1.0f) : 1.0f;
+    const float asked = std::clamp(input.steer, -1.0f, 1.0f);
+    const bool isLettingGo =
+        input.isSteerDigital && (asked * steerShare <= 0.0f || std::abs(asked) < std::abs(steerShare));
+    state->turnAngle = isLettingGo ? (asked * steerShare > 0.0f ? asked : 0.0f) * angle : steer;
+    const float handbrake = canControl ? std::clamp(input.handbrake, 0.0f, 1.0f) : 1.0f;
     for (int i = 0; i < vehicle.getNumWheels(); ++i) {
         vehicle.setSteeringValue(IsFront(i) ? steer : 0.0f, i);
         vehicle.applyEngineForce(0.0f, i);
@@ -266,8 +269,8 @@ WheelLoads VehicleController::Loads() const
 float VehicleController::PedalImpulse(float forwardSpeed, float mass, const WheelLoads& loads,
                                       float step) const
 {
-    const float throttle = canControl ? std::clamp(throttleInput, 0.0f, 1.0f) : 0.0f;
-    const float brake = canControl ? std::clamp(brakeInput, 0.0f, 1.0f) : 0.0f;
+    const float throttle = canControl ? std::clamp(input.throttle, 0.0f, 1.0f) : 0.0f;
+    const float brake = canControl ? std::clamp(input.brake, 0.0f, 1.0f) : 0.0f;
     const float speedKmh = forwardSpeed * 3.6f;
     float impulse = 0.0f;
     if (throttle > 0.0f && speedKmh > -1.0f) {
@@ -340,12 +343,12 @@ void VehicleController::TrackYaw(btRigidBody& body, const btVector3& up, float f
     const float error = static_cast<float>(spin.dot(up)) - wanted;
     // Digital steering and a nitro burst leave the tyres no slack: the car turns as the steering asks and
     // stops turning when it straightens, so a tap turns it a little and no further.
-    const bool isTight = holdsLine || isSteerDigital;
+    const bool isTight = holdsLine || input.isSteerDigital;
     const float excess = std::abs(error) - (isTight ? 0.0f : YAW_SLACK);
     if (excess <= 0.0f) {
         return;
     }
-    const float rate = isSteerDigital ? DIGITAL_YAW_RATE : YAW_RECOVERY_RATE;
+    const float rate = input.isSteerDigital ? DIGITAL_YAW_RATE : YAW_RECOVERY_RATE;
     const float cut = excess * std::min(1.0f, rate * step);
     body.setAngularVelocity(spin - up * (error > 0.0f ? cut : -cut));
 }

@@ -4,12 +4,12 @@
 #include "engine/render/ChaseCamera.h"
 #include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/race/PlayerControls.h"
+#include "game/race/RaceHud.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
 #include "game/race/ResetPlace.h"
 #include "game/race/RoadSpot.h"
-#include "game/race_ui/RaceBindings.h"
-#include "game/race_ui/RaceUI.h"
 
 #include <fmt/format.h>
 
@@ -24,27 +24,31 @@ void RaceManager::Controls()
         pendingPedal = PendingPedal::NONE;
     }
     // Pedals stay pressed only while a finger is on the screen, or a pedal key or trigger is down.
-    RaceBindings* bindings = raceUI ? raceUI->GetComponent<RaceBindings>() : nullptr;
+    if (!playerControls && raceUI) {
+        playerControls = raceUI->GetComponent<PlayerControls>();
+    }
+    PlayerControls* bindings = playerControls.Get();
     if (bindings && bindings->IsActiveAndEnabled()) {
         bindings->Poll();
     }
     if (!engine::Input::GetMouseButton(0) && !(bindings && bindings->IsPedalHeld())) {
-        controller->throttleInput = 0.0f;
-        controller->brakeInput = 0.0f;
-        controller->handbrakeInput = 0.0f;
+        controller->input.throttle = 0.0f;
+        controller->input.brake = 0.0f;
+        controller->input.handbrake = 0.0f;
     }
-    controller->steerInput = Hor_index;
-    controller->isSteerDigital = isSteerDigital;
+    controller->input.steer = Hor_index;
+    controller->input.isSteerDigital = isHorDigital;
     controller->steerRateScale = steeringSensitivity;
 }
 
 void RaceManager::NOS()
 {
-    const bool isBurning = raceUI && raceUI->isNOSOn;
+    const bool isNitroOn = raceUI && raceUI->IsNitroOn();
     if (engine::VehicleController* controller = myCarController.Get()) {
-        controller->holdsLine = isBurning;
+        controller->input.isNitroOn = isNitroOn;
+        controller->holdsLine = isNitroOn;
     }
-    if (!isBurning) {
+    if (!isNitroOn) {
         return;
     }
     engine::Debug::Log(fmt::format("Adding nitro power of {}", currentNitroPower));
@@ -58,9 +62,9 @@ void RaceManager::NOS()
 void RaceManager::YouMen()
 {
     if (engine::VehicleController* controller = myCarController.Get()) {
-        controller->throttleInput = 1.0f;
-        controller->brakeInput = 0.0f;
-        controller->handbrakeInput = 0.0f;
+        controller->input.throttle = 1.0f;
+        controller->input.brake = 0.0f;
+        controller->input.handbrake = 0.0f;
     } else {
         pendingPedal = PendingPedal::THROTTLE;
     }
@@ -69,9 +73,9 @@ void RaceManager::YouMen()
 void RaceManager::shaChe()
 {
     if (engine::VehicleController* controller = myCarController.Get()) {
-        controller->throttleInput = 0.0f;
-        controller->brakeInput = 1.0f;
-        controller->handbrakeInput = 0.0f;
+        controller->input.throttle = 0.0f;
+        controller->input.brake = 1.0f;
+        controller->input.handbrake = 0.0f;
         engine::Debug::Log("SHACHE");
     } else {
         pendingPedal = PendingPedal::BRAKE;
@@ -81,19 +85,25 @@ void RaceManager::shaChe()
 void RaceManager::RightBtn()
 {
     Hor_index = 1.0f;
-    isSteerDigital = true;
+    isHorDigital = true;
 }
 
 void RaceManager::LeftBtn()
 {
     Hor_index = -1.0f;
-    isSteerDigital = true;
+    isHorDigital = true;
 }
 
 void RaceManager::WuBtn()
 {
     Hor_index = 0.0f;
-    isSteerDigital = true;
+    isHorDigital = true;
+}
+
+void RaceManager::SteerBy(float share)
+{
+    Hor_index = share;
+    isHorDigital = false;
 }
 
 void RaceManager::NOSOn()
@@ -119,6 +129,9 @@ void RaceManager::NOSOff()
 // facing along the road there, at rest, clear of the other cars. The lap state stays as it is.
 void RaceManager::ResetCar()
 {
+    if (engine::VehicleController* controller = myCarController.Get()) {
+        controller->input.isResetAsked = true;
+    }
     engine::GameObject* car = playerCarObject.Get();
     if (!car || !myCar) {
         return;
@@ -190,6 +203,9 @@ void RaceManager::SetUpright(engine::GameObject& carObject)
 
 void RaceManager::ChangeCamera()
 {
+    if (engine::VehicleController* controller = myCarController.Get()) {
+        controller->input.isCameraAsked = true;
+    }
     currentCamera += 1;
     if (currentCamera >= CAMERA_PRESET_COUNT) {
         currentCamera = 0;

@@ -66,8 +66,8 @@ void DrivingPads::ShowPressed(const RaceManager& manager)
     const engine::VehicleController* car = manager.myCarController.Get();
     SetShownPressed(left, manager.Hor_index < 0.0f);
     SetShownPressed(right, manager.Hor_index > 0.0f);
-    SetShownPressed(throttle, car && car->throttleInput > 0.0f);
-    SetShownPressed(brake, car && car->brakeInput > 0.0f);
+    SetShownPressed(throttle, car && car->input.throttle > 0.0f);
+    SetShownPressed(brake, car && car->input.brake > 0.0f);
 }
 
 void DrivingPads::FollowDevices()
