@@ -7,8 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build-web}
 
+# The desktop's development packages of the libraries built for the browser name the versions to build.
 packages=(emscripten dpkg-dev tcl cmake make fonts-wqy-microhei
-          libfmt-dev nlohmann-json3-dev libglm-dev libcli11-dev libstb-dev)
+          libfmt-dev nlohmann-json3-dev libglm-dev libcli11-dev libstb-dev
+          libbullet-dev libsqlite3-dev libsdl2-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
