@@ -24,6 +24,9 @@ fi
 
 # Debian's emscripten runs its JavaScript tools on the system's Node with Debian's Node modules.
 export NODE_PATH=/usr/share/nodejs
+# ... and on the system's Python, which it is packaged for: a python3 found first on PATH (a version
+# manager's shim) can cost a second of every one of the thousands of compiler calls.
+export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
 libs=$(scripts/web-libs.sh)
 emcmake cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DGRIDLIGHT_WEB_LIBS="$libs" > /dev/null
 cmake --build "$build_dir" -j "${JOBS:-$(nproc)}" --target gridlight_web

@@ -28,6 +28,10 @@ done
 libs_flags="-O3 -fexceptions"
 key=$(echo "$libs_flags ${sources[*]}" | md5sum | cut -c1-8)
 prefix="$web_cache/libs-emcc$emcc_version-$key"
+# The libraries are static: the only programs their configuration links are its feature checks, several
+# hundred for SDL, and an optimised emscripten link (JavaScript minifier, wasm-opt) took most of their
+# time. They link unoptimised; the libraries' own code is compiled with libs_flags all the same.
+check_link_flags="-O0"
 apt_dir="$web_cache/apt"
 src_dir="$web_cache/src-$key"
 
@@ -112,7 +116,7 @@ build_sdl2() {
     build="$web_cache/build/sdl2"
     rm -rf "$build" && mkdir -p "$build"
     emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DCMAKE_C_FLAGS="$libs_flags" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+        -DCMAKE_C_FLAGS="$libs_flags" -DCMAKE_EXE_LINKER_FLAGS="$check_link_flags" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
         -DSDL_THREADS=OFF > "$build.log" 2>&1 || { tail -40 "$build.log" >&2; return 1; }
     cmake --build "$build" -j "$jobs" --target install >> "$build.log" 2>&1 ||
         { tail -40 "$build.log" >&2; return 1; }
