@@ -2,6 +2,7 @@
 #include "content/race/RaceUiLayout.h"
 
 #include "engine/audio/SoundListener.h"
+#include "engine/audio/WindSound.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,10 @@ void BuildRaceTemplate(engine::GameObject& root)
     chase.scale = 2.2f; // the race's camera distances are those of smaller cars than ours
     chase.speedWideningDeg = 12.0f;
     camera.AddComponent<engine::SoundListener>();
+    engine::WindSound& wind = camera.AddComponent<engine::WindSound>();
+    const engine::AudioSystem& audio = engine::Engine::Current().audio;
+    wind.leftClip = audio.FindClip("wind_l");
+    wind.rightClip = audio.FindClip("wind_r");
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "content/Scenes.h"
+#include "content/sound/MusicClips.h"
 #include "content/tracks/TrackBuilder.h"
+
+#include "engine/audio/MusicCue.h"
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +22,7 @@ void BuildRaceScene(int trackNumber, const std::shared_ptr<void>& prepared)
     auto track = std::static_pointer_cast<const PreparedTrack>(prepared);
     BuildTrack(track ? track : PrepareTrack(trackNumber, engine::Engine::Current().IsDrawn()));
     engine::GameObject::Create("RaceLoader").AddComponent<RaceLoader>();
+    engine::GameObject::Create("Music").AddComponent<engine::MusicCue>(RaceMusicFor(trackNumber));
 }
 
 } // namespace

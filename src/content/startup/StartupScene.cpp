@@ -5,6 +5,7 @@
 #include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 
+#include "engine/audio/MusicCue.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +58,7 @@ void BuildStartupScene()
     AddLongLivedHolders();
     AddTitleCard();
     engine::GameObject::Create("Loading").AddComponent<loading>(); // three seconds, then "MainScreen"
+    engine::GameObject::Create("Music").AddComponent<engine::MusicCue>("menu");
 }
 
 } // namespace

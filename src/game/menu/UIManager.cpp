@@ -120,6 +120,15 @@ void UIManager::BackButtonClicked()
     }
 }
 
+void UIManager::LateUpdate()
+{
+    const void* focus = engine::Engine::Current().ui.FocusedButton();
+    if (focus && lastFocus && focus != lastFocus) {
+        SFXManager::PlayIfCarried("focus");
+    }
+    lastFocus = focus;
+}
+
 void UIManager::PlayButtonClickSound()
 {
     if (SFXManager* sound = SFXManager::instance.Get()) {

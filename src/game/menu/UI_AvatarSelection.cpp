@@ -11,6 +11,7 @@
 #include "game/data/ProfileKeys.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_TopBar.h"
+#include "game/services/SFXManager.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -215,8 +216,11 @@ void UI_AvatarSelection::SelectAvatar(engine::GameObject* item)
         return;
     }
     if (PurchaseAvatar(avatarId)) {
+        SFXManager::PlayIfCarried("purchase");
         CleanAvatars();
         ShowAvatars();
+    } else {
+        SFXManager::PlayIfCarried("locked");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/data/RaceHandOff.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_BottomBar.h"
+#include "game/services/SFXManager.h"
 
 void UI_LevelSelection::OnEnable()
 {
@@ -39,6 +40,7 @@ void UI_LevelSelection::NextLevel()
         currentLevel = 0;
     }
     ShowLevelDetails();
+    SoundIfLocked();
 }
 
 void UI_LevelSelection::PreviousLevel()
@@ -48,6 +50,14 @@ void UI_LevelSelection::PreviousLevel()
         currentLevel = LevelCount() - 1;
     }
     ShowLevelDetails();
+    SoundIfLocked();
+}
+
+void UI_LevelSelection::SoundIfLocked() const
+{
+    if (engine::Settings::GetInt(ProfileKeys::LevelUnlocked(currentLevel), 0) != 1) {
+        SFXManager::PlayIfCarried("locked");
+    }
 }
 
 void UI_LevelSelection::ShowLevelDetails()
