@@ -71,7 +71,7 @@ const Piece PIECES[MUSIC_PIECE_COUNT] = {
      0.4f,
      0.42f,
      0.8f,
-     0.075f},
+     0.085f},
     {"race2",
      2880,
      43,
@@ -85,7 +85,7 @@ const Piece PIECES[MUSIC_PIECE_COUNT] = {
      0.4f,
      0.38f,
      0.8f,
-     0.075f},
+     0.085f},
     {"race3",
      2400,
      38,
@@ -99,7 +99,7 @@ const Piece PIECES[MUSIC_PIECE_COUNT] = {
      0.35f,
      0.4f,
      0.85f,
-     0.075f},
+     0.085f},
 };
 
 float NoteHz(int midi)

@@ -32,15 +32,12 @@ std::shared_ptr<engine::AudioClip> MakeIntakeClip()
     return clip;
 }
 
-// A supercharger's whine: a thin tone with its octave, wavering slightly.
+// A supercharger's whine: a thin 1000 Hz tone with its octave and a little of its twelfth.
 std::shared_ptr<engine::AudioClip> MakeWhineClip()
 {
     auto clip = MakeClip("whine", 1.0f);
-    double turns = 0.0;
     for (std::size_t n = 0; n < clip->samples.size(); ++n) {
-        const double t = static_cast<double>(n) / SAMPLE_RATE;
-        // 1000 Hz on average, with a 4 Hz waver that turns whole times in the second.
-        turns += (1000.0 + 6.0 * Sine(4.0 * t)) / SAMPLE_RATE;
+        const double turns = 1000.0 * static_cast<double>(n) / SAMPLE_RATE;
         clip->samples[n] = Sine(turns) + 0.35f * Sine(2.0 * turns) + 0.1f * Sine(3.0 * turns);
     }
     Normalize(*clip, 0.5f);

@@ -22,7 +22,9 @@ constexpr float GOLDEN = 0.618034f;
 constexpr float ROAD_FULL_SPEED = 45.0f;   // m/s where the tyres roar at their loudest
 constexpr float KERB_STRIP_SPACING = 1.0f; // m between the kerb's ridges; the clip drums at 25 a second
 constexpr float KERB_CLIP_HZ = 25.0f;
-constexpr float POP_SHARE = 0.45f; // of the rev range above which a lift pops
+constexpr float POP_SHARE = 0.45f;       // of the rev range above which a lift pops
+constexpr float WHINE_CLIP_HZ = 1000.0f; // the whine clip's tone
+constexpr float WHINE_HARMONIC = 4.0f;   // of the firing rate the whine sings at
 
 float Approach(float value, float target, float seconds, float dt)
 {
@@ -223,7 +225,7 @@ void VehicleSound::UpdateEngine(float dt, bool isResting)
     // On the throttle the loaded note, bright and hard; off it the overrun, round and muffled.
     const float onShare = engineOffClip ? std::clamp(0.15f + 1.1f * load, 0.0f, 1.0f) : 1.0f;
     const float level = engineVolume * (0.45f + 0.35f * load + 0.2f * revs);
-    loop.brightness = std::clamp(0.35f + 0.4f * load + 0.25f * revs + character.brightness, 0.05f, 1.0f);
+    loop.brightness = std::clamp(0.45f + 0.35f * load + 0.2f * revs + character.brightness, 0.05f, 1.0f);
     SetLayer(engineOn, engineClip, level * std::sqrt(onShare), loop);
     loop.brightness = std::clamp(0.3f + 0.35f * revs + 0.5f * character.brightness, 0.05f, 1.0f);
     SetLayer(engineOff, engineOffClip, 0.85f * level * std::sqrt(1.0f - onShare), loop);
@@ -233,8 +235,10 @@ void VehicleSound::UpdateEngine(float dt, bool isResting)
     air.brightness = 0.5f + 0.5f * load;
     SetLayer(intake, intakeClip, character.intakeVolume * engineVolume * load * (0.25f + 0.75f * revs), air);
 
+    // The supercharger is belted to the crank: its whine is a harmonic of the firing, so the note
+    // stays one note.
     LoopSound tone = loop;
-    tone.pitch = 0.3f + 1.2f * revs;
+    tone.pitch = note.FiringHz() * WHINE_HARMONIC / WHINE_CLIP_HZ;
     tone.brightness = 1.0f;
     SetLayer(whine, whineClip,
              character.whineVolume * engineVolume * (0.2f + 0.8f * revs) * (0.4f + 0.6f * load), tone);

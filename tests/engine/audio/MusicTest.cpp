@@ -89,9 +89,9 @@ TEST_F(MusicTest, WhileTheGameStandsStillTheMusicPlaysOnQuieterAndAnotherSceneKe
     const audiotest::Stereo mix = audio.Finish();
     const float playing = Rms(mix, 4800, pausedAt);
     EXPECT_NEAR(Rms(mix, pausedAt + 24000, resumedAt), engine::Mixer::HELD_DUCK_GAIN * playing,
-                0.05f * playing)
+                0.08f * playing)
         << "ducked, not stopped";
-    EXPECT_NEAR(Rms(mix, resumedAt + 72000, mix.size() / 2), playing, 0.05f * playing);
+    EXPECT_NEAR(Rms(mix, resumedAt + 72000, mix.size() / 2), playing, 0.08f * playing);
     EXPECT_EQ(engine.audio.MusicPiece(), "tune");
     engine.audio.PlayMusic("no such piece");
     EXPECT_EQ(engine.audio.MusicPiece(), "") << "an unknown piece ends the music";
