@@ -2,9 +2,8 @@
 #include "content/sound/MusicClips.h"
 #include "content/tracks/TrackBuilder.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/MusicCue.h"
-
-#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/RaceScene.h"
 #include "game/race/RaceLoader.h"

@@ -2,7 +2,8 @@
 #include "content/sound/MusicClips.h"
 #include "content/sound/SoundClips.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace content {
 

@@ -5,8 +5,8 @@
 #include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/MusicCue.h"
-#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"

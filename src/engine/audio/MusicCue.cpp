@@ -1,23 +1,24 @@
 #include "engine/audio/MusicCue.h"
 
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineCore.h"
 
 namespace engine {
 
 void MusicCue::OnEnable()
 {
-    Engine::Current().audio.PlayMusic(piece);
+    EngineCore::Current().Part<AudioSystem>().PlayMusic(piece);
 }
 
 void MusicCue::LateUpdate()
 {
-    Engine& engine = Engine::Current();
-    engine.audio.SetMusicDucked(engine.time.timeScale <= 0.0);
+    EngineCore& engine = EngineCore::Current();
+    engine.Part<AudioSystem>().SetMusicDucked(engine.time.timeScale <= 0.0);
 }
 
 void MusicCue::OnDisable()
 {
-    Engine::Current().audio.SetMusicDucked(false);
+    EngineCore::Current().Part<AudioSystem>().SetMusicDucked(false);
 }
 
 } // namespace engine

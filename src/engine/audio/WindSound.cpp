@@ -1,6 +1,7 @@
 #include "engine/audio/WindSound.h"
 
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineCore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@ constexpr float SMOOTH_SECONDS = 0.25f; // the camera's speed jitters; the wind 
 
 void WindSound::OnEnable()
 {
-    AudioSystem& audio = Engine::Current().audio;
+    AudioSystem& audio = EngineCore::Current().Part<AudioSystem>();
     leftLoop = audio.NewSourceId();
     rightLoop = audio.NewSourceId();
     amount = 0.0f;
@@ -22,7 +23,7 @@ void WindSound::OnEnable()
 
 void WindSound::OnDisable()
 {
-    AudioSystem& audio = Engine::Current().audio;
+    AudioSystem& audio = EngineCore::Current().Part<AudioSystem>();
     audio.EndLoop(leftLoop);
     audio.EndLoop(rightLoop);
     isSounding = false;
@@ -30,11 +31,11 @@ void WindSound::OnDisable()
 
 void WindSound::LateUpdate()
 {
-    AudioSystem& audio = Engine::Current().audio;
+    AudioSystem& audio = EngineCore::Current().Part<AudioSystem>();
     if (!audio.IsHeard() || !leftClip || !rightClip) {
         return;
     }
-    const TimeState& time = Engine::Current().time;
+    const TimeState& time = EngineCore::Current().time;
     const bool isResting = time.timeScale <= 0.0;
     const float speed = isResting ? 0.0f : glm::length(audio.Listener().velocity);
     const float wanted = std::clamp((speed - START_SPEED) / (FULL_SPEED - START_SPEED), 0.0f, 1.0f);

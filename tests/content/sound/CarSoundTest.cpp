@@ -1,8 +1,8 @@
 #include "content/Scenes.h"
 #include "content/cars/CarDescription.h"
 
-#include "engine/audio/VehicleSound.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/vehicle/VehicleSound.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 

@@ -1,6 +1,7 @@
-#include "engine/audio/VehicleSound.h"
+#include "engine/vehicle/VehicleSound.h"
 
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineCore.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Gravity.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -67,7 +68,7 @@ Rigidbody* VehicleSound::Body()
 
 void VehicleSound::OnEnable()
 {
-    AudioSystem& audio = Engine::Current().audio;
+    AudioSystem& audio = EngineCore::Current().Part<AudioSystem>();
     for (Layer* layer : {&engineOn, &engineOff, &intake, &whine, &skidLayer, &road, &roadRight, &kerbLayer,
                          &offRoadLayer, &scrapeLayer}) {
         *layer = Layer{audio.NewSourceId(), false};
@@ -103,13 +104,13 @@ void VehicleSound::SetLayer(Layer& layer, const std::shared_ptr<const AudioClip>
     loop.volume = volume;
     loop.startOffset = Fraction(static_cast<float>(layer.id) * GOLDEN);
     loop.isSpatial = true;
-    Engine::Current().audio.SetLoop(layer.id, loop);
+    EngineCore::Current().Part<AudioSystem>().SetLoop(layer.id, loop);
 }
 
 void VehicleSound::EndLayer(Layer& layer)
 {
     if (layer.isSounding) {
-        Engine::Current().audio.EndLoop(layer.id);
+        EngineCore::Current().Part<AudioSystem>().EndLoop(layer.id);
         layer.isSounding = false;
     }
 }
@@ -129,14 +130,14 @@ void VehicleSound::FixedUpdate()
         if (change > IMPACT_START) {
             const float strength =
                 std::clamp((change - IMPACT_START) / (IMPACT_FULL - IMPACT_START), 0.0f, 1.0f);
-            Engine::Current().audio.PlayAt(impactSource, impactClip, impactVolume * (0.3f + 0.7f * strength),
-                                           transform().Position());
+            EngineCore::Current().Part<AudioSystem>().PlayAt(
+                impactSource, impactClip, impactVolume * (0.3f + 0.7f * strength), transform().Position());
             impactWait = IMPACT_GAP;
         }
     }
     lastVelocity = velocity;
     hasLastVelocity = true;
-    if (Engine::Current().audio.IsHeard()) {
+    if (EngineCore::Current().Part<AudioSystem>().IsHeard()) {
         FeelSurroundings();
     }
 }
@@ -145,7 +146,7 @@ void VehicleSound::FixedUpdate()
 // the car's flank touches. Only for cars near enough to the listener to be heard doing it.
 void VehicleSound::FeelSurroundings()
 {
-    Engine& engine = Engine::Current();
+    EngineCore& engine = EngineCore::Current();
     const PhysicsWorld* world = engine.FindSystem<PhysicsWorld>();
     const VehicleController* controller = Car();
     offRoadWanted = kerbWanted = scrapeWanted = 0.0f;
@@ -154,7 +155,7 @@ void VehicleSound::FeelSurroundings()
     }
     const Transform& t = transform();
     const glm::vec3 centre = t.Position();
-    if (glm::length(centre - engine.audio.Listener().position) > NEAR_DISTANCE) {
+    if (glm::length(centre - engine.Part<AudioSystem>().Listener().position) > NEAR_DISTANCE) {
         return;
     }
     const glm::vec3 up = t.Up();
@@ -183,10 +184,10 @@ void VehicleSound::FeelSurroundings()
 
 void VehicleSound::LateUpdate()
 {
-    if (!Engine::Current().audio.IsHeard()) {
+    if (!EngineCore::Current().Part<AudioSystem>().IsHeard()) {
         return;
     }
-    const TimeState& time = Engine::Current().time;
+    const TimeState& time = EngineCore::Current().time;
     // While game time stands still the car rests: its engine idles and its tyres fall quiet.
     const bool isResting = time.timeScale <= 0.0;
     const float dt = static_cast<float>(isResting ? time.UnscaledDeltaTime() : time.DeltaTime());
@@ -266,7 +267,7 @@ void VehicleSound::UpdatePops(float dt, float throttle)
     VoiceMix mix;
     mix.volume = engineVolume * (0.5f + 0.5f * NextRandom());
     mix.pitch = 0.8f + 0.45f * NextRandom();
-    Engine::Current().audio.PlayAt(popSource, popClip, mix, transform().Position(),
+    EngineCore::Current().Part<AudioSystem>().PlayAt(popSource, popClip, mix, transform().Position(),
                                    rigidbody ? rigidbody->Velocity() : glm::vec3(0.0f));
     ++pops;
     --popsLeft;
@@ -352,7 +353,7 @@ void VehicleSound::UpdateSurface(float dt, bool isResting)
 // A car that comes by the listener quickly rushes past: the whoosh starts as it comes nearest.
 void VehicleSound::UpdateWhoosh(float dt)
 {
-    AudioSystem& audio = Engine::Current().audio;
+    AudioSystem& audio = EngineCore::Current().Part<AudioSystem>();
     const Rigidbody* rigidbody = Body();
     whooshWait = std::max(0.0f, whooshWait - dt);
     if (!rigidbody || !whooshClip || !audio.HasListener()) {
