@@ -2,6 +2,7 @@
 #include "content/race/RaceUiLayout.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/audio/WindSound.h"
 #include "engine/render/Camera.h"

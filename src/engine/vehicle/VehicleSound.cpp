@@ -268,7 +268,7 @@ void VehicleSound::UpdatePops(float dt, float throttle)
     mix.volume = engineVolume * (0.5f + 0.5f * NextRandom());
     mix.pitch = 0.8f + 0.45f * NextRandom();
     EngineCore::Current().Part<AudioSystem>().PlayAt(popSource, popClip, mix, transform().Position(),
-                                   rigidbody ? rigidbody->Velocity() : glm::vec3(0.0f));
+                                                     rigidbody ? rigidbody->Velocity() : glm::vec3(0.0f));
     ++pops;
     --popsLeft;
     popWait = 0.05f + 0.12f * NextRandom();

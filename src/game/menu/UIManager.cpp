@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/UiSystem.h"
 #include "game/services/SFXManager.h"
 
 engine::Weak<UIManager> UIManager::instance;

@@ -2,9 +2,9 @@
 #include "content/cars/CarDescription.h"
 
 #include "engine/Engine.h"
-#include "engine/vehicle/VehicleSound.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/vehicle/VehicleSound.h"
 
 #include <gtest/gtest.h>
 
