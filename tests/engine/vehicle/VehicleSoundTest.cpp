@@ -199,7 +199,7 @@ TEST_F(VehicleSoundTest, LiftingOffHighInTheRevsPopsASportyCarAndNeverAPlainOne)
                 Steps(1);
             }
             Seconds(0.3);
-            Controller(car).throttleInput = 0.0f;
+            Controller(car).input.throttle = 0.0f;
             Seconds(0.8);
         }
         EXPECT_EQ(Sound(car).PopCount() > 0, c.pops);
