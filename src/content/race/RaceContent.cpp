@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
+#include "content/race/TrackMapPicture.h"
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
@@ -41,6 +42,7 @@ void BuildRaceTemplate(engine::GameObject& root)
 void RegisterRaceContent(engine::Engine& engine)
 {
     engine.resources.RegisterTemplate(RaceLoader::RACE_TEMPLATE, BuildRaceTemplate);
+    RegisterTrackMapPictures(engine);
 }
 
 } // namespace content

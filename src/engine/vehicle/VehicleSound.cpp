@@ -209,6 +209,7 @@ void VehicleSound::UpdateEngine(float dt, bool isResting)
     input.speedKmh = isResting ? 0.0f : controller->SpeedKmh();
     input.throttle = isResting ? 0.0f : controller->input.throttle;
     input.isDriven = !isResting && controller->canControl && controller->WheelsOnGround() >= 2;
+    input.gear = controller->CurrentGear() - 1; // the gear the gearbox holds, so the note shifts with it
     EngineNoteSettings settings = engineSettings;
     settings.idleRpm *= 1.0f + Spread(0.06f);
     note.Update(input, controller->gears, controller->torqueCurve, settings, dt);
