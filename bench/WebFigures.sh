@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
 # The browser build beside the native one: download size, time to the first drawn frame, frame time of
 # a drawn race (level 0, the bot driving, seed 1). Run after scripts/test-web.sh has built both.
-#   bench/WebFigures.sh [GAME_SECONDS]   (default 30)
+# BASE_SITE names another build's site/ folder to measure side by side in the same run (the sites take
+# turns); pin the run to two cores with taskset for steady figures.
+#   [BASE_SITE=OTHER/site] bench/WebFigures.sh [GAME_SECONDS] [RUNS]   (default 30, 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-site=${BUILD_WEB_DIR:-build-web}/site
+runs=${2:-5}
+site=$(realpath "${BUILD_WEB_DIR:-build-web}/site")
 native=${BUILD_DIR:-build}/gridlight
 
-gz() { gzip -9 -c "$@" | wc -c; }
-echo "download (bytes, as sent gzip -9 compressed):"
-for f in gridlight.wasm gridlight.js gridlight.data index.html page.js; do
-    printf '  %-16s %9d raw %9d gzip\n' "$f" "$(stat -c %s "$site/$f")" "$(gz "$site/$f")"
+size() { if [ -f "$1" ]; then stat -c %s "$1"; else echo 0; fi; }
+echo "files of the page (bytes: raw, and the copies serve.py sends):"
+total_br=0
+for f in index.html page.js gridlight.js gridlight.wasm gridlight.data gridlight.webmanifest sw.js; do
+    printf '  %-22s %9d raw %9d gzip %9d br\n' "$f" "$(size "$site/$f")" "$(size "$site/$f.gz")" \
+        "$(size "$site/$f.br")"
+    total_br=$((total_br + $(size "$site/$f.br")))
 done
-printf '  %-16s %9s     %9d gzip\n' "page in all" "" \
-    "$(( $(gz "$site/gridlight.wasm") + $(gz "$site/gridlight.js") + $(gz "$site/gridlight.data") ))"
-printf '  %-16s %9d raw %9d gzip (its libraries and font come from the system)\n' "native program" \
-    "$(stat -c %s "$native")" "$(gz "$native")"
+printf '  %-22s %9s     %9s      %9d br\n' "in all" "" "" "$total_br"
+printf '  %-22s %9d raw (its libraries and font come from the system)\n' "native program" "$(size "$native")"
 
-echo "browser (headless Chromium, SwiftShader):"
-(cd tests/web && node figures.js "$seconds")
+echo "browser (headless Chromium, SwiftShader; downloadBytes as served by each site's serve.py):"
+sites=("$site")
+[ -n "${BASE_SITE:-}" ] && sites+=("$(realpath "$BASE_SITE")")
+(cd tests/web && node figures.js "$seconds" "$runs" "${sites[@]}")
 echo "native (--offscreen on Mesa's llvmpipe; a window on the same machine draws the same frames):"
 store=$(mktemp -d)
 start=$(date +%s.%N)

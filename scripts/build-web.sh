@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build-web}
 
 # The desktop's development packages of the libraries built for the browser name the versions to build.
-packages=(emscripten dpkg-dev tcl cmake make fonts-wqy-microhei
+packages=(emscripten dpkg-dev tcl cmake make fonts-wqy-microhei fonttools brotli
           libfmt-dev nlohmann-json3-dev libglm-dev libcli11-dev libstb-dev
           libbullet-dev libsqlite3-dev libsdl2-dev)
 missing=()
@@ -29,5 +29,5 @@ export NODE_PATH=/usr/share/nodejs
 export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
 libs=$(scripts/web-libs.sh)
 emcmake cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DGRIDLIGHT_WEB_LIBS="$libs" > /dev/null
-cmake --build "$build_dir" -j "${JOBS:-$(nproc)}" --target gridlight_web
+cmake --build "$build_dir" -j "${JOBS:-$(nproc)}" --target gridlight_web_site
 echo "build-web: the page is in $build_dir/site (python3 $build_dir/site/serve.py to play it here)"

@@ -1,9 +1,14 @@
 // The page around the game. Its address gives the program's command line: each query parameter is a
 // flag, with its value when it has one (index.html?headless&race=0&autopilot&seed=1&until=finish). A
 // `script` parameter holds the text of a script of timed input steps. The run's state, report and log
-// are kept in window.gridlight for whoever watches the page (its tests read them).
+// are kept in window.gridlight for whoever watches the page (its tests read them). While the program
+// and its data arrive, a bar shows how much of them is here; once the game runs, the service worker
+// (sw.js) is registered, which keeps the site for play offline.
 (function () {
     'use strict';
+    // Filled in by the build (finish-site.sh): what the loading bar counts, in bytes as unpacked.
+    var WASM_BYTES = @WASM_BYTES@;
+    var DATA_BYTES = @DATA_BYTES@;
     var query = new URLSearchParams(window.location.search);
     var state = {status: 'loading', exitStatus: null, report: null, log: [], output: []};
     window.gridlight = state;
@@ -35,6 +40,72 @@
 
     var status = document.getElementById('status');
     var canvas = document.getElementById('canvas');
+    var loading = document.getElementById('loading');
+    var loadingBar = document.getElementById('loading-bar');
+    var arrived = {wasm: 0, data: 0};
+    function showArrived() {
+        var share = Math.min(1, (Math.min(arrived.wasm, WASM_BYTES) + Math.min(arrived.data, DATA_BYTES)) /
+                                    Math.max(1, WASM_BYTES + DATA_BYTES));
+        loadingBar.style.width = (share * 100).toFixed(1) + '%';
+        loading.setAttribute('aria-valuenow', String(Math.round(share * 100)));
+        state.loadedShare = share;
+    }
+
+    // The program is compiled while it streams in, its bytes counted on the way.
+    function instantiateWasm(imports, receive) {
+        fetch('gridlight.wasm', {credentials: 'same-origin'}).then(function (response) {
+            if (!response.ok) {
+                throw new Error('gridlight.wasm: HTTP ' + response.status);
+            }
+            var counted = response.body.pipeThrough(new TransformStream({
+                transform: function (chunk, out) {
+                    arrived.wasm += chunk.byteLength;
+                    showArrived();
+                    out.enqueue(chunk);
+                },
+            }));
+            var streamed = new Response(counted, {headers: {'Content-Type': 'application/wasm'}});
+            return WebAssembly.instantiateStreaming(streamed, imports);
+        }).then(function (result) {
+            receive(result.instance, result.module);
+        }, function (error) {
+            state.log.push('gridlight: cannot load the program: ' + error);
+            status.textContent = 'The game cannot load (' + error.message + '). Reload the page to try again.';
+        });
+        return {};
+    }
+
+    // A version of the site that an earlier visit fetched waits in the service worker: it takes over
+    // and the page starts again on it, before the game has loaded anything of the old one.
+    function onCurrentVersion(start) {
+        if (!('serviceWorker' in navigator) || !window.isSecureContext) {
+            start();
+            return;
+        }
+        navigator.serviceWorker.getRegistration().then(function (registration) {
+            if (registration && registration.waiting && navigator.serviceWorker.controller) {
+                navigator.serviceWorker.addEventListener('controllerchange', function () {
+                    window.location.reload();
+                });
+                registration.waiting.postMessage('take-over');
+                return;
+            }
+            start();
+        }, start);
+    }
+
+    // A while after the start, so that the worker's copying of the site does not slow the start down.
+    var KEEP_AFTER_MS = 2000;
+    function keepForOffline() {
+        if ('serviceWorker' in navigator && window.isSecureContext) {
+            setTimeout(function () {
+                navigator.serviceWorker.register('sw.js').catch(function (error) {
+                    state.log.push('gridlight: no play offline: ' + error);
+                });
+            }, KEEP_AFTER_MS);
+        }
+    }
+
     window.Module = {
         arguments: args,
         canvas: canvas,
@@ -44,9 +115,22 @@
                 FS.writeFile('/run/script.txt', scriptText);
             }
         }],
+        instantiateWasm: instantiateWasm,
+        // The packed data's loader says how much has arrived: "Downloading data... (loaded/total)".
+        setStatus: function (text) {
+            var counts = /\((\d+)\/(\d+)\)/.exec(text || '');
+            if (counts && Number(counts[2]) > 0) {
+                arrived.data = DATA_BYTES * Math.min(1, Number(counts[1]) / Number(counts[2]));
+                showArrived();
+            }
+        },
         onRuntimeInitialized: function () {
             state.status = 'running';
+            arrived = {wasm: WASM_BYTES, data: DATA_BYTES};
+            showArrived();
             status.style.display = 'none';
+            loading.style.display = 'none';
+            keepForOffline();
         },
         print: function (text) {
             state.output.push(text);
@@ -65,4 +149,11 @@
             status.style.display = 'block';
         },
     };
+
+    onCurrentVersion(function () {
+        var program = document.createElement('script');
+        program.src = 'gridlight.js';
+        program.async = true;
+        document.body.appendChild(program);
+    });
 })();

@@ -51,10 +51,27 @@ Module.saveProfile = function () {
     });
 };
 
+// The sound's Web Audio context, once SDL has opened it.
+Module.audioContext = function () {
+    return Module.SDL2 && Module.SDL2.audioContext;
+};
+
 if (typeof document !== 'undefined') {
     document.addEventListener('visibilitychange', function () {
-        if (document.visibilityState === 'hidden' && Module.calledRun) {
-            Module.saveProfile();
+        var context = Module.audioContext();
+        if (document.visibilityState === 'hidden') {
+            if (Module.calledRun) {
+                Module.saveProfile();
+            }
+            // The game goes quiet on its own; a suspended context also stops asking for sound, so a
+            // phone's audio hardware can sleep while the page is in the background.
+            if (context && context.state === 'running') {
+                Module.isAudioSuspendedWhileHidden = true;
+                context.suspend();
+            }
+        } else if (context && Module.isAudioSuspendedWhileHidden) {
+            Module.isAudioSuspendedWhileHidden = false;
+            context.resume();
         }
     });
 }

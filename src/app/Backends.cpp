@@ -26,15 +26,13 @@ nlohmann::json DrawingFields(const engine::Renderer& renderer, const FrameTimes&
 {
     const engine::RenderStats& stats = renderer.Stats();
     const double frames = stats.framesDrawn > 0 ? double(stats.framesDrawn) : 1.0;
-    const engine::TextAudit& texts = renderer.Texts();
-    return {{"framesDrawn", stats.framesDrawn},
-            {"drawCalls", std::llround(double(stats.drawCalls) / frames)},
-            {"triangles", std::llround(double(stats.triangles) / frames)},
-            {"frameMsMedian", times.Percentile(0.5)},
-            {"frameMsP99", times.Percentile(0.99)},
-            {"textOverflow", texts.overflowing},
-            {"chineseTexts", texts.chinese},
-            {"missingGlyphs", texts.missingGlyphs}};
+    nlohmann::json drawing = {{"framesDrawn", stats.framesDrawn},
+                              {"drawCalls", std::llround(double(stats.drawCalls) / frames)},
+                              {"triangles", std::llround(double(stats.triangles) / frames)},
+                              {"frameMsMedian", times.Percentile(0.5)},
+                              {"frameMsP99", times.Percentile(0.99)}};
+    AddTextAudit(renderer, drawing);
+    return drawing;
 }
 
 // --screenshot: the frame drawn last, as PNG.
@@ -58,6 +56,14 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start)
 }
 
 } // namespace
+
+void AddTextAudit(const engine::Renderer& renderer, nlohmann::json& drawing)
+{
+    const engine::TextAudit& texts = renderer.Texts();
+    drawing["textOverflow"] = texts.overflowing;
+    drawing["chineseTexts"] = texts.chinese;
+    drawing["missingGlyphs"] = texts.missingGlyphs;
+}
 
 std::unique_ptr<GlWindow> OpenSurface(const Options& options, bool isPlacementKept)
 {

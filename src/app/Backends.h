@@ -47,5 +47,7 @@ nlohmann::json RunOffscreen(GameRun& run, GlWindow& surface, int& outStatus);
 nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus);
 // Adds the renderer (and the drawn-pose history it reads) to the engine; nullptr when it cannot draw.
 engine::Renderer* AddRenderer(GameRun& run, GlWindow& surface);
+// The report's lists of drawn texts (textOverflow, chineseTexts, missingGlyphs), added to drawing.
+void AddTextAudit(const engine::Renderer& renderer, nlohmann::json& drawing);
 
 } // namespace app

@@ -46,6 +46,7 @@ private:
     FrameClock clock;
     FrameTimes times;
     int status = 0;
+    bool isHeard = false; // the sound device is open
 };
 
 } // namespace app

@@ -88,8 +88,6 @@ WindowLoop::WindowLoop(GameRun& run, GlWindow& window)
     if (renderer) {
         engine::Debug::Log("Window: " + window.Placement().Text());
         events->overlay = AddDevOverlay(run, window);
-        // Only the window is heard: headless and offscreen runs stay silent and device-free.
-        run.engine.AddSystem(std::make_unique<engine::AudioDevice>(run.engine.audio));
     }
 }
 
@@ -117,6 +115,14 @@ bool WindowLoop::Frame()
         status = 1;
     }
     window.Present();
+    // Only the window is heard: headless and offscreen runs stay silent and device-free. The device
+    // opens once the first frame is on screen: opening it and making every clip was the largest part
+    // of the start (most of a second in a browser, which sounds nothing before the first touch anyway).
+    // Loops and music reach it from its first frame; only a one-shot sound of the first frame is lost.
+    if (!isHeard) {
+        isHeard = true;
+        run.engine.AddSystem(std::make_unique<engine::AudioDevice>(run.engine.audio));
+    }
     // A driver that shows nothing has no swap to wait on: unfinished frames would pile up in a software
     // renderer and all be drawn when the program ends.
     if (!window.IsShown()) {
@@ -135,9 +141,13 @@ void WindowLoop::FinishDrawing() const
 
 nlohmann::json WindowLoop::Figures() const
 {
-    return {{"framesDrawn", renderer ? renderer->Stats().framesDrawn : 0},
-            {"frameMsMedian", times.Percentile(0.5)},
-            {"frameMsP99", times.Percentile(0.99)}};
+    nlohmann::json drawing = {{"framesDrawn", renderer ? renderer->Stats().framesDrawn : 0},
+                              {"frameMsMedian", times.Percentile(0.5)},
+                              {"frameMsP99", times.Percentile(0.99)}};
+    if (renderer) {
+        AddTextAudit(*renderer, drawing);
+    }
+    return drawing;
 }
 
 nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus)

@@ -1,38 +1,79 @@
-// Figures of the browser build in headless Chromium (SwiftShader): time to the first drawn frame and
-// the frame times of a drawn race of level 0 driven by the bot. Prints one JSON object.
-//   node figures.js [GAME_SECONDS]
+// Figures of the browser build in headless Chromium (SwiftShader), for one site or side by side for
+// several (another build's site/ folder, served by its own serve.py): the bytes the page downloads as
+// served, the time to the first drawn frame (median of RUNS first visits, each in a fresh browser), and
+// the frame times of a drawn race of level 0 driven by the bot. Prints one JSON object per site.
+//   node figures.js [GAME_SECONDS] [RUNS] [SITE...]   (default 30, 5, the tree's site)
 'use strict';
 
 const h = require('./harness');
 
-async function main() {
-    const seconds = Number(process.argv[2] || 30);
-    const server = await h.serveSite();
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// One first visit: the bytes that arrived (as sent, compressed or not) and the first frame's time.
+async function firstVisit(folder) {
+    const server = await h.serveSite(folder);
+    const browser = await h.launchBrowser();
+    try {
+        const page = await browser.newPage();
+        const cdp = await page.createCDPSession();
+        await cdp.send('Network.enable');
+        await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
+        let bytes = 0;
+        cdp.on('Network.loadingFinished', (event) => {
+            bytes += event.encodedDataLength;
+        });
+        await page.goto(h.pageUrl(server.url, {race: 0, seed: 1, 'max-seconds': 60}), {waitUntil: 'load'});
+        await page.waitForFunction(() => window.Module && window.Module.framesShown >= 1 &&
+                                         window.gridlight.status === 'running',
+                                   {timeout: 120000, polling: 20});
+        await new Promise((resolve) => setTimeout(resolve, 500)); // the last responses' ends
+        return {bytes, firstFrameMs: await page.evaluate(() => window.Module.firstFrameMs)};
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+}
+
+async function drawnRace(folder, seconds) {
+    const server = await h.serveSite(folder);
     const browser = await h.launchBrowser();
     try {
         const page = await browser.newPage();
         const flags = {race: 0, autopilot: true, seed: 1, 'max-seconds': seconds};
         const state = await h.runToEnd(page, h.pageUrl(server.url, flags), (seconds * 4 + 120) * 1000);
-        const timing = await page.evaluate(() => ({
-            firstFrameMs: window.Module.firstFrameMs,
-            framesShown: window.Module.framesShown,
-        }));
-        const drawing = state.report.drawing;
-        console.log(JSON.stringify({
-            firstFrameMs: Math.round(timing.firstFrameMs),
-            framesShown: timing.framesShown,
-            wallSeconds: state.report.wallSeconds,
-            gameSeconds: state.report.gameSeconds,
-            framesPerWallSecond: Number((state.report.frames / state.report.wallSeconds).toFixed(1)),
-            // The frame's own work on the page's thread; SwiftShader draws it afterwards in the GPU
-            // process, so the time per frame shown is the wall time over the frames.
-            msPerFrameShown: Number((state.report.wallSeconds * 1000 / state.report.frames).toFixed(1)),
-            frameMsMedian: Number(drawing.frameMsMedian.toFixed(2)),
-            frameMsP99: Number(drawing.frameMsP99.toFixed(2)),
-        }));
+        return state.report;
     } finally {
         await browser.close();
         await server.close();
+    }
+}
+
+async function main() {
+    const seconds = Number(process.argv[2] || 30);
+    const runs = Number(process.argv[3] || 5);
+    const folders = process.argv.length > 4 ? process.argv.slice(4) : [h.site];
+    const visits = new Map(folders.map((folder) => [folder, []]));
+    // The sites take turns, so a busy moment of the machine falls on both alike.
+    for (let run = 0; run < runs; ++run) {
+        for (const folder of folders) {
+            visits.get(folder).push(await firstVisit(folder));
+        }
+    }
+    for (const folder of folders) {
+        const report = await drawnRace(folder, seconds);
+        const firstFrames = visits.get(folder).map((visit) => Math.round(visit.firstFrameMs));
+        console.log(JSON.stringify({
+            site: folder,
+            downloadBytes: median(visits.get(folder).map((visit) => visit.bytes)),
+            firstFrameMsMedian: median(firstFrames),
+            firstFrameMs: firstFrames,
+            framesPerWallSecond: Number((report.frames / report.wallSeconds).toFixed(1)),
+            // The frame's own work on the page's thread; SwiftShader draws it afterwards in the GPU
+            // process, so the time per frame shown is the wall time over the frames.
+            msPerFrameShown: Number((report.wallSeconds * 1000 / report.frames).toFixed(1)),
+            frameMsMedian: Number(report.drawing.frameMsMedian.toFixed(2)),
+            frameMsP99: Number(report.drawing.frameMsP99.toFixed(2)),
+        }));
     }
 }
 

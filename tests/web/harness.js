@@ -4,7 +4,6 @@
 
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
-const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
@@ -14,28 +13,32 @@ const root = path.resolve(__dirname, '..', '..');
 const site = path.resolve(process.env.GRIDLIGHT_SITE || path.join(root, 'build-web', 'site'));
 const nativeProgram = path.resolve(process.env.GRIDLIGHT_NATIVE || path.join(root, 'build', 'gridlight'));
 
-const TYPES = {
-    '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.data': 'application/octet-stream', '.json': 'application/json',
-};
-
-// Serves the site folder on 127.0.0.1 at a free port; resolves to {url, close}.
-function serveSite() {
-    const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-        const file = path.join(site, name === '/' ? 'index.html' : name);
-        if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'});
-        fs.createReadStream(file).pipe(response);
-    });
-    return new Promise((resolve) => {
-        server.listen(0, '127.0.0.1', () => resolve({
-            url: `http://127.0.0.1:${server.address().port}/`,
-            close: () => new Promise((done) => server.close(done)),
-        }));
+// Serves the site folder (or another build's) with its own serve.py, as a player would, on 127.0.0.1
+// at a free port; resolves to {url, close}. close() stops the server, which cuts the page's network.
+function serveSite(folder = site) {
+    const server = childProcess.spawn('python3', [path.join(folder, 'serve.py'), '0'],
+                                      {stdio: ['ignore', 'pipe', 'ignore']});
+    const stopped = new Promise((done) => server.once('exit', done));
+    return new Promise((resolve, reject) => {
+        let said = '';
+        server.stdout.on('data', (chunk) => {
+            said += chunk;
+            const address = /http:\/\/127\.0\.0\.1:\d+\//.exec(said);
+            if (address) {
+                server.stdout.removeAllListeners('data');
+                server.stdout.resume();
+                resolve({
+                    url: address[0],
+                    close: () => {
+                        if (server.exitCode === null && server.signalCode === null) {
+                            server.kill();
+                        }
+                        return stopped;
+                    },
+                });
+            }
+        });
+        server.once('exit', (code) => reject(new Error(`serve.py ended before serving (status ${code})`)));
     });
 }
 

@@ -80,7 +80,7 @@ test('two fingers drive the car: the throttle stays down while the other finger 
     }
 });
 
-test('a hidden page pauses the race and its sound; back in front, the pause panel is still open', async () => {
+test('a hidden page pauses the race, goes silent and suspends Web Audio; back in front, the pause panel is still open', async () => {
     const browser = await h.launchBrowser();
     try {
         const page = await openRace(browser, 120);
@@ -100,9 +100,12 @@ test('a hidden page pauses the race and its sound; back in front, the pause pane
         await sleep(2000);
         const hidden = await h.takeSound(page);
         assert.equal(hidden.loud, 0, `nothing is heard while hidden, ${JSON.stringify(hidden)}`);
+        assert.equal(await page.evaluate(() => window.Module.audioContext().state), 'suspended',
+                     'Web Audio is suspended while the page is hidden');
 
         await page.bringToFront();
         await page.waitForFunction(() => document.visibilityState === 'visible', {timeout: 10000});
+        await page.waitForFunction(() => window.Module.audioContext().state === 'running', {timeout: 10000});
         const shown = await page.evaluate(() => window.Module.framesShown);
         await page.waitForFunction((n) => window.Module.framesShown > n + 10, {timeout: 30000}, shown);
         assert.ok(!(await h.readLog(page)).includes('[info] ShowpauseAd'), 'the panel stays open');
