@@ -136,5 +136,5 @@ void GhostCar::LateUpdate()
 std::string GhostCar::GapText(double seconds)
 {
     const double tenths = std::round(std::abs(seconds) * 10.0) / 10.0;
-    return fmt::format("{}{:.1f} s", seconds < 0.0 && tenths > 0.0 ? "\u2212" : "+", tenths);
+    return fmt::format("{}{:.1f} s", seconds < 0.0 && tenths > 0.0 ? "−" : "+", tenths);
 }
