@@ -3,7 +3,9 @@
 #include "content/race/TrackMapPicture.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundListener.h"
+#include "engine/audio/WindSound.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ChaseCamera.h"
 #include "engine/scene/GameObject.h"
@@ -28,6 +30,11 @@ void BuildRaceTemplate(engine::GameObject& root)
     chase.scale = 2.2f; // the race's camera distances are those of smaller cars than ours
     chase.speedWideningDeg = 12.0f;
     camera.AddComponent<engine::SoundListener>();
+    engine::WindSound& wind = camera.AddComponent<engine::WindSound>();
+    const engine::AudioSystem& audio = engine::Engine::Current().audio;
+    wind.leftClip = audio.FindClip("wind_l");
+    wind.rightClip = audio.FindClip("wind_r");
+    wind.volume = 0.55f; // at racing speed the air is a large part of what the driver hears
 }
 
 } // namespace

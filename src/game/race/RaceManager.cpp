@@ -31,7 +31,10 @@ void RaceManager::Start()
     if (!FindRequiredObjects()) {
         return;
     }
-    GetCurrentRaceValues();
+    if (!BeginPlayback()) {
+        GetCurrentRaceValues();
+        BeginRecording();
+    }
     CreateCarsAccordingToDifficulty();
     PopulateStartPositions();
     CreateUserCar();
@@ -53,7 +56,10 @@ void RaceManager::Start()
         waypoints.emplace_back(&container.GetChild(i).gameObject());
     }
     SetDefaultCamera();
-    steeringSensitivity = static_cast<float>(PlayerSettings::Load().steeringSensitivity) / 100.0f;
+    const int sensitivity =
+        playback ? playback->steeringSensitivity : PlayerSettings::Load().steeringSensitivity;
+    steeringSensitivity = static_cast<float>(sensitivity) / 100.0f;
+    recording.steeringSensitivity = sensitivity;
     isSetUp = myCar != nullptr;
 }
 
@@ -162,14 +168,19 @@ void RaceManager::ClearLapState()
 
 void RaceManager::Update()
 {
-    if (isSetUp) {
+    if (isSetUp && !playback) {
         Controls();
     }
 }
 
+// The race steps before the cars it spawned: the player's input record is whole when it is kept (or
+// put back, in a replay) here, and the player's car reads it in its own step just after.
 void RaceManager::FixedUpdate()
 {
     if (isSetUp) {
+        StepTape();
         NOS();
+        RecordStep();
+        raceStep += 1;
     }
 }
