@@ -31,7 +31,10 @@ void RaceManager::Start()
     if (!FindRequiredObjects()) {
         return;
     }
-    GetCurrentRaceValues();
+    if (!BeginPlayback()) {
+        GetCurrentRaceValues();
+        BeginRecording();
+    }
     CreateCarsAccordingToDifficulty();
     PopulateStartPositions();
     CreateUserCar();
@@ -53,8 +56,14 @@ void RaceManager::Start()
         waypoints.emplace_back(&container.GetChild(i).gameObject());
     }
     SetDefaultCamera();
-    steeringSensitivity = static_cast<float>(PlayerSettings::Load().steeringSensitivity) / 100.0f;
+    const PlayerSettings settings = PlayerSettings::Load();
+    const int sensitivity = playback ? playback->steeringSensitivity : settings.steeringSensitivity;
+    steeringSensitivity = static_cast<float>(sensitivity) / 100.0f;
+    recording.steeringSensitivity = sensitivity;
     isSetUp = myCar != nullptr;
+    if (isSetUp && !playback && settings.isGhostOn) {
+        AddGhost();
+    }
 }
 
 // Every object the race reaches by name, and the components on them, must be there before anything
@@ -162,14 +171,19 @@ void RaceManager::ClearLapState()
 
 void RaceManager::Update()
 {
-    if (isSetUp) {
+    if (isSetUp && !playback) {
         Controls();
     }
 }
 
+// The race steps before the cars it spawned: the player's input record is whole when it is kept (or
+// put back, in a replay) here, and the player's car reads it in its own step just after.
 void RaceManager::FixedUpdate()
 {
     if (isSetUp) {
+        StepTape();
         NOS();
+        RecordStep();
+        raceStep += 1;
     }
 }

@@ -52,7 +52,9 @@ void ResultPanel::UpdateDetails()
         image->picture =
             engine::Resources::LoadPicture("TrackThumbnails/" + std::to_string(level->trackNumber));
     }
-    Settle(*level, manager);
+    if (!manager.IsReplay()) {
+        Settle(*level, manager); // a replay pays nothing and unlocks nothing
+    }
 }
 
 void ResultPanel::Home()
