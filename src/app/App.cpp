@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SqliteSettingsStore.h"
 #include "engine/platform/DataFolder.h"
+#include "game/data/Challenge.h"
 
 #include <chrono>
 #include <iostream>
@@ -98,6 +99,9 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
     if (options.seed) {
         engine.random.Seed(*options.seed);
     }
+    if (const auto challenge = challenge_setting::Parse(options.challenge); challenge) {
+        challenge_setting::Write(*challenge);
+    }
     if (!options.scriptPath.empty()) {
         std::string problem;
         std::optional<Script> script = Script::Load(options.scriptPath, problem);
@@ -109,7 +113,7 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
         session->script = std::make_unique<Script>(std::move(*script));
     }
     content::RegisterGame(engine);
-    session->raceHook = std::make_unique<RaceSceneHook>(engine, options.autopilot);
+    session->raceHook = std::make_unique<RaceSceneHook>(engine, options.autopilot, options.autopilotSkill);
     if (options.raceLevel) {
         const RaceStart start = StartRace(engine, *options.raceLevel);
         if (start != RaceStart::STARTED) {

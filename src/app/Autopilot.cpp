@@ -36,6 +36,7 @@ constexpr float STEER_OFF = 0.10f;          // rad below which a steer is let go
 constexpr engine::PassingRule PASSING = {}; // looks 8 m ahead plus 0.5 m per m/s, moves 3 m over
 constexpr float NITRO_CHARGE = 0.3f;        // gauge fill it waits for before a burst
 constexpr float NITRO_STRAIGHT = 120.0f;    // m of road ahead that must allow more speed
+constexpr float MOST_BRAKING_SHARE = 0.95f; // the boldest driver still keeps a little braking in hand
 
 // Signed angle from a to b about the vertical, right positive.
 float SignedAngle(const glm::vec3& a, const glm::vec3& b)
@@ -66,6 +67,11 @@ bool Autopilot::FindRace()
     return true;
 }
 
+float Autopilot::Skill() const
+{
+    return std::clamp(skill, MIN_SKILL, MAX_SKILL);
+}
+
 // What the car's brakes shed, as a driver who has driven it knows, drag helping.
 float Autopilot::Braking() const
 {
@@ -73,14 +79,15 @@ float Autopilot::Braking() const
     const auto* body = car.GetComponent<engine::Rigidbody>();
     const float mass = body ? body->mass : engine::vehicle_tuning::CAR_MASS;
     const float brakes = car.brakeTorque * engine::vehicle_tuning::BRAKE_FORCE_PER_TORQUE / mass;
-    return BRAKING_SHARE * std::min(brakes, engine::vehicle_tuning::BRAKE_GRIP * engine::GRAVITY) + DRAG_HELP;
+    const float share = std::min(BRAKING_SHARE * Skill(), MOST_BRAKING_SHARE);
+    return share * std::min(brakes, engine::vehicle_tuning::BRAKE_GRIP * engine::GRAVITY) + DRAG_HELP;
 }
 
 // The fastest speed at each point of the line that the car can hold through the corner there and
 // still slow down for every corner after it.
 void Autopilot::BuildSpeedPlan()
 {
-    plannedSpeed = engine::PlanSpeeds(*path, {LATERAL_GRIP, 1.0f, MAX_PLANNED_SPEED, Braking()});
+    plannedSpeed = engine::PlanSpeeds(*path, {LATERAL_GRIP, Skill(), MAX_PLANNED_SPEED, Braking()});
 }
 
 void Autopilot::Update()
@@ -170,7 +177,9 @@ int Autopilot::SteerToward(const glm::vec3& position, const glm::vec3& forward, 
     const float pass = std::clamp(shift + PassShift(position, forward, speed), -room, room);
     const glm::vec3 aim = line.Point(index) + right * pass;
     const float error = SignedAngle(forward, aim - position);
-    const float threshold = steer == 0 ? STEER_ON : STEER_OFF;
+    // A less skilled hand lets the car wander further before it corrects.
+    const float sloppiness = std::max(1.0f, 1.0f / Skill());
+    const float threshold = (steer == 0 ? STEER_ON : STEER_OFF) * sloppiness;
     if (std::fabs(error) < threshold) {
         return 0;
     }

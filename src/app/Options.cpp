@@ -73,6 +73,28 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
         ->check(ZERO_OR_MORE);
     cli.add_flag("--autopilot", options.autopilot,
                  "a bot drives the player's car through the same touch operations a person uses");
+    cli.add_option(
+           "--autopilot-skill", options.autopilotSkill,
+           "how well the bot drives, from 0.5 (a beginner) to 1.5; 1 (the default) is a steady player")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                double value = 0.0;
+                if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0.5 ||
+                    value > 1.5) {
+                    return "expects a number from 0.5 to 1.5, not " + text;
+                }
+                return std::string();
+            },
+            "0.5..1.5"));
+    cli.add_option("--challenge", options.challenge,
+                   "how hard the opponents race: easy, normal or hard; kept in the profile for later runs")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return text == "easy" || text == "normal" || text == "hard"
+                           ? std::string()
+                           : "expects easy, normal or hard, not " + text;
+            },
+            "easy|normal|hard"));
     cli.add_option("--until", options.until, "stop when the race's end panel opens, or when the game quits")
         ->check(CLI::IsMember({"finish", "quit"}));
     cli.add_option("--script", options.scriptPath, "drive the game with the timed input steps in PATH");

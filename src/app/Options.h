@@ -26,6 +26,8 @@ struct Options
     bool dumpStore = false;
     std::optional<int> raceLevel;           // --race: skip the menus and race this level index
     bool autopilot = false;                 // a bot drives the player's car in every race scene
+    float autopilotSkill = 1.0f;            // --autopilot-skill: how well the bot drives, 0.5..1.5
+    std::string challenge;                  // --challenge: easy, normal or hard, kept in the profile
     std::string until;                      // "finish", "quit", or empty: stop only at the game's quit
     std::string scriptPath;                 // --script: timed input steps (see Script.h), empty for none
     std::optional<OverlaySwitches> overlay; // --overlay: the developer overlay open from the first frame

@@ -36,8 +36,8 @@ RaceStart StartRace(engine::Engine& engine, int levelIndex)
     return RaceStart::STARTED;
 }
 
-RaceSceneHook::RaceSceneHook(const engine::Engine& engine, bool useAutopilot)
-    : useAutopilot(useAutopilot), logMark(engine.log.Lines().size())
+RaceSceneHook::RaceSceneHook(const engine::Engine& engine, bool useAutopilot, float autopilotSkill)
+    : useAutopilot(useAutopilot), autopilotSkill(autopilotSkill), logMark(engine.log.Lines().size())
 {
 }
 
@@ -63,7 +63,7 @@ void RaceSceneHook::AfterFrame(engine::Engine& engine)
     added.summary = summary;
     watch = &added;
     if (useAutopilot) {
-        object.AddComponent<Autopilot>();
+        object.AddComponent<Autopilot>().skill = autopilotSkill;
     }
 }
 

@@ -84,6 +84,10 @@ TEST_F(CommandLine, EveryUnusableInputIsAMessageAndItsStatus)
          "gridlight: cannot write the log file /dev/full (No space left on device)",
          "a log that is lost (a first run logs its profile)"},
         {"--headless --race 50", none, 2, "--race 50: the ladder has levels 0 to 49", "no such level"},
+        {"--headless --autopilot --autopilot-skill 3", none, 2,
+         "gridlight: --autopilot-skill: expects a number from 0.5 to 1.5, not 3", "a bot past any skill"},
+        {"--headless --challenge extreme", none, 2,
+         "gridlight: --challenge: expects easy, normal or hard, not extreme", "no such challenge"},
         {"--headless --max-seconds 0.1 --store " + std::string(300, 'n') + ".db", none, 0,
          "[error] Settings store " + std::string(300, 'n') +
              ".db cannot be opened (File name too long); settings will not be kept after this run\n",
@@ -101,6 +105,17 @@ TEST_F(CommandLine, EveryUnusableInputIsAMessageAndItsStatus)
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
         EXPECT_LT(run.err.size(), 1000u) << "a short message: " << run.err;
     }
+}
+
+// The challenge flag sets the profile's challenge, which later runs keep without the flag.
+TEST_F(CommandLine, ChallengeFlagIsKeptInTheProfile)
+{
+    ASSERT_EQ(Run("--headless --max-seconds 0.1 --store c.db --challenge hard").status, 0);
+    ASSERT_EQ(Run("--headless --max-seconds 0.1 --store c.db").status, 0);
+    const RunResult dump = Run("--dump-store --store c.db");
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    const nlohmann::json store = nlohmann::json::parse(dump.out, nullptr, false);
+    EXPECT_EQ(store.value("Gridlight_Challenge", ""), "hard") << dump.out;
 }
 
 TEST_F(CommandLine, DumpOfAMissingOrForeignFileChangesNothing)

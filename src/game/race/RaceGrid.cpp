@@ -8,6 +8,7 @@
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/race/CarValues.h"
+#include "game/race/OpponentPace.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
@@ -172,7 +173,9 @@ void RaceManager::CreateAICars()
             controller->canControl = false;
         }
         object->transform().SetPosition(GetStartingPosition());
-        object->AddComponent<engine::AiDriver>().skill = OpponentSkill(difficulty);
+        auto& driver = object->AddComponent<engine::AiDriver>();
+        driver.skill = OpponentSkill(difficulty);
+        driver.paceShare = opponent_pace::ForLevel(levelID) * opponent_pace::ForChallenge(challenge);
         object->SetActive(true);
         opponentCopies.push_back(GameData::CloneCarObject(drawn));
         Car& car = *opponentCopies.back();

@@ -2,11 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/ChaseCamera.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileKeys.h"
+#include "game/race/OpponentPace.h"
 #include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceUI.h"
 
@@ -52,6 +54,11 @@ void RaceManager::Start()
         waypoints.emplace_back(&container.GetChild(i).gameObject());
     }
     SetDefaultCamera();
+    if (const engine::GameObject* line = engine::GameObject::Find(engine::AiPath::OBJECT_NAME)) {
+        if (const auto* path = line->GetComponent<engine::AiPath>()) {
+            pack.Begin(raceCars, *path, opponent_pace::CatchUpFor(challenge));
+        }
+    }
     isSetUp = myCar != nullptr;
 }
 
@@ -92,6 +99,7 @@ void RaceManager::GetCurrentRaceValues()
     currentCar = GAME::instance->user.currentCarId;
     trackNumber = engine::Settings::GetInt(ProfileKeys::TRACK_NUMBER, 0);
     difficulty = engine::Settings::GetInt(ProfileKeys::DIFFICULTY, 0);
+    challenge = challenge_setting::Read();
     const auto& levels = GameData::instance->levels;
     if (levelID < 0 || levelID >= static_cast<int>(levels.size())) {
         engine::Debug::LogError("The stored level " + std::to_string(levelID) + " is not on the ladder of " +
@@ -169,5 +177,11 @@ void RaceManager::FixedUpdate()
 {
     if (isSetUp) {
         NOS();
+        // Once the player is home the pack races on at its own pace.
+        if (finishOrder.empty()) {
+            pack.Step();
+        } else {
+            pack.Release();
+        }
     }
 }

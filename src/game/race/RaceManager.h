@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "game/data/Car.h"
+#include "game/data/Challenge.h"
+#include "game/race/PackCatchUp.h"
 
 #include <glm/glm.hpp>
 
@@ -67,6 +69,9 @@ public:
     int myCarEndPosition = 0;                                // the player's place when the race is lost
     std::vector<engine::Weak<engine::GameObject>> waypoints; // children of "Waypoints Container"
     float Hor_index = 0.0f;                                  // steering from the buttons: -1, 0 or 1
+
+    // The player's choice of how hard the opponents race: their pace and catch-up.
+    Challenge challenge = Challenge::NORMAL;
 
     void Start() override;
     void Update() override;
@@ -149,6 +154,7 @@ private:
     bool isSetUp = false;
     std::vector<std::unique_ptr<Car>> opponentCopies; // the opponents' records, owned by this race
     std::vector<glm::vec3> gridSlotPositions;         // every slot, taken or not
+    PackCatchUp pack;
     int extraCarsPlaced = 0;
     std::vector<FinishEntry> finishOrder;
 };
