@@ -24,7 +24,6 @@
 #include "content/startup/StartupScene.h"
 #include "engine/core/Engine.h"
 #include "game/data/Car.h"
-#include "game/data/Challenge.h"
 #include "game/data/GameData.h"
 #include "game/data/Level.h"
 
@@ -123,7 +122,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             return false;
         }
     }
-    if (!options.challenge.empty() && !challenge_setting::Parse(options.challenge)) {
+    if (!options.challenge.empty() && options.challenge != "easy" && options.challenge != "normal" &&
+        options.challenge != "hard") {
         std::fprintf(stderr, "gridlight_balance: --challenge expects easy, normal or hard, not %s\n",
                      options.challenge.c_str());
         return false;

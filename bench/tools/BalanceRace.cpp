@@ -11,9 +11,9 @@
 #include "engine/vehicle/AiDriver.h"
 #include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/VehicleController.h"
-#include "game/data/Challenge.h"
 #include "game/data/GameData.h"
 #include "game/data/Level.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/ProfileKeys.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
@@ -438,7 +438,7 @@ nlohmann::json RunRace(const RaceJob& job)
     content::RegisterGame(engine);
     const bool isAiDriven = job.isAlone && job.aiDifficulty >= 0;
     if (!job.challenge.empty()) {
-        engine.settings->SetString(challenge_setting::KEY, job.challenge);
+        engine.settings->SetString(PlayerSettingKeys::CHALLENGE, job.challenge);
     }
     app::RaceSceneHook hook(engine, !isAiDriven, job.botSkill);
     content::AddLongLivedHolders();

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SqliteSettingsStore.h"
 #include "engine/platform/DataFolder.h"
-#include "game/data/Challenge.h"
+#include "game/data/PlayerSettings.h"
 
 #include <chrono>
 #include <iostream>
@@ -46,6 +46,17 @@ int DumpStore(const std::string& path)
         return EXIT_FAILED;
     }
     return EXIT_OK;
+}
+
+// --challenge's word (checked by the options) to the setting; any other text leaves it as it is.
+void ParseChallenge(const std::string& word, PlayerSettings::Challenge& out)
+{
+    using Challenge = PlayerSettings::Challenge;
+    for (Challenge challenge : {Challenge::EASY, Challenge::NORMAL, Challenge::HARD}) {
+        if (word == PlayerSettings::Word(challenge)) {
+            out = challenge;
+        }
+    }
 }
 
 double SteadySeconds()
@@ -96,11 +107,14 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
     if (setup.storeOpened) {
         setup.storeOpened(*engine.settings);
     }
+    if (!options.language.empty() || !options.challenge.empty()) {
+        PlayerSettings settings = PlayerSettings::Load(*engine.settings);
+        PlayerSettings::ParseLanguage(options.language, settings.language);
+        ParseChallenge(options.challenge, settings.challenge);
+        settings.Save(*engine.settings);
+    }
     if (options.seed) {
         engine.random.Seed(*options.seed);
-    }
-    if (const auto challenge = challenge_setting::Parse(options.challenge); challenge) {
-        challenge_setting::Write(*challenge);
     }
     if (!options.scriptPath.empty()) {
         std::string problem;

@@ -115,7 +115,7 @@ TEST_F(CommandLine, ChallengeFlagIsKeptInTheProfile)
     const RunResult dump = Run("--dump-store --store c.db");
     ASSERT_EQ(dump.status, 0) << dump.err;
     const nlohmann::json store = nlohmann::json::parse(dump.out, nullptr, false);
-    EXPECT_EQ(store.value("Gridlight_Challenge", ""), "hard") << dump.out;
+    EXPECT_EQ(store.value("GL_Challenge", ""), "hard") << dump.out;
 }
 
 TEST_F(CommandLine, DumpOfAMissingOrForeignFileChangesNothing)

@@ -99,7 +99,7 @@ void RaceManager::GetCurrentRaceValues()
     currentCar = GAME::instance->user.currentCarId;
     trackNumber = engine::Settings::GetInt(ProfileKeys::TRACK_NUMBER, 0);
     difficulty = engine::Settings::GetInt(ProfileKeys::DIFFICULTY, 0);
-    challenge = challenge_setting::Read();
+    challenge = PlayerSettings::Load().challenge;
     const auto& levels = GameData::instance->levels;
     if (levelID < 0 || levelID >= static_cast<int>(levels.size())) {
         engine::Debug::LogError("The stored level " + std::to_string(levelID) + " is not on the ladder of " +

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/data/Car.h"
-#include "game/data/Challenge.h"
+#include "game/data/PlayerSettings.h"
 #include "game/race/PackCatchUp.h"
 
 #include <glm/glm.hpp>
@@ -71,7 +71,7 @@ public:
     float Hor_index = 0.0f;                                  // steering from the buttons: -1, 0 or 1
 
     // The player's choice of how hard the opponents race: their pace and catch-up.
-    Challenge challenge = Challenge::NORMAL;
+    PlayerSettings::Challenge challenge = PlayerSettings::Challenge::NORMAL;
 
     void Start() override;
     void Update() override;

@@ -1,12 +1,13 @@
 #include "game/race/RaceFixture.h"
 
 #include "engine/vehicle/AiDriver.h"
-#include "game/data/Challenge.h"
 #include "game/race/OpponentPace.h"
 #include "game/race/PackCatchUp.h"
 
 namespace racetest {
 namespace {
+
+using Challenge = PlayerSettings::Challenge;
 
 TEST(PackCatchUpShare, EasesCarsAheadAndPushesCarsBehindWithinItsBounds)
 {
@@ -60,7 +61,7 @@ using PackInRace = RaceFixture;
 // never by more than the challenge allows; and each drives at its level's and challenge's pace.
 TEST_F(PackInRace, OpponentsAheadOfAStandingPlayerEaseOff)
 {
-    engine.settings->SetString(challenge_setting::KEY, "hard");
+    engine.settings->SetString(PlayerSettingKeys::CHALLENGE, "hard");
     StoreLevel(3);
     StartRace();
     RaceManager& race = Race();
