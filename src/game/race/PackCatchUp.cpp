@@ -11,7 +11,7 @@
 namespace {
 constexpr float MOST_EASE = 0.2f;
 constexpr float MOST_PUSH = 0.2f;
-constexpr float NEAR_GAP = 10.0f; // m; within this of the player a car races at its own pace
+constexpr float NEAR_GAP = 5.0f; // m; within this of the player a car races at its own pace
 } // namespace
 
 float PackCatchUp::Share(float lead, const Strength& strength)

@@ -21,10 +21,10 @@ TEST(PackCatchUpShare, EasesCarsAheadAndPushesCarsBehindWithinItsBounds)
     };
     const Case cases[] = {
         {0.0f, normal, 1.0f, "beside the player"},
-        {9.0f, normal, 1.0f, "close ahead races at its own pace"},
-        {-9.0f, normal, 1.0f, "close behind races at its own pace"},
-        {45.0f, normal, 0.97f, "halfway to the full gap ahead: half the ease"},
-        {-45.0f, normal, 1.025f, "halfway behind: half the push"},
+        {4.0f, normal, 1.0f, "close ahead races at its own pace"},
+        {-4.0f, normal, 1.0f, "close behind races at its own pace"},
+        {42.5f, normal, 0.97f, "halfway to the full gap ahead: half the ease"},
+        {-42.5f, normal, 1.025f, "halfway behind: half the push"},
         {80.0f, normal, 0.94f, "the full gap ahead"},
         {5000.0f, normal, 0.94f, "a lap ahead eases no more than the full gap"},
         {-5000.0f, normal, 1.05f, "a lap behind pushes no more than the full gap"},
