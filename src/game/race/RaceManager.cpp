@@ -7,6 +7,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/ProfileKeys.h"
 #include "game/race/OpponentPace.h"
 #include "game/race/RaceHud.h"
@@ -59,6 +60,7 @@ void RaceManager::Start()
             pack.Begin(raceCars, *path, opponent_pace::CatchUpFor(challenge));
         }
     }
+    steeringSensitivity = static_cast<float>(PlayerSettings::Load().steeringSensitivity) / 100.0f;
     isSetUp = myCar != nullptr;
 }
 
