@@ -136,7 +136,9 @@ nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus)
     while (loop.Frame()) {
     }
     // The next run opens the window where this one leaves it.
-    window.Placement().Save(engine::DefaultWindowPlacementPath());
+    if (window.isPlacementSaved) {
+        window.Placement().Save(engine::DefaultWindowPlacementPath());
+    }
     outStatus = loop.Status();
     return loop.Figures();
 }

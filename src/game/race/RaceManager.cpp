@@ -7,6 +7,7 @@
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileKeys.h"
+#include "game/race/RaceLoader.h"
 #include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceUI.h"
 
@@ -59,6 +60,11 @@ void RaceManager::Start()
 // is spawned: a race without them cannot be driven or shown.
 bool RaceManager::FindRequiredObjects()
 {
+    const engine::GameObject* loaderObject = engine::GameObject::Find(RaceObjects::LOADER);
+    const RaceLoader* loader = loaderObject ? loaderObject->GetComponent<RaceLoader>() : nullptr;
+    if (loader && loader->isTrackRefused) {
+        return false; // the track's refusal has said why
+    }
     bool isComplete = true;
     for (const char* name : REQUIRED_OBJECTS) {
         if (!engine::GameObject::Find(name)) {
