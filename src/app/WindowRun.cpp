@@ -115,8 +115,20 @@ bool WindowLoop::Frame()
         status = 1;
     }
     window.Present();
+    // A driver that shows nothing has no swap to wait on: unfinished frames would pile up in a software
+    // renderer and all be drawn when the program ends.
+    if (!window.IsShown()) {
+        renderer->Finish();
+    }
     times.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return !isLast;
+}
+
+void WindowLoop::FinishDrawing() const
+{
+    if (renderer) {
+        renderer->Finish();
+    }
 }
 
 nlohmann::json WindowLoop::Figures() const
@@ -135,6 +147,7 @@ nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus)
     }
     while (loop.Frame()) {
     }
+    loop.FinishDrawing(); // nothing drawn is left to do once the report is out
     // The next run opens the window where this one leaves it.
     if (window.isPlacementSaved) {
         window.Placement().Save(engine::DefaultWindowPlacementPath());
