@@ -11,6 +11,7 @@
 #include "engine/core/SqliteSettingsStore.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileLock.h"
+#include "game/data/PlayerSettings.h"
 
 #include <chrono>
 #include <filesystem>
@@ -136,6 +137,11 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
     engine.settings = engine::SqliteSettingsStore::Open(storePath);
     if (setup.storeOpened) {
         setup.storeOpened(*engine.settings);
+    }
+    if (!options.language.empty()) {
+        PlayerSettings settings = PlayerSettings::Load(*engine.settings);
+        PlayerSettings::ParseLanguage(options.language, settings.language);
+        settings.Save(*engine.settings);
     }
     if (options.seed) {
         engine.random.Seed(*options.seed);

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SnapshotBuilder.h"
 
 #include <chrono>
 #include <iostream>
@@ -24,11 +25,14 @@ nlohmann::json DrawingFields(const engine::Renderer& renderer, const FrameTimes&
 {
     const engine::RenderStats& stats = renderer.Stats();
     const double frames = stats.framesDrawn > 0 ? double(stats.framesDrawn) : 1.0;
+    const engine::TextAudit& texts = renderer.Texts();
     return {{"framesDrawn", stats.framesDrawn},
             {"drawCalls", std::llround(double(stats.drawCalls) / frames)},
             {"triangles", std::llround(double(stats.triangles) / frames)},
             {"frameMsMedian", times.Percentile(0.5)},
-            {"frameMsP99", times.Percentile(0.99)}};
+            {"frameMsP99", times.Percentile(0.99)},
+            {"textOverflow", texts.overflowing},
+            {"chineseTexts", texts.chinese}};
 }
 
 // --screenshot: the frame drawn last, as PNG.

@@ -110,6 +110,10 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
                 return OverlaySwitches::Parse(text, error) ? std::string() : error;
             },
             "WHAT"));
+    cli.add_option("--lang", options.language,
+                   "the language of every text, zh (the default) or en, kept in the profile as the settings "
+                   "panel keeps it")
+        ->check(CLI::IsMember({"zh", "en"}));
     cli.add_flag("--dump-store", options.dumpStore, "print every key of the store as JSON and exit");
     try {
         cli.parse(argc, argv);

@@ -29,6 +29,7 @@ struct Options
     std::string until;                      // "finish", "quit", or empty: stop only at the game's quit
     std::string scriptPath;                 // --script: timed input steps (see Script.h), empty for none
     std::optional<OverlaySwitches> overlay; // --overlay: the developer overlay open from the first frame
+    std::string language;                   // --lang: "zh" or "en", kept in the profile; empty: as kept
 };
 
 // Parses argv. On --help or --version it prints and sets outExit to 0; on a bad flag or value it

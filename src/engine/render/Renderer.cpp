@@ -123,6 +123,11 @@ ShaderProgram* Renderer::WorldProgram(int features)
     return program.get();
 }
 
+const TextAudit& Renderer::Texts() const
+{
+    return builder->Texts();
+}
+
 void Renderer::Draw()
 {
     if (!isReady) {

@@ -16,6 +16,7 @@ class GlyphAtlas;
 class GpuCache;
 class ShaderProgram;
 class SnapshotBuilder;
+struct TextAudit;
 
 // Where the renderer draws: the default framebuffer of the GL context current on this thread.
 // The variants of the world's shader.
@@ -88,6 +89,8 @@ public:
     int TakeGlErrors() const;
 
     const RenderStats& Stats() const { return stats; }
+    // The drawn texts that overflowed their rectangles or showed Chinese, over the whole run.
+    const TextAudit& Texts() const;
     const FrameSnapshot& LastSnapshot() const { return snapshot; }
     const RenderSettings& Settings() const { return settings; }
     // Lines for this frame's world, drawn over it at the draw point and then emptied (developer tools).

@@ -1,0 +1,13 @@
+#include "game/services/PlayerSettingsApply.h"
+
+#include "engine/core/Engine.h"
+#include "game/services/LocalText.h"
+
+void ApplyPlayerSettings(const PlayerSettings& settings)
+{
+    engine::AudioSystem& audio = engine::Engine::Current().audio;
+    const float full = static_cast<float>(PlayerSettings::VOLUME_MAX);
+    audio.SetEffectsVolume(static_cast<float>(settings.effectsVolume) / full);
+    audio.SetMusicVolume(static_cast<float>(settings.musicVolume) / full);
+    LocalText::RefreshAll();
+}
