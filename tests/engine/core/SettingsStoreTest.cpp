@@ -1,7 +1,8 @@
+#include "engine/core/SettingsStore.h"
+#include "engine/Engine.h"
 #include "engine/FaultyStore.h"
 #include "engine/FaultyVfs.h"
 #include "engine/TempFolder.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SettingsBatch.h"
 #include "engine/core/SqliteSettingsStore.h"
 
