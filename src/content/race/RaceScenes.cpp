@@ -1,7 +1,9 @@
 #include "content/Scenes.h"
+#include "content/sound/MusicClips.h"
 #include "content/tracks/TrackBuilder.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/MusicCue.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/RaceScene.h"
 #include "game/race/RaceLoader.h"
@@ -21,6 +23,7 @@ void BuildRaceScene(int trackNumber, const std::shared_ptr<void>& prepared)
     const bool isBuilt =
         BuildTrack(track ? track : PrepareTrack(trackNumber, engine::Engine::Current().IsDrawn())) != nullptr;
     engine::GameObject::Create(RaceObjects::LOADER).AddComponent<RaceLoader>().isTrackRefused = !isBuilt;
+    engine::GameObject::Create("Music").AddComponent<engine::MusicCue>(RaceMusicFor(trackNumber));
 }
 
 } // namespace
