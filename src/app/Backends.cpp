@@ -64,8 +64,10 @@ std::unique_ptr<GlWindow> OpenSurface(const Options& options, bool isPlacementKe
     setup.size = options.size;
     setup.isOffscreen = options.offscreen;
     setup.isVsync = !options.offscreen;
+    bool isPlacementUnreadable = false;
     if (isPlacementKept && !options.offscreen) {
-        if (const auto last = engine::WindowPlacement::Load(engine::DefaultWindowPlacementPath())) {
+        if (const auto last =
+                engine::WindowPlacement::Load(engine::DefaultWindowPlacementPath(), &isPlacementUnreadable)) {
             if (!options.isSizeGiven) {
                 setup.size = {last->width, last->height};
             }
@@ -77,7 +79,9 @@ std::unique_ptr<GlWindow> OpenSurface(const Options& options, bool isPlacementKe
     }
     std::string error;
     std::unique_ptr<GlWindow> surface = GlWindow::Open(setup, error);
-    if (!surface) {
+    if (surface) {
+        surface->isPlacementSaved = isPlacementKept && !isPlacementUnreadable;
+    } else {
         std::cerr << "gridlight: cannot open " << (options.offscreen ? "an offscreen surface" : "a window")
                   << ": " << error << "\nRun gridlight --headless to run the game without drawing.\n";
     }

@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
+#include "engine/core/TextEscape.h"
+
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -21,6 +24,18 @@ const CLI::Validator ZERO_OR_MORE(
         return std::string();
     },
     "NUMBER >= 0");
+
+// A seed: decimal digits only (no sign, no blanks) that fit in 64 bits.
+std::optional<std::uint64_t> ParseSeed(const std::string& text)
+{
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text[0] < '0' || text[0] > '9' || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 // "WxH", each side 16..16384.
 bool ParseSize(const std::string& text, glm::ivec2& outSize)
@@ -61,7 +76,16 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
             },
             "WxH"));
     cli.add_option("--store", options.storePath, "settings database (default: the user's data folder)");
-    cli.add_option("--seed", options.seed, "seed the shared random generator");
+    std::string seedText;
+    auto* seed = cli.add_option("--seed", seedText, "seed the shared random generator (0 to 2^64 - 1)")
+                     ->check(CLI::Validator(
+                         [](std::string& text) {
+                             return ParseSeed(text)
+                                        ? std::string()
+                                        : "expects a whole number from 0 to 18446744073709551615, not \"" +
+                                              engine::ShortText(text, 40) + "\"";
+                         },
+                         "N"));
     cli.add_option("--max-seconds", options.maxSeconds,
                    "stop after T seconds of frame time, which a pause does not stop")
         ->check(ZERO_OR_MORE);
@@ -115,6 +139,9 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
     cli.add_flag("--dump-store", options.dumpStore, "print every key of the store as JSON and exit");
     try {
         cli.parse(argc, argv);
+        if (seed->count() > 0) {
+            options.seed = ParseSeed(seedText);
+        }
         if (!sizeText.empty()) {
             ParseSize(sizeText, options.size);
             options.isSizeGiven = true;

@@ -151,7 +151,9 @@ nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus)
     }
     loop.FinishDrawing(); // nothing drawn is left to do once the report is out
     // The next run opens the window where this one leaves it.
-    window.Placement().Save(engine::DefaultWindowPlacementPath());
+    if (window.isPlacementSaved) {
+        window.Placement().Save(engine::DefaultWindowPlacementPath());
+    }
     outStatus = loop.Status();
     return loop.Figures();
 }

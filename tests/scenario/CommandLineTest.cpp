@@ -36,9 +36,10 @@ protected:
         for (std::size_t at; (at = arguments.find("{F}")) != std::string::npos;) {
             arguments.replace(at, 3, folder.Path().string());
         }
-        const std::string command = "cd '" + folder.Path().string() + "' && XDG_DATA_HOME=data " +
-                                    environment + " '" GRIDLIGHT_BINARY "' " + arguments + " >'" +
-                                    (outputs / "out") + "' 2>'" + (outputs / "err") + "'";
+        // XDG_DATA_HOME must be absolute: a relative one is ignored.
+        const std::string command = "cd '" + folder.Path().string() + "' && XDG_DATA_HOME='" +
+                                    (folder / "data") + "' " + environment + " '" GRIDLIGHT_BINARY "' " +
+                                    arguments + " >'" + (outputs / "out") + "' 2>'" + (outputs / "err") + "'";
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -88,6 +89,16 @@ TEST_F(CommandLine, EveryUnusableInputIsAMessageAndItsStatus)
          "gridlight: --autopilot-skill: expects a number from 0.5 to 1.5, not 3", "a bot past any skill"},
         {"--headless --challenge extreme", none, 2,
          "gridlight: --challenge: expects easy, normal or hard, not extreme", "no such challenge"},
+        {"--headless --max-seconds 0 --seed 18446744073709551616", none, 2,
+         "gridlight: --seed: expects a whole number from 0 to 18446744073709551615, not "
+         "\"18446744073709551616\"",
+         "a seed of 2^64"},
+        {"--headless --max-seconds 0 --seed 99999999999999999999999", none, 2, "gridlight: --seed: expects",
+         "a seed far past 2^64"},
+        {"--headless --max-seconds 0 --seed ''", none, 2, "not \"\"", "an empty seed"},
+        {"--headless --max-seconds 0 --seed -1", none, 2, "gridlight: --seed: expects", "a negative seed"},
+        {"--headless --max-seconds 0 --seed ' 7'", none, 2, "not \" 7\"", "a seed with a blank"},
+        {"--headless --max-seconds 0 --seed +7", none, 2, "not \"+7\"", "a seed with a sign"},
         {"--headless --max-seconds 0.1 --store " + std::string(300, 'n') + ".db", none, 0,
          "[error] Settings store " + std::string(300, 'n') +
              ".db cannot be opened (File name too long); settings will not be kept after this run\n",
@@ -188,6 +199,13 @@ TEST_F(CommandLine, RaceThatCannotStartEndsTheRunWithNoResultAndAnError)
                               "GRIDLIGHT_ASSETS=" + (folder / "assets"));
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("gridlight: the race cannot start; the run ends\n"), std::string::npos) << run.err;
+    std::size_t errorLines = 0;
+    for (std::size_t at = run.err.find("[error]"); at != std::string::npos;
+         at = run.err.find("[error]", at + 1)) {
+        ++errorLines;
+    }
+    EXPECT_EQ(errorLines, 1u) << "one cause line, no second one naming what is missing in its wake: "
+                              << run.err;
     const nlohmann::json report =
         nlohmann::json::parse(TempFolder::Read(folder / "report.json"), nullptr, false);
     ASSERT_TRUE(report.is_object());

@@ -11,6 +11,7 @@
 #include "game/data/ProfileKeys.h"
 #include "game/race/OpponentPace.h"
 #include "game/race/RaceHud.h"
+#include "game/race/RaceLoader.h"
 #include "game/race/RaceObjects.h"
 
 namespace {
@@ -68,6 +69,11 @@ void RaceManager::Start()
 // is spawned: a race without them cannot be driven or shown.
 bool RaceManager::FindRequiredObjects()
 {
+    const engine::GameObject* loaderObject = engine::GameObject::Find(RaceObjects::LOADER);
+    const RaceLoader* loader = loaderObject ? loaderObject->GetComponent<RaceLoader>() : nullptr;
+    if (loader && loader->isTrackRefused) {
+        return false; // the track's refusal has said why
+    }
     bool isComplete = true;
     for (const char* name : REQUIRED_OBJECTS) {
         if (!engine::GameObject::Find(name)) {

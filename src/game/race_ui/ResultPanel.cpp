@@ -52,7 +52,7 @@ void ResultPanel::UpdateDetails()
         image->picture =
             engine::Resources::LoadPicture("TrackThumbnails/" + std::to_string(level->trackNumber));
     }
-    Settle(*level, manager);
+    isPayoutKept = Settle(*level, manager);
 }
 
 void ResultPanel::Home()
@@ -91,14 +91,14 @@ const Level* ResultPanel::RaceLevel(const RaceUI& raceUI)
     return levels[manager->levelID].get();
 }
 
-void ResultPanel::Pay(int coins)
+bool ResultPanel::Pay(int coins)
 {
     if (!GAME::instance) {
         engine::Debug::LogError("No profile: " + std::to_string(coins) + " coins are not paid");
-        return;
+        return false;
     }
     GAME::instance->user.coins = Coins::Add(GAME::instance->user.coins, coins);
-    GAME::instance->SaveUser();
+    return GAME::instance->SaveUser();
 }
 
 void ResultPanel::ShowLeaderboard()
