@@ -89,7 +89,12 @@ engine::Renderer* AddRenderer(GameRun& run, GlWindow& surface)
                   << " (the log tells why)\n";
         return nullptr;
     }
-    engine::Debug::Log("Drawing with " + surface.Description());
+    // Software rendering keeps time only at the low picture; a GPU draws the high one easily.
+    const engine::GraphicsQuality quality =
+        run.options.quality.value_or(renderer.IsSoftware() ? engine::GraphicsQuality::LOW : engine::GraphicsQuality::HIGH);
+    renderer.Apply(engine::RenderSettings::ForQuality(quality));
+    engine::Debug::Log("Drawing with " + surface.Description() +
+                       (quality == engine::GraphicsQuality::LOW ? ", low quality" : ", high quality"));
     return &renderer;
 }
 

@@ -86,6 +86,10 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
                 return OverlaySwitches::Parse(text, error) ? std::string() : error;
             },
             "WHAT"));
+    std::string qualityText;
+    cli.add_option("--quality", qualityText,
+                   "graphics quality: low or high (default: low on software rendering, else high)")
+        ->check(CLI::IsMember({"low", "high"}));
     cli.add_flag("--dump-store", options.dumpStore, "print every key of the store as JSON and exit");
     try {
         cli.parse(argc, argv);
@@ -99,6 +103,9 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
         if (!overlayText.empty()) {
             std::string error;
             options.overlay = OverlaySwitches::Parse(overlayText, error);
+        }
+        if (!qualityText.empty()) {
+            options.quality = qualityText == "low" ? engine::GraphicsQuality::LOW : engine::GraphicsQuality::HIGH;
         }
         if (options.headless && options.overlay) {
             throw CLI::ValidationError("--overlay", "needs a drawn run: --offscreen or the window");

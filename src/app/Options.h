@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OverlaySwitches.h"
+#include "engine/render/Renderer.h"
 
 #include <glm/glm.hpp>
 
@@ -29,6 +30,7 @@ struct Options
     std::string until;                      // "finish", "quit", or empty: stop only at the game's quit
     std::string scriptPath;                 // --script: timed input steps (see Script.h), empty for none
     std::optional<OverlaySwitches> overlay; // --overlay: the developer overlay open from the first frame
+    std::optional<engine::GraphicsQuality> quality; // --quality: none picks by the machine
 };
 
 // Parses argv. On --help or --version it prints and sets outExit to 0; on a bad flag or value it

@@ -1,9 +1,11 @@
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
+#include "content/race/SpeedFeel.h"
 
 #include "engine/audio/SoundListener.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/ChaseCamera.h"
 #include "game/race/RaceLoader.h"
@@ -27,6 +29,8 @@ void BuildRaceTemplate(engine::GameObject& root)
     chase.scale = 2.2f; // the race's camera distances are those of smaller cars than ours
     chase.speedWideningDeg = 12.0f;
     camera.AddComponent<engine::SoundListener>();
+    camera.AddComponent<engine::ScreenEffect>();
+    camera.AddComponent<SpeedFeel>();
 }
 
 } // namespace
