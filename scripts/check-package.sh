@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Unpacks the Debian package given (or the one scripts/package.sh made) into a temporary folder and
 # runs the unpacked game there through a whole headless race, with a bare environment and from
-# another folder, so that nothing can reach the source or build tree. Fails on any sign it did.
+# another folder, so that nothing can reach the source or build tree. Fails on any sign it did, and on
+# any error lintian finds in the package (installed when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
+if ! command -v lintian > /dev/null; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends lintian
+fi
 deb=${1:-$(ls "${BUILD_DIR:-build}"/package/gridlight_*.deb)}
 deb=$(realpath "$deb")
 
@@ -15,6 +22,11 @@ mkdir "$work/home"
 game="$work/root/usr/games/gridlight"
 
 fail() { echo "check-package.sh: $*" >&2; exit 1; }
+
+lintian --fail-on error "$deb" > "$work/lintian.txt" 2>&1 || {
+    cat "$work/lintian.txt" >&2
+    fail "lintian found errors in $(basename "$deb")"
+}
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libbullet libsqlite3 libstdc++6 libsdl2; do

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SqliteSettingsStore.h"
 #include "engine/platform/DataFolder.h"
+#include "game/data/PlayerSettings.h"
 
 #include <chrono>
 #include <iostream>
@@ -94,6 +95,17 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
     engine.settings = engine::SqliteSettingsStore::Open(storePath);
     if (setup.storeOpened) {
         setup.storeOpened(*engine.settings);
+    }
+    if (!options.language.empty()) {
+        PlayerSettings settings = PlayerSettings::Load(*engine.settings);
+        PlayerSettings::ParseLanguage(options.language, settings.language);
+        settings.Save(*engine.settings);
+    }
+    if (options.quality) {
+        PlayerSettings settings = PlayerSettings::Load(*engine.settings);
+        settings.quality = *options.quality == engine::GraphicsQuality::LOW ? PlayerSettings::Quality::LOW
+                                                                            : PlayerSettings::Quality::HIGH;
+        settings.Save(*engine.settings);
     }
     if (options.seed) {
         engine.random.Seed(*options.seed);

@@ -10,6 +10,9 @@
 #include "engine/core/Engine.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SnapshotBuilder.h"
+#include "game/data/PlayerSettings.h"
+#include "game/services/PlayerSettingsApply.h"
 
 #include <chrono>
 #include <iostream>
@@ -24,11 +27,14 @@ nlohmann::json DrawingFields(const engine::Renderer& renderer, const FrameTimes&
 {
     const engine::RenderStats& stats = renderer.Stats();
     const double frames = stats.framesDrawn > 0 ? double(stats.framesDrawn) : 1.0;
+    const engine::TextAudit& texts = renderer.Texts();
     return {{"framesDrawn", stats.framesDrawn},
             {"drawCalls", std::llround(double(stats.drawCalls) / frames)},
             {"triangles", std::llround(double(stats.triangles) / frames)},
             {"frameMsMedian", times.Percentile(0.5)},
-            {"frameMsP99", times.Percentile(0.99)}};
+            {"frameMsP99", times.Percentile(0.99)},
+            {"textOverflow", texts.overflowing},
+            {"chineseTexts", texts.chinese}};
 }
 
 // --screenshot: the frame drawn last, as PNG.
@@ -89,12 +95,19 @@ engine::Renderer* AddRenderer(GameRun& run, GlWindow& surface)
                   << " (the log tells why)\n";
         return nullptr;
     }
-    // Software rendering keeps time only at the low picture; a GPU draws the high one easily.
-    const engine::GraphicsQuality quality =
-        run.options.quality.value_or(renderer.IsSoftware() ? engine::GraphicsQuality::LOW : engine::GraphicsQuality::HIGH);
-    renderer.Apply(engine::RenderSettings::ForQuality(quality));
-    engine::Debug::Log("Drawing with " + surface.Description() +
-                       (quality == engine::GraphicsQuality::LOW ? ", low quality" : ", high quality"));
+    // Until the player chooses, the quality is the machine's: software rendering keeps time only at
+    // the low picture (measured with bench/DrawnRaceBench.sh), a GPU draws the high one easily. The
+    // choice is kept in the profile, where the settings panel changes it.
+    engine::SettingsStore& store = *run.engine.settings;
+    if (!store.HasKey(PlayerSettingKeys::QUALITY)) {
+        store.SetString(PlayerSettingKeys::QUALITY,
+                        PlayerSettings::Word(renderer.IsSoftware() ? PlayerSettings::Quality::LOW
+                                                                   : PlayerSettings::Quality::HIGH));
+    }
+    const PlayerSettings settings = PlayerSettings::Load(store);
+    renderer.Apply(engine::RenderSettings::ForQuality(GraphicsQualityOf(settings)));
+    engine::Debug::Log("Drawing with " + surface.Description() + ", " +
+                       PlayerSettings::Word(settings.quality) + " quality");
     return &renderer;
 }
 

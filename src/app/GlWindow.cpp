@@ -54,6 +54,19 @@ std::optional<glm::ivec2> OnSomeScreen(const engine::SdlLibrary& sdl,
     return std::nullopt;
 }
 
+bool IsUnseenDriver(const char* driver)
+{
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// With no display SDL falls back to video drivers that draw into memory and show nothing; a window run
+// takes one of those only when SDL_VIDEODRIVER names it.
+bool IsUnseenDriverUnasked(const char* driver)
+{
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return IsUnseenDriver(driver) && !(asked && *asked);
+}
+
 } // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const Setup& setup, std::string& outError)
@@ -73,7 +86,16 @@ std::unique_ptr<GlWindow> GlWindow::Open(const Setup& setup, std::string& outErr
         GlStackAllocations::End();
         return nullptr;
     }
+    if (!setup.isOffscreen && IsUnseenDriverUnasked(sdl.GetCurrentVideoDriver())) {
+        outError = std::string("no display to show it on: SDL reached neither an X11 nor a Wayland display "
+                               "(DISPLAY, WAYLAND_DISPLAY) and fell back to its ") +
+                   sdl.GetCurrentVideoDriver() + " video driver, which shows nothing";
+        sdl.QuitSubSystem(SDL_INIT_VIDEO);
+        GlStackAllocations::End();
+        return nullptr;
+    }
     std::unique_ptr<GlWindow> result(new GlWindow(sdl));
+    result->isShown = !IsUnseenDriver(sdl.GetCurrentVideoDriver());
     const char* es = std::getenv("GRIDLIGHT_GLES");
     const bool isEsFirst = es && std::strcmp(es, "1") == 0;
     const ContextKind kinds[2] = {isEsFirst ? ES : DESKTOP, isEsFirst ? DESKTOP : ES};

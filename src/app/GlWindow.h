@@ -63,6 +63,9 @@ public:
     SDL_Window* Handle() const { return window; }
     void* Context() const { return context; }
     bool IsEs() const { return isEs; }
+    // False on a video driver that draws into memory (offscreen, dummy): nothing is shown, and
+    // presenting a frame neither waits for it nor finishes it.
+    bool IsShown() const { return isShown; }
     const std::string& Description() const { return description; }
 
 private:
@@ -72,6 +75,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool isEs = false;
+    bool isShown = false;
     bool isFullscreen = false;
     // The window's place and size before it went fullscreen (none: it was opened fullscreen centred).
     std::optional<glm::ivec2> windowedPosition;

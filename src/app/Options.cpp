@@ -88,8 +88,13 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
             "WHAT"));
     std::string qualityText;
     cli.add_option("--quality", qualityText,
-                   "graphics quality: low or high (default: low on software rendering, else high)")
+                   "graphics quality, low or high, kept in the profile as the settings panel keeps it "
+                   "(until chosen: low on software rendering, else high)")
         ->check(CLI::IsMember({"low", "high"}));
+    cli.add_option("--lang", options.language,
+                   "the language of every text, zh (the default) or en, kept in the profile as the settings "
+                   "panel keeps it")
+        ->check(CLI::IsMember({"zh", "en"}));
     cli.add_flag("--dump-store", options.dumpStore, "print every key of the store as JSON and exit");
     try {
         cli.parse(argc, argv);
@@ -105,7 +110,8 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
             options.overlay = OverlaySwitches::Parse(overlayText, error);
         }
         if (!qualityText.empty()) {
-            options.quality = qualityText == "low" ? engine::GraphicsQuality::LOW : engine::GraphicsQuality::HIGH;
+            options.quality =
+                qualityText == "low" ? engine::GraphicsQuality::LOW : engine::GraphicsQuality::HIGH;
         }
         if (options.headless && options.overlay) {
             throw CLI::ValidationError("--overlay", "needs a drawn run: --offscreen or the window");

@@ -30,7 +30,8 @@ struct Options
     std::string until;                      // "finish", "quit", or empty: stop only at the game's quit
     std::string scriptPath;                 // --script: timed input steps (see Script.h), empty for none
     std::optional<OverlaySwitches> overlay; // --overlay: the developer overlay open from the first frame
-    std::optional<engine::GraphicsQuality> quality; // --quality: none picks by the machine
+    std::string language;                   // --lang: "zh" or "en", kept in the profile; empty: as kept
+    std::optional<engine::GraphicsQuality> quality; // --quality, kept in the profile; none: as kept
 };
 
 // Parses argv. On --help or --version it prints and sets outExit to 0; on a bad flag or value it

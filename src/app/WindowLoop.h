@@ -35,6 +35,8 @@ public:
     nlohmann::json Figures() const;
     // 1 once a --screenshot could not be written, else 0.
     int Status() const { return status; }
+    // Waits until every frame drawn so far is done.
+    void FinishDrawing() const;
 
 private:
     GameRun& run;

@@ -10,11 +10,14 @@
 #include "engine/platform/WindowPlacement.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
+#include "game/data/PlayerSettings.h"
+#include "game/services/PlayerSettingsApply.h"
 
 #include <SDL.h>
 
 #include <chrono>
 #include <iostream>
+#include <string>
 
 namespace app {
 
@@ -47,6 +50,10 @@ public:
                 isScreenshotAsked = true;
                 return;
             }
+            if (event.key.keysym.sym == SDLK_F8 && event.key.repeat == 0) {
+                ToggleQuality();
+                return;
+            }
             break;
         default:
             break;
@@ -55,6 +62,17 @@ public:
             return;
         }
         run.engine.input.HandleSdlEvent(event);
+    }
+
+    // F8: the other graphics quality at once, kept in the profile as the settings panel keeps it.
+    static void ToggleQuality()
+    {
+        PlayerSettings settings = PlayerSettings::Load();
+        settings.quality = settings.quality == PlayerSettings::Quality::LOW ? PlayerSettings::Quality::HIGH
+                                                                            : PlayerSettings::Quality::LOW;
+        settings.Save();
+        ApplyPlayerSettings(settings);
+        engine::Debug::Log(std::string("Graphics quality ") + PlayerSettings::Word(settings.quality));
     }
 
     // F12: the frame just drawn goes to the pictures folder, before it is presented.
@@ -115,8 +133,20 @@ bool WindowLoop::Frame()
         status = 1;
     }
     window.Present();
+    // A driver that shows nothing has no swap to wait on: unfinished frames would pile up in a software
+    // renderer and all be drawn when the program ends.
+    if (!window.IsShown()) {
+        renderer->Finish();
+    }
     times.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return !isLast;
+}
+
+void WindowLoop::FinishDrawing() const
+{
+    if (renderer) {
+        renderer->Finish();
+    }
 }
 
 nlohmann::json WindowLoop::Figures() const
@@ -135,6 +165,7 @@ nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus)
     }
     while (loop.Frame()) {
     }
+    loop.FinishDrawing(); // nothing drawn is left to do once the report is out
     // The next run opens the window where this one leaves it.
     window.Placement().Save(engine::DefaultWindowPlacementPath());
     outStatus = loop.Status();

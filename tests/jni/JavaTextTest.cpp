@@ -1,6 +1,6 @@
 #include "engine/platform/jni/JavaText.h"
 
-#include "TestJvm.h"
+#include "CountedJniTest.h"
 #include "engine/platform/jni/JavaLocalRef.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +19,10 @@ struct TextCase
     const char* why;
 };
 
-TEST(JavaText, JavaStringsReadAsUtf8)
+using JavaText = CountedJniTest;
+
+TEST_F(JavaText, JavaStringsReadAsUtf8)
 {
-    JNIEnv* env = TestEnv();
-    ASSERT_NE(env, nullptr);
     const std::vector<TextCase> cases = {
         {{'1'}, "1", "plain ASCII"},
         {{0x6FC0, 0x52B1, 0x89C6, 0x9891}, "激励视频", "Chinese in the basic plane"},
@@ -39,7 +39,7 @@ TEST(JavaText, JavaStringsReadAsUtf8)
     EXPECT_EQ(engine::Utf8FromJava(env, nullptr), "");
 }
 
-TEST(JavaText, ClassNamesTakeDotsOrSlashes)
+TEST(JavaClassName, TakesDotsOrSlashes)
 {
     EXPECT_EQ(engine::JniClassName("gridlight.host.GameCallbacks"), "gridlight/host/GameCallbacks");
     EXPECT_EQ(engine::JniClassName("gridlight/host/GameCallbacks"), "gridlight/host/GameCallbacks");

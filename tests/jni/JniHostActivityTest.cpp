@@ -1,6 +1,6 @@
 #include "game/services/jni/JniHostActivity.h"
 
-#include "LocalRefCounter.h"
+#include "CountedJniTest.h"
 #include "StandIn.h"
 #include "TestJvm.h"
 #include "engine/core/Engine.h"
@@ -51,13 +51,15 @@ private:
     }
 };
 
-class JniHostTest : public ::testing::Test
+class JniHostTest : public CountedJniTest
 {
 protected:
     void SetUp() override
     {
-        env = TestEnv();
-        ASSERT_NE(env, nullptr) << "the JVM did not start";
+        CountedJniTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         engine.log.SetEchoErrors(false);
         receiver = &engine::GameObject::Create(CALLBACK_OBJECT).AddComponent<RecordingReceiver>();
         StartStandIn(ANSWER_DELAY_MILLIS);
@@ -71,6 +73,7 @@ protected:
         if (standIn) {
             EXPECT_TRUE(standIn->AwaitAnswers(5000));
         }
+        CountedJniTest::TearDown();
     }
     void StartStandIn(long answerDelayMillis)
     {
@@ -100,7 +103,6 @@ protected:
 
     static constexpr double FRAME = 1.0 / 60;
     engine::Engine engine;
-    JNIEnv* env = nullptr;
     std::optional<StandIn> standIn;
     RecordingReceiver* receiver = nullptr;
 };
@@ -222,23 +224,47 @@ TEST_F(JniHostTest, MissingCallbackClassIsOneErrorLineAndCallsStillWork)
     EXPECT_TRUE(HostActivityBridge::Call("OnPanelCha"));
 }
 
-// The count the next test relies on sees references left behind.
+// The count the next tests rely on sees references left behind. A hundred held at once ask for the room
+// first, so neither the count nor the JVM's own check has anything to say about the frame.
 TEST_F(JniHostTest, LeakedLocalReferencesAreCounted)
 {
+    constexpr int HELD = 100;
+    const long made = refs->Made();
+    const long live = refs->Live();
+    ASSERT_EQ(env->PushLocalFrame(HELD), JNI_OK);
     std::vector<jobject> leaked;
-    {
-        LocalRefCounter counter(env);
-        for (int n = 0; n < 100; ++n) {
-            leaked.push_back(env->FindClass("java/lang/String"));
-        }
-        env->DeleteLocalRef(leaked.back());
-        leaked.pop_back();
-        EXPECT_EQ(counter.Made(), 100);
-        EXPECT_EQ(counter.Live(), 99);
+    for (int n = 0; n < HELD; ++n) {
+        leaked.push_back(env->FindClass("java/lang/String"));
     }
-    for (jobject ref : leaked) {
-        env->DeleteLocalRef(ref);
+    env->DeleteLocalRef(leaked.back());
+    EXPECT_EQ(refs->Made() - made, HELD);
+    EXPECT_EQ(refs->Live() - live, HELD - 1);
+    EXPECT_EQ(env->PopLocalFrame(nullptr), nullptr);
+    EXPECT_EQ(refs->Live(), live) << "popping the frame freed its references";
+}
+
+// A bridge call that forgot to delete its references (their deletes are dropped here) is caught twice: the
+// count shows what it left, and a frame that held more than its room fails the test that did it. The
+// frame asks for the default room only, which the JVM's own check lets pass by far.
+TEST_F(JniHostTest, LeakInABridgeCallIsCaught)
+{
+    constexpr int CALLS = 10;
+    ASSERT_EQ(env->PushLocalFrame(LocalRefCounter::DEFAULT_CAPACITY), JNI_OK);
+    const long live = refs->Live();
+    refs->SetDeletesDropped(true);
+    for (int n = 0; n < CALLS; ++n) {
+        EXPECT_TRUE(HostActivityBridge::Call("OnPanelCha"));
     }
+    refs->SetDeletesDropped(false);
+    EXPECT_GE(refs->Live() - live, 3 * CALLS)
+        << "each call takes the player class, the activity and its class";
+    EXPECT_GE(refs->TakeWorstOverCapacity(), 3 * CALLS - LocalRefCounter::DEFAULT_CAPACITY);
+    env->PopLocalFrame(nullptr);
+
+    for (int n = 0; n < CALLS; ++n) {
+        EXPECT_TRUE(HostActivityBridge::Call("OnPanelCha"));
+    }
+    EXPECT_EQ(refs->WorstOverCapacity(), 0) << "the same calls that clean up stay within the room";
 }
 
 TEST_F(JniHostTest, NoLocalReferenceLeaksOverManyCalls)
@@ -248,22 +274,17 @@ TEST_F(JniHostTest, NoLocalReferenceLeaksOverManyCalls)
     standIn->ThrowFrom("KeFu");
     int succeeded = 0;
     StdoutCapture capture;
-    long made = 0;
-    long live = 0;
-    {
-        LocalRefCounter counter(env);
-        for (int n = 0; n < CALLS; ++n) {
-            succeeded += HostActivityBridge::Call(methods[n % methods.size()]) ? 1 : 0;
-            if (n % 1000 == 0) {
-                engine.log.Clear();
-            }
+    const long made = refs->Made();
+    const long live = refs->Live();
+    for (int n = 0; n < CALLS; ++n) {
+        succeeded += HostActivityBridge::Call(methods[n % methods.size()]) ? 1 : 0;
+        if (n % 1000 == 0) {
+            engine.log.Clear();
         }
-        made = counter.Made();
-        live = counter.Live();
     }
     const std::string report = capture.Finish();
-    EXPECT_GE(made, CALLS) << "every call takes references to the activity";
-    EXPECT_EQ(live, 0) << "every local reference a call took is released";
+    EXPECT_GE(refs->Made() - made, CALLS) << "every call takes references to the activity";
+    EXPECT_EQ(refs->Live(), live) << "every local reference a call took is released";
     EXPECT_EQ(report.find("JNI local refs"), std::string::npos) << report.substr(0, 2000);
     EXPECT_EQ(report.find("WARNING"), std::string::npos) << report.substr(0, 2000);
     EXPECT_EQ(succeeded, CALLS / 2);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include <sys/wait.h>
 
 namespace enginetest {
@@ -62,6 +64,27 @@ TEST_F(DrawnRun, BadDrawingFlagsAreRefused)
         EXPECT_EQ(Run(c.arguments, "bad"), c.status) << Errors("bad");
         EXPECT_FALSE(Errors("bad").empty());
     }
+}
+
+// With no display SDL falls back to a video driver that shows nothing; a window run refuses it and says
+// so, unless that driver was asked for by name. The timeout only stops a run that would never end.
+TEST_F(DrawnRun, AWindowWithNoDisplayIsRefusedUnlessAskedFor)
+{
+    const std::string config = folder / "config";
+    const std::string noDisplay = "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                  "SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME='" +
+                                  config + "'";
+    const std::string placement = config + "/gridlight/window.json";
+
+    EXPECT_EQ(Run("--max-seconds 1", "refused", noDisplay), 1) << Errors("refused");
+    EXPECT_NE(Errors("refused").find("cannot open a window"), std::string::npos) << Errors("refused");
+    EXPECT_NE(Errors("refused").find("gridlight --headless"), std::string::npos) << Errors("refused");
+    EXPECT_FALSE(std::filesystem::exists(placement)) << "no window was shown, so no place is kept";
+
+    EXPECT_EQ(Run("--max-seconds 0.5 --size 320x180", "asked", noDisplay + " SDL_VIDEODRIVER=offscreen"), 0)
+        << Errors("asked");
+    EXPECT_EQ(Run("--offscreen --max-seconds 0.5 --size 320x180", "offscreen", noDisplay), 0)
+        << Errors("offscreen");
 }
 
 } // namespace

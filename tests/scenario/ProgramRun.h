@@ -13,15 +13,16 @@
 namespace enginetest {
 
 // Runs the real program, drawn or not, with its data folder inside a temporary folder; each run's
-// standard output and error are kept under the run's name.
+// standard output and error are kept under the run's name. A launcher (such as "env -u DISPLAY") goes
+// in front of the program.
 class ProgramRun : public ::testing::Test
 {
 protected:
-    int Run(const std::string& arguments, const std::string& name) const
+    int Run(const std::string& arguments, const std::string& name, const std::string& launcher = "") const
     {
-        const std::string command = "XDG_DATA_HOME='" + folder.Path().string() + "' '" GRIDLIGHT_BINARY "' " +
-                                    arguments + " >'" + (folder / (name + ".out")) + "' 2>'" +
-                                    (folder / (name + ".err")) + "'";
+        const std::string command = "XDG_DATA_HOME='" + folder.Path().string() + "' " + launcher +
+                                    " '" GRIDLIGHT_BINARY "' " + arguments + " >'" +
+                                    (folder / (name + ".out")) + "' 2>'" + (folder / (name + ".err")) + "'";
         const int raw = std::system(command.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }

@@ -1,5 +1,8 @@
 #include "content/ui/Widgets.h"
 
+#include "game/services/GameText.h"
+#include "game/services/LocalText.h"
+
 #include "content/ui/Appear.h"
 #include "content/ui/DrawnPictures.h"
 #include "content/ui/Theme.h"
@@ -36,6 +39,9 @@ engine::Text& AddText(engine::GameObject& parent, const std::string& name, Ancho
 {
     engine::Text& label = Node(parent, name, anchor, offset, size).AddComponent<engine::Text>();
     label.text = text;
+    if (HasGameText(text)) {
+        LocalText::Attach(label.gameObject(), text); // shown, and kept, in the player's language
+    }
     label.fontSize = fontSize;
     label.effectColor = {0.0f, 0.0f, 0.0f, 0.45f};
     return label;

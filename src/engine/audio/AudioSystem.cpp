@@ -77,7 +77,7 @@ void AudioSystem::Play(std::uint64_t sourceId, const std::shared_ptr<const Audio
     }
     Record(sourceId, *clip, volume);
     VoiceMix mix;
-    mix.volume = volume;
+    mix.volume = volume * effectsVolume;
     backend->Play(sourceId, clip, mix);
 }
 
@@ -89,7 +89,7 @@ void AudioSystem::PlayAt(std::uint64_t sourceId, const std::shared_ptr<const Aud
     }
     Record(sourceId, *clip, volume);
     VoiceMix mix;
-    mix.volume = volume;
+    mix.volume = volume * effectsVolume;
     backend->Play(sourceId, clip, Heard(position, glm::vec3(0.0f), mix));
 }
 
@@ -112,6 +112,16 @@ void AudioSystem::EndLoop(std::uint64_t loopId)
     if (loops.erase(loopId) > 0) {
         backend->EndLoop(loopId);
     }
+}
+
+void AudioSystem::SetEffectsVolume(float volume)
+{
+    effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSystem::SetMusicVolume(float volume)
+{
+    musicVolume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void AudioSystem::SetPaused(bool paused)
@@ -188,7 +198,7 @@ void AudioSystem::Commit(double dt)
     }
     for (const auto& [id, loop] : loops) {
         VoiceMix mix;
-        mix.volume = loop.volume;
+        mix.volume = loop.volume * effectsVolume;
         mix.pitch = loop.pitch;
         mix.brightness = loop.brightness;
         if (loop.isSpatial) {

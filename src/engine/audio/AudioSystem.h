@@ -75,6 +75,12 @@ public:
     // The global pause of all audio (the player's sound setting).
     void SetPaused(bool paused);
     bool IsPaused() const { return isPaused; }
+    // The player's volumes, 0 to 1: effects scale every one-shot and loop as it is handed on (a loop
+    // at the next Commit); music is for the music's own voices.
+    void SetEffectsVolume(float volume);
+    float EffectsVolume() const { return effectsVolume; }
+    void SetMusicVolume(float volume);
+    float MusicVolume() const { return musicVolume; }
     // Silence while the window or the app is in the background. It stacks on the global pause, so
     // coming back never switches on sound that the player turned off.
     void SetSuspended(bool suspended);
@@ -108,6 +114,8 @@ private:
     std::unordered_map<std::uint64_t, LoopSound> loops;
     std::deque<Played> history;
     std::uint64_t playCount = 0;
+    float effectsVolume = 1.0f;
+    float musicVolume = 1.0f;
     bool isPaused = false;
     bool isSuspended = false;
     std::uint64_t lastSourceId = 0;

@@ -116,6 +116,13 @@ void SettingsStore::ReportKind(const std::string& key, const SettingValue& value
     }
 }
 
+void SettingsStore::ReportBadValue(const std::string& key, const std::string& line) const
+{
+    if (reported.insert(key).second) {
+        Debug::LogError(Name() + ": " + line);
+    }
+}
+
 bool SettingsStore::Put(const std::string& key, const SettingValue& value)
 {
     return Apply(key, value);
@@ -242,6 +249,10 @@ bool Settings::SetString(const std::string& key, const std::string& value)
 bool Settings::DeleteKey(const std::string& key)
 {
     return Store().DeleteKey(key);
+}
+void Settings::ReportBadValue(const std::string& key, const std::string& line)
+{
+    Store().ReportBadValue(key, line);
 }
 
 } // namespace engine

@@ -52,6 +52,9 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     bool HasKey(const std::string& key) const { return values.count(key) > 0; }
     std::optional<SettingValue> Find(const std::string& key) const;
+    // One error line (store name, then the line) for a key whose value the reader cannot use, the
+    // first time only: a later read of the same value stays quiet, a new value is reported afresh.
+    void ReportBadValue(const std::string& key, const std::string& line) const;
     const std::map<std::string, SettingValue>& All() const { return values; }
 
     // False when the write could not be committed. Inside a batch it is committed with the batch, and
@@ -119,6 +122,7 @@ struct Settings
     static bool SetInt(const std::string& key, int value);
     static bool SetString(const std::string& key, const std::string& value);
     static bool DeleteKey(const std::string& key);
+    static void ReportBadValue(const std::string& key, const std::string& line);
 };
 
 } // namespace engine

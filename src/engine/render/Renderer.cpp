@@ -46,14 +46,15 @@ Renderer::Renderer(const RenderSurface& surface, RenderSettings renderSettings)
     isEs = std::strncmp(version, "OpenGL ES", 9) == 0;
     const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string renderer = name ? name : "";
-    isSoftware = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+    isSoftware = renderer.find("llvmpipe") != std::string::npos ||
+                 renderer.find("softpipe") != std::string::npos ||
                  renderer.find("SwiftShader") != std::string::npos;
     programs->header = ShaderHeader(isEs);
     using namespace shaders;
     isReady =
         programs->depth.Build("depth", programs->header, DEPTH_VERTEX, DEPTH_FRAGMENT) &&
-        programs->depthInstanced.Build("depth instanced", programs->header + "#define INSTANCED\n", DEPTH_VERTEX,
-                                       DEPTH_FRAGMENT) &&
+        programs->depthInstanced.Build("depth instanced", programs->header + "#define INSTANCED\n",
+                                       DEPTH_VERTEX, DEPTH_FRAGMENT) &&
         programs->sky.Build("sky", programs->header, SKY_VERTEX, SKY_FRAGMENT) &&
         programs->blob.Build("blob", programs->header, BLOB_VERTEX, BLOB_FRAGMENT) &&
         programs->debug.Build("debug lines", programs->header, DEBUG_VERTEX, DEBUG_FRAGMENT) &&
@@ -132,6 +133,11 @@ ShaderProgram* Renderer::WorldProgram(int features)
         programs->worldFrame[features] = -1;
     }
     return program.get();
+}
+
+const TextAudit& Renderer::Texts() const
+{
+    return builder->Texts();
 }
 
 void Renderer::Draw()

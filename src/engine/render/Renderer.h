@@ -17,6 +17,7 @@ class GpuCache;
 class SceneTarget;
 class ShaderProgram;
 class SnapshotBuilder;
+struct TextAudit;
 
 // Where the renderer draws: the default framebuffer of the GL context current on this thread.
 // The variants of the world's shader.
@@ -113,6 +114,8 @@ public:
     int TakeGlErrors() const;
 
     const RenderStats& Stats() const { return stats; }
+    // The drawn texts that overflowed their rectangles or showed Chinese, over the whole run.
+    const TextAudit& Texts() const;
     const FrameSnapshot& LastSnapshot() const { return snapshot; }
     const RenderSettings& Settings() const { return settings; }
     // Takes other settings from the next frame on (the font stays); what the context cannot do is

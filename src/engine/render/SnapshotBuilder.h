@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,6 +19,16 @@ class Text;
 class UiGroup;
 struct UiRect;
 
+// What the drawn texts showed over a run, for tests of the 2D layer: each entry is the object's path,
+// ": ", and its text. A text overflows when a line is wider than its rectangle (a word too long to wrap)
+// or its lines are taller than it; Chinese counts every CJK character drawn.
+struct TextAudit
+{
+    static constexpr std::size_t LIMIT = 64; // entries kept of each kind
+    std::set<std::string> overflowing;
+    std::set<std::string> chinese;
+};
+
 // Takes the frame's snapshot from the running engine's scenes: the camera that draws, the environment,
 // every visible mesh with its drawn matrix (moving bodies between their last two steps), the ground
 // shadows, and the 2D layer's quads in canvas order. It only reads the scene.
@@ -26,6 +38,7 @@ public:
     explicit SnapshotBuilder(GlyphAtlas& atlas) : atlas(atlas) {}
 
     void Take(FrameSnapshot& out, glm::ivec2 drawableSize, const PoseHistory* poses);
+    const TextAudit& Texts() const { return audit; }
 
 private:
     struct WorldWalk;
@@ -39,7 +52,10 @@ private:
     void ApplyGroup(const UiGroup& group, glm::vec2 centre, float pxPerRef, std::size_t first,
                     std::vector<UiQuad>& out) const;
 
+    void Audit(const Text& text, bool isOverflowing, bool hasChinese);
+
     GlyphAtlas& atlas;
+    TextAudit audit;
     const PoseHistory* poses = nullptr;
     std::shared_ptr<const Material> defaultMaterial = std::make_shared<Material>();
 };

@@ -3,12 +3,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGroup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -209,6 +211,15 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
     }
 
     const float lineHeight = atlas.LineHeight(px);
+    constexpr float SLACK = 1.0f; // pixels, for rounding
+    bool isOverflowing = lineHeight * float(lines.size()) > rect.height * pxPerRef + SLACK;
+    bool hasChinese = false;
+    for (const Line& line : lines) {
+        isOverflowing = isOverflowing || line.width > maxWidth + SLACK;
+        hasChinese = hasChinese || std::any_of(line.text.begin(), line.text.end(),
+                                               [](char32_t c) { return c >= 0x2E80 && c < 0xA000; });
+    }
+    Audit(text, isOverflowing, hasChinese);
     const float top = (rect.y + rect.height * 0.5f) * pxPerRef - lineHeight * float(lines.size()) * 0.5f;
     // The effect goes under every glyph of the text, then the glyphs on top. A shadow is the glyph
     // moved down and right; an outline is the glyph grown all round, one quad each.
@@ -249,6 +260,24 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
                 x += advance;
             }
         }
+    }
+}
+
+void SnapshotBuilder::Audit(const Text& text, bool isOverflowing, bool hasChinese)
+{
+    if (!isOverflowing && !hasChinese) {
+        return;
+    }
+    std::string path = text.gameObject().name;
+    for (const Transform* up = text.transform().Parent(); up; up = up->Parent()) {
+        path = up->gameObject().name + "/" + path;
+    }
+    const std::string entry = path + ": " + text.text;
+    if (isOverflowing && audit.overflowing.size() < TextAudit::LIMIT) {
+        audit.overflowing.insert(entry);
+    }
+    if (hasChinese && audit.chinese.size() < TextAudit::LIMIT) {
+        audit.chinese.insert(entry);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/GameData.h"
 #include "game/data/OwnedListText.h"
 #include "game/data/ProfileKeys.h"
+#include "game/services/PlayerSettingsApply.h"
 
 #include <functional>
 
@@ -101,6 +102,7 @@ void GAME::RetrieveUserData()
     }
     engine::Settings::SetInt(ProfileKeys::LevelUnlocked(0), 1);
     UpdateSound(user.isSoundEnabled);
+    ApplyPlayerSettings(PlayerSettings::Load());
 }
 
 GAME::ReadResult GAME::ReadUser()

@@ -7,6 +7,7 @@
 #include "game/data/RaceHandOff.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_BottomBar.h"
+#include "game/services/GameText.h"
 
 void UI_LevelSelection::OnEnable()
 {
@@ -73,7 +74,7 @@ void UI_LevelSelection::ShowLevelDetails()
         isHandedOver ? bar->ShowRaceButton() : bar->HideRaceButton();
     }
     if (engine::Text* title = textTitle.Get()) {
-        title->text = level.title;
+        title->text = Tr(level.title);
     }
     if (engine::Text* reward = textReward.Get()) {
         reward->text = engine::FormatN0(level.reward);
@@ -82,9 +83,9 @@ void UI_LevelSelection::ShowLevelDetails()
         difficulty->fillAmount = static_cast<float>(level.difficulty) / DIFFICULTY_SCALE;
     }
     if (engine::Text* laps = textTotalLaps.Get()) {
-        laps->text = "总圈数: " + std::to_string(level.totalLaps);
+        laps->text = Tr("总圈数: " + std::to_string(level.totalLaps));
     }
     if (engine::Text* opponents = textOpponents.Get()) {
-        opponents->text = "对手: " + std::to_string(level.opponentCars);
+        opponents->text = Tr("对手: " + std::to_string(level.opponentCars));
     }
 }

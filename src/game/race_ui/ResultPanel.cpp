@@ -11,6 +11,7 @@
 #include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceLeave.h"
 #include "game/race_ui/RaceUI.h"
+#include "game/services/GameText.h"
 #include "game/services/SocialManager.h"
 
 namespace {
@@ -43,7 +44,7 @@ void ResultPanel::UpdateDetails()
         return;
     }
     const RaceManager& manager = *raceUI->raceManager;
-    SetText(textLevelTitle.Get(), level->title);
+    SetText(textLevelTitle.Get(), Tr(level->title));
     SetText(textReward.Get(), RewardText(*level));
     SetText(textPosition.Get(), PositionText(manager));
     SetText(textTime.Get(), raceUI->textTimer ? raceUI->textTimer->text : "");
