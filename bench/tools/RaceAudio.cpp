@@ -7,11 +7,12 @@
 
 #include "app/RaceRun.h"
 #include "content/Scenes.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioRecorder.h"
-#include "engine/audio/VehicleSound.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleSound.h"
 #include "game/race/RaceManager.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "content/menu/MenuPanels.h"
 #include "content/menu/UiBuild.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/SceneNames.h"

@@ -3,9 +3,9 @@
 #include "content/tracks/TrackBuilder.h"
 #include "content/tracks/TrackDresser.h"
 #include "engine/core/Time.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/render/ScreenEffect.h"
 #include "engine/scene/GameObject.h"
-#include "engine/vehicle/ChaseCamera.h"
 #include "engine/vehicle/VehicleController.h"
 
 #include <glm/glm.hpp>
@@ -18,8 +18,8 @@ namespace content {
 namespace {
 
 constexpr float NITRO_WIDENING_DEG = 8.0f;
-constexpr float EASE = 6.0f;                 // 1/s, how fast the effects come and go
-constexpr float KERB_BAND = 1.6f;            // m inside the road's edge where the outer wheels ride the kerb
+constexpr float EASE = 6.0f;      // 1/s, how fast the effects come and go
+constexpr float KERB_BAND = 1.6f; // m inside the road's edge where the outer wheels ride the kerb
 constexpr glm::vec3 NITRO_TINT{0.25f, 0.75f, 1.0f};
 
 // Whether a point on the road lies within the band along either edge of the track's road.

@@ -3,7 +3,7 @@
 #include "content/tracks/GantryLights.h"
 #include "content/tracks/TrackBuilder.h"
 #include "content/tracks/TrackDressing.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshInstances.h"
@@ -38,8 +38,8 @@ void AddRoadside(engine::GameObject& parent, std::size_t section, const TrackDre
             continue;
         }
         const RoadsideMesh& mesh = dressing.roadsideMeshes[static_cast<std::size_t>(kind)];
-        engine::GameObject& object =
-            engine::GameObject::Create(std::string(NAMES[kind]) + " " + std::to_string(section), &parent.transform());
+        engine::GameObject& object = engine::GameObject::Create(
+            std::string(NAMES[kind]) + " " + std::to_string(section), &parent.transform());
         auto& group = object.AddComponent<engine::MeshInstances>();
         group.mesh = mesh.near;
         group.farMesh = mesh.far;

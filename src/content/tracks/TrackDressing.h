@@ -3,7 +3,7 @@
 #include "content/tracks/CentreLine.h"
 #include "content/tracks/TrackData.h"
 #include "content/tracks/TrackRoadside.h"
-#include "engine/physics/MeshData.h"
+#include "engine/core/MeshData.h"
 #include "engine/render/MeshInstances.h"
 
 #include <array>
@@ -27,12 +27,12 @@ struct TrackDressing
         std::array<std::shared_ptr<const engine::InstanceList>, ROADSIDE_KINDS> roadside;
     };
     std::array<RoadsideMesh, ROADSIDE_KINDS> roadsideMeshes; // one per kind, shared by the sections
-    std::vector<Section> sections;                         // along the lap, about a hundred metres each
-    std::vector<std::shared_ptr<engine::MeshData>> ground; // the field, in square patches
-    std::shared_ptr<engine::MeshData> water;               // a sea beside the field, or null
-    std::shared_ptr<engine::MeshData> horizon;             // hills, peaks or a skyline far around
-    std::shared_ptr<engine::MeshData> startMarks;          // the chequered line and the grid boxes
-    std::shared_ptr<engine::MeshData> gantry;              // the frame over the start line
+    std::vector<Section> sections;                           // along the lap, about a hundred metres each
+    std::vector<std::shared_ptr<engine::MeshData>> ground;   // the field, in square patches
+    std::shared_ptr<engine::MeshData> water;                 // a sea beside the field, or null
+    std::shared_ptr<engine::MeshData> horizon;               // hills, peaks or a skyline far around
+    std::shared_ptr<engine::MeshData> startMarks;            // the chequered line and the grid boxes
+    std::shared_ptr<engine::MeshData> gantry;                // the frame over the start line
     std::array<std::shared_ptr<engine::MeshData>, 3> gantryLamps; // one per start light, in order
 };
 

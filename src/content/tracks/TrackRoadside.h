@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/tracks/TrackLook.h"
-#include "engine/physics/MeshData.h"
+#include "engine/core/MeshData.h"
 
 #include <glm/glm.hpp>
 

@@ -1,6 +1,6 @@
 #include "engine/vehicle/VehicleController.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -74,7 +74,7 @@ bool VehicleController::EnsureVehicle()
         return true;
     }
     DestroyVehicle();
-    PhysicsWorld& world = Engine::Current().System<PhysicsWorld>();
+    PhysicsWorld& world = EngineCore::Current().System<PhysicsWorld>();
     state->rigidbody = rigidbody;
     state->body = body;
     state->raycaster = std::make_unique<StaticWorldRaycaster>(world);
@@ -120,8 +120,8 @@ void VehicleController::DestroyVehicle()
     if (!state || !state->vehicle) {
         return;
     }
-    if (Engine::HasCurrent()) {
-        if (PhysicsWorld* world = Engine::Current().FindSystem<PhysicsWorld>()) {
+    if (EngineCore::HasCurrent()) {
+        if (PhysicsWorld* world = EngineCore::Current().FindSystem<PhysicsWorld>()) {
             world->RemoveAction(*state->vehicle);
         }
     }
@@ -142,7 +142,7 @@ void VehicleController::LateUpdate()
 {
     // The drawn wheels follow the suspension, the steering and the roll of the physics wheels; with
     // nothing drawing the frames there is nothing to show.
-    if (!state || !state->vehicle || !Engine::Current().IsDrawn()) {
+    if (!state || !state->vehicle || !EngineCore::Current().IsDrawn()) {
         return;
     }
     for (int i = 0; i < state->vehicle->getNumWheels() && i < WHEEL_COUNT; ++i) {

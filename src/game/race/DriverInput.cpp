@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"

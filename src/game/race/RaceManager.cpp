@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"

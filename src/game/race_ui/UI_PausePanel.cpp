@@ -1,6 +1,6 @@
 #include "game/race_ui/UI_PausePanel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/race_ui/RaceLeave.h"
 
 void UI_PausePanel::OnEnable()

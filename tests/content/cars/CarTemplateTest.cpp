@@ -2,7 +2,7 @@
 #include "content/cars/CarBody.h"
 #include "content/cars/CarDescription.h"
 #include "content/cars/CarLights.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"

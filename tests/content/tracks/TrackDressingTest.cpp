@@ -5,7 +5,7 @@
 #include "content/tracks/TrackDresser.h"
 #include "content/tracks/TrackRoadside.h"
 #include "content/tracks/TrackShape.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,7 +1,7 @@
 #include "../FrameDrawer.h"
 #include "VehicleHarness.h"
 
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/vehicle/ChassisLean.h"
 
 namespace {

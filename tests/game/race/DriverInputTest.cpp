@@ -4,8 +4,8 @@
 #include "engine/input/SdlEvents.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/vehicle/ChaseCamera.h"
 
 namespace racetest {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/race/RaceFixture.h"
 
 #include "engine/input/SdlEvents.h"
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/render/ChaseCamera.h"
 #include "game/race_ui/RaceBindings.h"
 
 namespace racetest {

@@ -1,6 +1,8 @@
 #include "game/race_ui/RaceUiFixture.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundListener.h"
-#include "engine/audio/VehicleSound.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/vehicle/VehicleSound.h"
 
 #include <gtest/gtest.h>
 
