@@ -249,7 +249,7 @@ int RaceProbe::TruePlace(double& outGapAhead, double& outGapBehind, int& outPass
 
 int RaceProbe::HudPlace() const
 {
-    const RaceUI* hud = race->raceUI.Get();
+    const auto* hud = dynamic_cast<const RaceUI*>(race->raceUI.Get());
     const engine::Text* text = hud ? hud->textPosition.Get() : nullptr;
     return text && !text->text.empty() ? std::atoi(text->text.c_str()) : -1;
 }

@@ -32,7 +32,7 @@ void TracePlayer(std::ofstream& trace, double time)
     const auto* controller = car ? car->GetComponent<engine::VehicleController>() : nullptr;
     if (sound && controller) {
         const engine::EngineNote& note = sound->Note();
-        trace << time << ',' << controller->SpeedKmh() << ',' << controller->throttleInput << ','
+        trace << time << ',' << controller->SpeedKmh() << ',' << controller->input.throttle << ','
               << note.Gear() << ',' << note.Rpm() << ',' << note.FiringHz() << ',' << note.Load() << ','
               << sound->SkidAmount() << '\n';
     }

@@ -77,7 +77,7 @@ TEST_F(PlayerDevices, RightTriggerDrivesTheCarOffTheGrid)
     EXPECT_GT(Forward(start, forward), 10.0f);
     pad.Set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, enginetest::VirtualPad::TRIGGER_LET_GO);
     Seconds(0.1, readEvents);
-    EXPECT_EQ(Car().GetComponent<engine::VehicleController>()->throttleInput, 0.0f)
+    EXPECT_EQ(Car().GetComponent<engine::VehicleController>()->input.throttle, 0.0f)
         << "let go with the trigger";
 }
 

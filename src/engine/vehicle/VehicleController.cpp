@@ -132,10 +132,12 @@ void VehicleController::DestroyVehicle()
 
 void VehicleController::FixedUpdate()
 {
-    if (!EnsureVehicle()) {
-        return;
+    if (EnsureVehicle()) {
+        ApplySteeringAndBrakes();
     }
-    ApplySteeringAndBrakes();
+    // A reset or a camera is asked for in one step: the record of the next step holds it no longer.
+    input.isResetAsked = false;
+    input.isCameraAsked = false;
 }
 
 void VehicleController::LateUpdate()
@@ -178,7 +180,7 @@ void VehicleController::ApplySteeringAndBrakes()
 {
     btRaycastVehicle& vehicle = *state->vehicle;
     // A positive angle turns the wheel about +Y, toward +X: to the right, as the input.
-    const float input = std::clamp(steerInput, -1.0f, 1.0f);
+    const float steerShare = std::clamp(input.steer, -1.0f, 1.0f);
     float angle = glm::radians(SteerAngleDeg());
     // Steering into a slide may turn the wheels as far again as the car is sliding, so it can be caught.
     const btVector3 velocity = state->body->getLinearVelocity();
@@ -186,13 +188,13 @@ void VehicleController::ApplySteeringAndBrakes()
     const float along = static_cast<float>(velocity.dot(basis.getColumn(2)));
     const float across = static_cast<float>(velocity.dot(basis.getColumn(0)));
     const float slide = along > SLIDE_MIN_SPEED ? std::atan2(across, along) : 0.0f;
-    if (useSpeedSensitiveSteering && input * slide > 0.0f) {
+    if (useSpeedSensitiveSteering && steerShare * slide > 0.0f) {
         angle = std::min(angle + std::abs(slide),
                          glm::radians(std::min(lowSpeedSteerAngleDeg, MAX_WHEEL_ANGLE_DEG)));
     }
-    const float steer = input * angle;
+    const float steer = steerShare * angle;
     state->steerAngle = steer;
-    const float handbrake = canControl ? std::clamp(handbrakeInput, 0.0f, 1.0f) : 1.0f;
+    const float handbrake = canControl ? std::clamp(input.handbrake, 0.0f, 1.0f) : 1.0f;
     for (int i = 0; i < vehicle.getNumWheels(); ++i) {
         vehicle.setSteeringValue(IsFront(i) ? steer : 0.0f, i);
         vehicle.applyEngineForce(0.0f, i);
@@ -241,8 +243,8 @@ WheelLoads VehicleController::Loads() const
 float VehicleController::PedalImpulse(float forwardSpeed, float mass, const WheelLoads& loads,
                                       float step) const
 {
-    const float throttle = canControl ? std::clamp(throttleInput, 0.0f, 1.0f) : 0.0f;
-    const float brake = canControl ? std::clamp(brakeInput, 0.0f, 1.0f) : 0.0f;
+    const float throttle = canControl ? std::clamp(input.throttle, 0.0f, 1.0f) : 0.0f;
+    const float brake = canControl ? std::clamp(input.brake, 0.0f, 1.0f) : 0.0f;
     const float speedKmh = forwardSpeed * 3.6f;
     float impulse = 0.0f;
     if (throttle > 0.0f && speedKmh > -1.0f) {

@@ -116,7 +116,7 @@ void VehicleSound::UpdateEngine(float dt, bool isResting)
     }
     EngineNoteInput input;
     input.speedKmh = isResting ? 0.0f : controller->SpeedKmh();
-    input.throttle = isResting ? 0.0f : controller->throttleInput;
+    input.throttle = isResting ? 0.0f : controller->input.throttle;
     input.isDriven = !isResting && controller->canControl && controller->WheelsOnGround() >= 2;
     EngineNoteSettings settings = engineSettings;
     settings.idleRpm *= 1.0f + Spread(0.06f);
@@ -150,7 +150,7 @@ void VehicleSound::UpdateSkid(float dt, bool isResting)
         // A locked rear axle at speed squeals as well.
         const float speedKmh = std::abs(controller->SpeedKmh());
         const float handbrake =
-            controller->canControl ? std::clamp(controller->handbrakeInput, 0.0f, 1.0f) : 0.0f;
+            controller->canControl ? std::clamp(controller->input.handbrake, 0.0f, 1.0f) : 0.0f;
         wanted = std::max(wanted, handbrake * std::clamp((speedKmh - 15.0f) / 40.0f, 0.0f, 1.0f));
     }
     skid = Approach(skid, wanted, wanted > skid ? SKID_RISE_SECONDS : SKID_FALL_SECONDS, dt);

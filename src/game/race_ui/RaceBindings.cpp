@@ -131,10 +131,10 @@ void RaceBindings::Pedals(RaceManager& race)
     // A trigger alone holds its pedal as far as it is pulled.
     engine::VehicleController* controller = race.myCarController.Get();
     if (controller && heldPedal == Pedal::THROTTLE && !THROTTLE.IsHeld() &&
-        controller->throttleInput > 0.0f) {
-        controller->throttleInput = throttleTrigger;
-    } else if (controller && heldPedal == Pedal::BRAKE && !BRAKE.IsHeld() && controller->brakeInput > 0.0f) {
-        controller->brakeInput = brakeTrigger;
+        controller->input.throttle > 0.0f) {
+        controller->input.throttle = throttleTrigger;
+    } else if (controller && heldPedal == Pedal::BRAKE && !BRAKE.IsHeld() && controller->input.brake > 0.0f) {
+        controller->input.brake = brakeTrigger;
     }
 }
 
@@ -158,7 +158,7 @@ void RaceBindings::Steering(RaceManager& race)
     const float stick = Input::GetPadAxis(PadAxis::LEFT_X);
     if (std::fabs(stick) > STICK_DEAD_ZONE) {
         const float share = (std::fabs(stick) - STICK_DEAD_ZONE) / (1.0f - STICK_DEAD_ZONE);
-        race.Hor_index = std::copysign(std::min(share, 1.0f), stick);
+        race.SteerBy(std::copysign(std::min(share, 1.0f), stick));
         isSteering = true;
         return;
     }

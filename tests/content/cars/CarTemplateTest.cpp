@@ -114,7 +114,7 @@ TEST_F(CarTemplates, TailLightsShineBrighterWhileTheCarBrakes)
     const auto& tail = *car.FindChild("Chassis/TailLights")->GetComponent<engine::MeshRenderer>();
     const auto glowWith = [&](bool canControl, float brake) {
         controller.canControl = canControl;
-        controller.brakeInput = brake;
+        controller.input.brake = brake;
         engine.Frame(1.0 / 60.0);
         return tail.glowScale;
     };

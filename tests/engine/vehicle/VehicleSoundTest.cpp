@@ -45,7 +45,7 @@ protected:
     {
         auto& controller = Controller(car);
         controller.canControl = true;
-        controller.throttleInput = 1.0f;
+        controller.input.throttle = 1.0f;
     }
 };
 
