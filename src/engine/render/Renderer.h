@@ -139,6 +139,7 @@ private:
     void FinishWorldTarget(glm::ivec2 size);
     void DrawSpeedEffect(glm::ivec2 size);
     bool UsesSceneTarget() const;
+    void Smooth(glm::ivec2 size); // the edge-smoothing pass from the scene target to the screen
     void UploadAtlas();
     bool MakeShadowMap(int size);
     // The world's program for a set of WorldFeature flags, made on first use.

@@ -45,9 +45,9 @@ void SceneTarget::Release()
     samples = 0;
 }
 
-bool SceneTarget::Fit(glm::ivec2 wanted, int wantedSamples)
+bool SceneTarget::Fit(glm::ivec2 wanted, int wantedSamples, bool wantsDepth)
 {
-    if (wanted == size && wantedSamples == samples && framebuffer) {
+    if (wanted == size && wantedSamples == samples && wantsDepth == hasDepth && framebuffer) {
         return true;
     }
     Release();
@@ -65,7 +65,7 @@ bool SceneTarget::Fit(glm::ivec2 wanted, int wantedSamples)
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
-    if (wantedSamples <= 1) {
+    if (wantedSamples <= 1 && wantsDepth) {
         depthBuffer = MakeRenderbuffer(GL_DEPTH_COMPONENT24, wanted, 1);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
     }
@@ -87,6 +87,7 @@ bool SceneTarget::Fit(glm::ivec2 wanted, int wantedSamples)
     }
     size = wanted;
     samples = wantedSamples;
+    hasDepth = wantsDepth;
     return true;
 }
 

@@ -15,8 +15,9 @@ public:
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
 
-    // Sizes the buffers; false when the context cannot make them (nothing is kept then).
-    bool Fit(glm::ivec2 size, int samples);
+    // Sizes the buffers; false when the context cannot make them (nothing is kept then). Without
+    // depth it only holds a copy of a frame drawn elsewhere.
+    bool Fit(glm::ivec2 size, int samples, bool hasDepth = true);
     // Where the world is drawn.
     unsigned DrawFramebuffer() const { return samples > 1 ? multisampleFramebuffer : framebuffer; }
     // Resolves the samples into the colour texture (nothing to do without samples).
@@ -28,6 +29,7 @@ public:
 private:
     glm::ivec2 size{0};
     int samples = 0;
+    bool hasDepth = true;
     unsigned framebuffer = 0, colorTexture = 0, depthBuffer = 0;
     unsigned multisampleFramebuffer = 0, multisampleColor = 0, multisampleDepth = 0;
 };

@@ -77,6 +77,12 @@ unsigned Renderer::BeginWorldTarget(glm::ivec2 size)
             sceneTarget = std::make_unique<SceneTarget>();
         }
         const bool isScaled = settings.worldScale < 1.0f;
+        if (settings.antiAliasing == AntiAliasing::SMOOTH_PASS && !isScaled) {
+            // Drawn on the screen, then copied aside for the smoothing pass: no depth buffer of
+            // our own, which at 1280x720 saves 3.5 MiB.
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return 0;
+        }
         const int samples =
             settings.antiAliasing == AntiAliasing::MULTISAMPLE && !isScaled ? MULTISAMPLE_SAMPLES : 1;
         const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(size) * settings.worldScale)), 1);
@@ -95,6 +101,22 @@ unsigned Renderer::BeginWorldTarget(glm::ivec2 size)
 
 void Renderer::FinishWorldTarget(glm::ivec2 size)
 {
+    if (worldFramebuffer == 0 && settings.antiAliasing == AntiAliasing::SMOOTH_PASS && snapshot.hasCamera) {
+        if (!sceneTarget) {
+            sceneTarget = std::make_unique<SceneTarget>();
+        }
+        if (!sceneTarget->Fit(size, 1, false)) {
+            Debug::LogError("No offscreen buffer for smoothed edges on this context: edges stay sharp");
+            settings.antiAliasing = AntiAliasing::NONE;
+            return;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneTarget->ResolvedFramebuffer());
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        worldSize = size;
+        Smooth(size);
+        return;
+    }
     if (worldFramebuffer == 0) {
         return;
     }
@@ -110,6 +132,11 @@ void Renderer::FinishWorldTarget(glm::ivec2 size)
         glViewport(0, 0, size.x, size.y);
         return;
     }
+    Smooth(size);
+}
+
+void Renderer::Smooth(glm::ivec2 size)
+{
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
