@@ -94,7 +94,8 @@ RoadsideMesh MakeTyres(const TrackLook& look)
     m.near = Build([&](MeshBuilder& b) {
         for (float x : {-0.33f, 0.33f}) {
             for (int k = 0; k < 5; ++k) {
-                const glm::vec4 colour = k == 4 ? Rgba(x < 0.0f ? look.accentColour : glm::vec3(0.92f)) : TYRE;
+                const glm::vec4 colour =
+                    k == 4 ? Rgba(x < 0.0f ? look.accentColour : glm::vec3(0.92f)) : TYRE;
                 b.Cylinder({x, 0.24f * float(k), 0.0f}, {0.0f, 1.0f, 0.0f}, 0.32f, 0.23f, 6, colour);
             }
         }
@@ -113,7 +114,9 @@ RoadsideMesh MakeStones(const TrackLook& look)
     }
     Scatter scatter(977u);
     m.near = Build([&](MeshBuilder& b) { AddRock(b, glm::vec3(0.0f), 1.0f, scatter, look); });
-    m.far = Build([&](MeshBuilder& b) { b.Box({0.0f, 0.3f, 0.0f}, {1.4f, 0.6f, 1.2f}, Rgba(look.rockColour)); });
+    m.far = Build([&](MeshBuilder& b) {
+        b.Box({0.0f, 0.3f, 0.0f}, {1.4f, 0.6f, 1.2f}, Rgba(look.rockColour));
+    });
     m.detailDistance = 50.0f;
     m.drawDistance = 200.0f;
     return m;

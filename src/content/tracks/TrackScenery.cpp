@@ -330,7 +330,8 @@ void PlaceRoadside(Placer& p, std::vector<RoadsidePlacements>& out)
                 const float size = scatter.Range(0.35f, 0.8f);
                 const glm::vec3 at = p.Beside(j, side * (p.shape.Footprint(j) + scatter.Range(1.6f, 3.5f)));
                 if (p.Claim(at, size)) {
-                    put(RoadsideKind::STONE, at, p.Direction(j) + p.Right(j) * scatter.Range(-1.0f, 1.0f), size);
+                    put(RoadsideKind::STONE, at, p.Direction(j) + p.Right(j) * scatter.Range(-1.0f, 1.0f),
+                        size);
                 }
             } else if (roll < stone + tree) {
                 const float scale = scatter.Range(0.75f, 1.1f);
@@ -338,7 +339,8 @@ void PlaceRoadside(Placer& p, std::vector<RoadsidePlacements>& out)
                 const glm::vec3 at =
                     p.Beside(j, side * (p.shape.Footprint(j) + radius + scatter.Range(0.8f, 2.5f)));
                 if (p.Claim(at, radius)) {
-                    put(RoadsideKind::TREE, at, p.Direction(j) + p.Right(j) * scatter.Range(-1.0f, 1.0f), scale);
+                    put(RoadsideKind::TREE, at, p.Direction(j) + p.Right(j) * scatter.Range(-1.0f, 1.0f),
+                        scale);
                 }
             }
         }

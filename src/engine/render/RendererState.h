@@ -21,8 +21,8 @@ struct Renderer::Programs
     ShaderProgram sky;
     ShaderProgram blob;
     ShaderProgram debug;
-    ShaderProgram smooth; // edges smoothed over the drawn frame
-    ShaderProgram speed;  // streaks and tint
+    ShaderProgram smooth;            // edges smoothed over the drawn frame
+    ShaderProgram speed;             // streaks and tint
     std::array<ShaderProgram, 3> ui; // plain, shaped, radial
 };
 
