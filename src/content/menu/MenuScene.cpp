@@ -4,6 +4,7 @@
 #include "content/menu/UiBuild.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/MusicCue.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/SceneNames.h"
@@ -64,6 +65,8 @@ void BuildMenuScene()
     menu::WirePanels(panels);
     // After the canvas, so that the canvas is live when the manager looks for it.
     engine::GameObject::Create("UIManager").AddComponent<UIManager>();
+    // The theme plays on through the loading scene, until the race's own piece takes over.
+    engine::GameObject::Create("Music").AddComponent<engine::MusicCue>("menu");
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
 #include "content/race/SpeedFeel.h"
+#include "content/race/TrackMapPicture.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundListener.h"
+#include "engine/audio/WindSound.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ChaseCamera.h"
 #include "engine/render/ScreenEffect.h"
@@ -31,6 +34,11 @@ void BuildRaceTemplate(engine::GameObject& root)
     camera.AddComponent<engine::SoundListener>();
     camera.AddComponent<engine::ScreenEffect>();
     camera.AddComponent<SpeedFeel>();
+    engine::WindSound& wind = camera.AddComponent<engine::WindSound>();
+    const engine::AudioSystem& audio = engine::Engine::Current().audio;
+    wind.leftClip = audio.FindClip("wind_l");
+    wind.rightClip = audio.FindClip("wind_r");
+    wind.volume = 0.55f; // at racing speed the air is a large part of what the driver hears
 }
 
 } // namespace
@@ -38,6 +46,7 @@ void BuildRaceTemplate(engine::GameObject& root)
 void RegisterRaceContent(engine::Engine& engine)
 {
     engine.resources.RegisterTemplate(RaceLoader::RACE_TEMPLATE, BuildRaceTemplate);
+    RegisterTrackMapPictures(engine);
 }
 
 } // namespace content

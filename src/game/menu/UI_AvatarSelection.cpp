@@ -12,6 +12,7 @@
 #include "game/data/ProfileKeys.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_TopBar.h"
+#include "game/services/SFXManager.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -216,8 +217,11 @@ void UI_AvatarSelection::SelectAvatar(engine::GameObject* item)
         return;
     }
     if (PurchaseAvatar(avatarId)) {
+        SFXManager::PlayIfCarried("purchase");
         CleanAvatars();
         ShowAvatars();
+    } else {
+        SFXManager::PlayIfCarried("locked");
     }
 }
 

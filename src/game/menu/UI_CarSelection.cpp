@@ -10,6 +10,7 @@
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_BottomBar.h"
 #include "game/menu/UI_TopBar.h"
+#include "game/services/SFXManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -149,6 +150,7 @@ void UI_CarSelection::Button_Buy_Clicked()
     if (!Coins::CanPay(profile->user.coins, car->carPrice) || !Coins::CanPay(stored, car->carPrice)) {
         engine::Debug::Log("Not enough cash to unlock this car" + std::to_string(profile->user.coins));
         SetShown(noMoneyPanel.Get(), true);
+        SFXManager::PlayIfCarried("locked");
         return;
     }
     // Coins, owned cars and current car are one commit: a purchase is kept whole or not at all.
@@ -161,6 +163,8 @@ void UI_CarSelection::Button_Buy_Clicked()
     });
     if (!isBought) {
         UpdateCarDetails(); // the car is still locked
+    } else {
+        SFXManager::PlayIfCarried("purchase");
     }
     if (UI_TopBar* top = UIManager::PanelComponent<UI_TopBar>(UIManager::PANELNAME::PANEL_TOP)) {
         top->UpdateUserDetails();

@@ -9,6 +9,7 @@
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_BottomBar.h"
 #include "game/services/GameText.h"
+#include "game/services/SFXManager.h"
 
 void UI_LevelSelection::OnEnable()
 {
@@ -41,6 +42,7 @@ void UI_LevelSelection::NextLevel()
         currentLevel = 0;
     }
     ShowLevelDetails();
+    SoundIfLocked();
 }
 
 void UI_LevelSelection::PreviousLevel()
@@ -50,6 +52,14 @@ void UI_LevelSelection::PreviousLevel()
         currentLevel = LevelCount() - 1;
     }
     ShowLevelDetails();
+    SoundIfLocked();
+}
+
+void UI_LevelSelection::SoundIfLocked() const
+{
+    if (engine::Settings::GetInt(ProfileKeys::LevelUnlocked(currentLevel), 0) != 1) {
+        SFXManager::PlayIfCarried("locked");
+    }
 }
 
 void UI_LevelSelection::ShowLevelDetails()

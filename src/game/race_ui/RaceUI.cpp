@@ -15,6 +15,10 @@ void RaceUI::Start()
     if (engine::GameObject* object = engine::GameObject::Find(RaceObjects::MANAGER)) {
         raceManager = object->GetComponent<RaceManager>();
     }
+    // The race controller is set up before the HUD starts: its counts replace the layout's blanks at once.
+    if (raceManager && raceManager->IsRaceSetUp()) {
+        RefreshTexts();
+    }
     StartRoutine("UpdateTimer", &RaceUI::UpdateTimer, 0.0f);
     StartRoutine("UpdateRace", &RaceUI::UpdateRace);
     StartRoutine("SwitchLights", &RaceUI::SwitchLights);

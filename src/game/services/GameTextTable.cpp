@@ -48,6 +48,7 @@ const std::vector<GameTextRow>& GameTextRows()
         {"视角", "Camera"},
         {"复位", "Reset"},
         {"油门", "Throttle"},
+        {"逆行！", "WRONG WAY"},
 
         // Race panels
         {"暂停", "Paused"},
