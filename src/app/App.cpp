@@ -156,6 +156,12 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
         ParseChallenge(options.challenge, settings.challenge);
         settings.Save(*engine.settings);
     }
+    if (options.quality) {
+        PlayerSettings settings = PlayerSettings::Load(*engine.settings);
+        settings.quality = *options.quality == engine::GraphicsQuality::LOW ? PlayerSettings::Quality::LOW
+                                                                            : PlayerSettings::Quality::HIGH;
+        settings.Save(*engine.settings);
+    }
     if (options.seed) {
         engine.random.Seed(*options.seed);
     }

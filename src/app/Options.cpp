@@ -132,6 +132,11 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
                 return OverlaySwitches::Parse(text, error) ? std::string() : error;
             },
             "WHAT"));
+    std::string qualityText;
+    cli.add_option("--quality", qualityText,
+                   "graphics quality, low or high, kept in the profile as the settings panel keeps it "
+                   "(until chosen: low on software rendering, else high)")
+        ->check(CLI::IsMember({"low", "high"}));
     cli.add_option("--lang", options.language,
                    "the language of every text, zh (the default) or en, kept in the profile as the settings "
                    "panel keeps it")
@@ -152,6 +157,10 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
         if (!overlayText.empty()) {
             std::string error;
             options.overlay = OverlaySwitches::Parse(overlayText, error);
+        }
+        if (!qualityText.empty()) {
+            options.quality =
+                qualityText == "low" ? engine::GraphicsQuality::LOW : engine::GraphicsQuality::HIGH;
         }
         if (options.headless && options.overlay) {
             throw CLI::ValidationError("--overlay", "needs a drawn run: --offscreen or the window");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OverlaySwitches.h"
+#include "engine/render/Renderer.h"
 
 #include <glm/glm.hpp>
 
@@ -32,6 +33,7 @@ struct Options
     std::string scriptPath;                 // --script: timed input steps (see Script.h), empty for none
     std::optional<OverlaySwitches> overlay; // --overlay: the developer overlay open from the first frame
     std::string language;                   // --lang: "zh" or "en", kept in the profile; empty: as kept
+    std::optional<engine::GraphicsQuality> quality; // --quality, kept in the profile; none: as kept
 };
 
 // Parses argv. On --help or --version it prints and sets outExit to 0; on a bad flag or value it

@@ -129,6 +129,21 @@ TEST_F(CommandLine, ChallengeFlagIsKeptInTheProfile)
     EXPECT_EQ(store.value("GL_Challenge", ""), "hard") << dump.out;
 }
 
+// --quality is kept in the profile, where the settings panel finds it; a word it does not know is a
+// message, and the profile is left as it was.
+TEST_F(CommandLine, QualityIsKeptInTheProfileAndAnUnknownOneRefused)
+{
+    ASSERT_EQ(Run("--headless --max-seconds 0.1 --store q.db --quality low").status, 0);
+    const RunResult kept = Run("--dump-store --store q.db");
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(nlohmann::json::parse(kept.out).value("GL_Quality", ""), "low") << kept.out;
+
+    const RunResult refused = Run("--headless --max-seconds 0.1 --store q.db --quality ultra");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--quality"), std::string::npos) << refused.err;
+    EXPECT_EQ(nlohmann::json::parse(Run("--dump-store --store q.db").out).value("GL_Quality", ""), "low");
+}
+
 TEST_F(CommandLine, DumpOfAMissingOrForeignFileChangesNothing)
 {
     fs::create_directories(folder / "keep");
