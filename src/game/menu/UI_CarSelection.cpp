@@ -8,7 +8,9 @@
 #include "game/menu/GI_Garage.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_BottomBar.h"
+#include "game/menu/UI_Notice.h"
 #include "game/menu/UI_TopBar.h"
+#include "game/services/GameText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -158,8 +160,11 @@ void UI_CarSelection::Button_Buy_Clicked()
         profile->UnlockCar(*car);
         UpdateCarDetails();
     });
-    if (!isBought) {
+    if (isBought) {
+        UI_Notice::Post(Tr("已购买 " + car->carName));
+    } else {
         UpdateCarDetails(); // the car is still locked
+        UI_Notice::Post(Tr("购买未能保存"));
     }
     if (UI_TopBar* top = UIManager::PanelComponent<UI_TopBar>(UIManager::PANELNAME::PANEL_TOP)) {
         top->UpdateUserDetails();

@@ -26,6 +26,8 @@ public:
     engine::Weak<engine::Text> textPosition;
     engine::Weak<engine::Text> textTime;
     engine::Weak<engine::GameObject> buttonLeaderboard; // hidden whenever the panel opens
+    engine::Weak<engine::Text> textRecords;             // this race, the level's best race and best lap
+    engine::Weak<engine::GameObject> newRecord;         // shown when the race set a record
 
     void OnEnable() override;
 
@@ -45,6 +47,9 @@ protected:
     virtual std::string PositionText(const RaceManager& manager) const = 0;
     // Pays and unlocks what the result earns; runs once each time the panel opens.
     virtual void Settle(const Level& level, const RaceManager& manager) = 0;
+
+    // Offers the race's lap times to the level's records and shows them.
+    void ShowRecords(const RaceManager& manager);
 
     // The race controller to leave through: the HUD's, else the scene's.
     RaceManager* Manager() const;
