@@ -3,10 +3,11 @@
 // "core_pct" counter is the share of one core that mixing in real time takes.
 
 #include "content/Scenes.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/audio/SoundListener.h"
-#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 
 #include <benchmark/benchmark.h>

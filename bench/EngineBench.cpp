@@ -1,6 +1,6 @@
 // What the engine itself costs: a frame of a race-sized scene, a settings write, and a car-sized copy.
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/SqliteSettingsStore.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"

@@ -3,7 +3,7 @@
 
 #include "content/Scenes.h"
 #include "content/tracks/TrackBuilder.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"

@@ -16,7 +16,7 @@
 #include "BalanceTables.h"
 
 #include "content/startup/StartupScene.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/data/GameData.h"
 #include "game/data/Level.h"
 

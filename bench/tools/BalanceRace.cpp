@@ -5,7 +5,8 @@
 #include "app/RaceRun.h"
 #include "content/Scenes.h"
 #include "content/startup/StartupScene.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphics.h"
 #include "engine/vehicle/AiDriver.h"
@@ -248,7 +249,7 @@ int RaceProbe::TruePlace(double& outGapAhead, double& outGapBehind, int& outPass
 
 int RaceProbe::HudPlace() const
 {
-    const RaceUI* hud = race->raceUI.Get();
+    const auto* hud = dynamic_cast<const RaceUI*>(race->raceUI.Get());
     const engine::Text* text = hud ? hud->textPosition.Get() : nullptr;
     return text && !text->text.empty() ? std::atoi(text->text.c_str()) : -1;
 }

@@ -7,11 +7,12 @@
 
 #include "app/RaceRun.h"
 #include "content/Scenes.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioRecorder.h"
-#include "engine/audio/VehicleSound.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleSound.h"
 #include "game/race/RaceManager.h"
 
 #include <cstdio>
@@ -31,7 +32,7 @@ void TracePlayer(std::ofstream& trace, double time)
     const auto* controller = car ? car->GetComponent<engine::VehicleController>() : nullptr;
     if (sound && controller) {
         const engine::EngineNote& note = sound->Note();
-        trace << time << ',' << controller->SpeedKmh() << ',' << controller->throttleInput << ','
+        trace << time << ',' << controller->SpeedKmh() << ',' << controller->input.throttle << ','
               << note.Gear() << ',' << note.Rpm() << ',' << note.FiringHz() << ',' << note.Load() << ','
               << sound->SkidAmount() << '\n';
     }

@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"

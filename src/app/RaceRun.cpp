@@ -2,7 +2,7 @@
 
 #include "app/Autopilot.h"
 #include "content/startup/StartupScene.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/data/GameData.h"
 #include "game/data/Level.h"
 #include "game/data/RaceHandOff.h"

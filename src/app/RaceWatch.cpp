@@ -149,7 +149,7 @@ void RaceWatch::Summarize() const
     fields["place"] = place;
     fields["cars"] = CarsOf(*race);
     fields["playerLapTimes"] = LapTimesOf(*race);
-    const RaceUI* hud = race->raceUI.Get();
+    const auto* hud = dynamic_cast<const RaceUI*>(race->raceUI.Get());
     fields["timeText"] = hud && hud->textTimer ? hud->textTimer->text : "";
     fields["coinsBefore"] = coinsBefore;
     fields["coinsAfter"] = Coins();

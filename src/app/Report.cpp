@@ -1,6 +1,7 @@
 #include "app/Report.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/TextEscape.h"
 
 #include <cerrno>

@@ -1,7 +1,8 @@
 #include "app/Script.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/TextFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiSystem.h"

@@ -1,6 +1,8 @@
 #include "app/RaceRun.h"
 #include "content/Scenes.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/input/Input.h"
 #include "engine/input/SdlEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/VehicleController.h"
@@ -75,7 +77,7 @@ TEST_F(PlayerDevices, RightTriggerDrivesTheCarOffTheGrid)
     EXPECT_GT(Forward(start, forward), 10.0f);
     pad.Set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, enginetest::VirtualPad::TRIGGER_LET_GO);
     Seconds(0.1, readEvents);
-    EXPECT_EQ(Car().GetComponent<engine::VehicleController>()->throttleInput, 0.0f)
+    EXPECT_EQ(Car().GetComponent<engine::VehicleController>()->input.throttle, 0.0f)
         << "let go with the trigger";
 }
 

@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"

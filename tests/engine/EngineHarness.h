@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>

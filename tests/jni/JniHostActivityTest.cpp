@@ -3,7 +3,7 @@
 #include "CountedJniTest.h"
 #include "StandIn.h"
 #include "TestJvm.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/HostActivityBridge.h"
 #include "game/services/HostCallbackReceiver.h"

@@ -1,7 +1,7 @@
 // The real program given inputs it cannot use: each is answered with a message and its exit status,
 // and nothing on disk is lost or left half written.
+#include "engine/Engine.h"
 #include "engine/TempFolder.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SqliteSettingsStore.h"
 
 #include <gtest/gtest.h>

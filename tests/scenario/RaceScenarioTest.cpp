@@ -1,5 +1,5 @@
+#include "engine/Engine.h"
 #include "engine/TempFolder.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SqliteSettingsStore.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GameData.h"

@@ -4,7 +4,7 @@
 #include "app/GlWindow.h"
 #include "app/Options.h"
 #include "app/overlay/DevOverlay.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace app {
 

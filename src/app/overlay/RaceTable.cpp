@@ -32,9 +32,9 @@ RaceTable RaceTable::Read()
                 carObject ? carObject->GetComponent<engine::VehicleController>() : nullptr) {
             row.speedKmh = controller->SpeedKmh();
             row.gear = controller->CurrentGear();
-            row.throttle = controller->throttleInput;
-            row.brake = controller->brakeInput;
-            row.steer = controller->steerInput;
+            row.throttle = controller->input.throttle;
+            row.brake = controller->input.brake;
+            row.steer = controller->input.steer;
         }
         table.cars.push_back(std::move(row));
     }

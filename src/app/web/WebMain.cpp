@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "app/Options.h"
 #include "app/WindowLoop.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/platform/web/BrowserProfile.h"
 
 #include <emscripten.h>

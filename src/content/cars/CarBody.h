@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/cars/CarDescription.h"
-#include "engine/physics/MeshData.h"
+#include "engine/core/MeshData.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "content/cars/CarTemplate.h"
 #include "content/cars/HideNearCamera.h"
 #include "content/sound/CarSound.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <string>
 

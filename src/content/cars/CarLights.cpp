@@ -15,7 +15,7 @@ bool BrakeLights::IsBraking() const
     if (!controller) {
         return false;
     }
-    return !controller->canControl || controller->brakeInput > 0.05f || controller->handbrakeInput > 0.05f;
+    return !controller->canControl || controller->input.brake > 0.05f || controller->input.handbrake > 0.05f;
 }
 
 void BrakeLights::LateUpdate()

@@ -3,7 +3,7 @@
 #include "content/ui/Appear.h"
 #include "content/ui/Theme.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
 #include "game/data/RaceScene.h"

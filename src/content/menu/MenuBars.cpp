@@ -2,7 +2,7 @@
 #include "content/menu/UiBuild.h"
 #include "content/ui/Theme.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_AvatarSelection.h"
 #include "game/menu/UI_BottomBar.h"

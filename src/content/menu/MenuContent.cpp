@@ -4,7 +4,7 @@
 #include "content/tracks/TrackBuilder.h"
 #include "content/tracks/TrackData.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include "game/menu/UI_MainPanel.h"
 #include "game/menu/UI_SettingsPanel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/SceneNames.h"

@@ -1,11 +1,11 @@
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/SoundListener.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/vehicle/ChaseCamera.h"
 #include "game/race/RaceLoader.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"

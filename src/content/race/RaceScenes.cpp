@@ -1,7 +1,7 @@
 #include "content/Scenes.h"
 #include "content/tracks/TrackBuilder.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/RaceScene.h"
 #include "game/race/RaceLoader.h"

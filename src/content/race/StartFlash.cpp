@@ -1,6 +1,6 @@
 #include "content/race/StartFlash.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/UiGroup.h"
 
 #include <algorithm>

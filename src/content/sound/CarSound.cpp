@@ -3,9 +3,10 @@
 #include "content/Scenes.h"
 #include "content/sound/SoundClips.h"
 
-#include "engine/audio/VehicleSound.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/vehicle/VehicleSound.h"
 
 namespace content {
 

@@ -2,8 +2,9 @@
 
 #include "content/Scenes.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/HostActivityBridge.h"
 #include "game/services/SFXManager.h"

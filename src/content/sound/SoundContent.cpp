@@ -1,7 +1,8 @@
 #include "content/Scenes.h"
 #include "content/sound/SoundClips.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace content {
 

@@ -5,7 +5,7 @@
 #include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"

@@ -3,7 +3,7 @@
 #include "content/tracks/GantryLights.h"
 #include "content/tracks/TrackBuilder.h"
 #include "content/tracks/TrackDressing.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "content/tracks/CentreLine.h"
 #include "content/tracks/TrackData.h"
-#include "engine/physics/MeshData.h"
+#include "engine/core/MeshData.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "content/ui/Appear.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/UiGroup.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "content/ui/DrawnPictures.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Graphics.h"
 
 namespace content {

@@ -1,7 +1,7 @@
 #include "content/ui/Painter.h"
 #include "content/ui/UiPictures.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "content/ui/Painter.h"
 #include "content/ui/Theme.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <cmath>
 

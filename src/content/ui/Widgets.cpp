@@ -7,7 +7,7 @@
 #include "content/ui/DrawnPictures.h"
 #include "content/ui/Theme.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"

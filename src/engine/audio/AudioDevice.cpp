@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MixerBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 
 #include "engine/platform/SdlLibrary.h"
@@ -136,7 +136,7 @@ void AudioDevice::Fill(void* mixer, std::uint8_t* stream, int length)
 void AudioDevice::LateFrame()
 {
     if (IsOpen()) {
-        audio.Commit(Engine::Current().time.UnscaledDeltaTime());
+        audio.Commit(EngineCore::Current().time.UnscaledDeltaTime());
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MixerBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -82,7 +82,7 @@ void AudioRecorder::LateFrame()
     if (!file.is_open()) {
         return;
     }
-    const double dt = Engine::Current().time.UnscaledDeltaTime();
+    const double dt = EngineCore::Current().time.UnscaledDeltaTime();
     audio.Commit(dt);
     owedFrames += dt * SAMPLE_RATE;
     const int frames = static_cast<int>(owedFrames);

@@ -1,13 +1,14 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineCore.h"
 
 namespace engine {
 
 std::uint64_t AudioSource::SourceId()
 {
     if (sourceId == 0) {
-        sourceId = Engine::Current().audio.NewSourceId();
+        sourceId = EngineCore::Current().Part<AudioSystem>().NewSourceId();
     }
     return sourceId;
 }
@@ -17,12 +18,12 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
     if (!oneShot) {
         return;
     }
-    Engine::Current().audio.Play(SourceId(), oneShot, volume * volumeScale);
+    EngineCore::Current().Part<AudioSystem>().Play(SourceId(), oneShot, volume * volumeScale);
 }
 
 void AudioSource::Stop()
 {
-    Engine::Current().audio.Stop(SourceId());
+    EngineCore::Current().Part<AudioSystem>().Stop(SourceId());
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineCore.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -210,12 +211,12 @@ void AudioSystem::Commit(double dt)
 
 void AudioListener::SetPause(bool paused)
 {
-    Engine::Current().audio.SetPaused(paused);
+    EngineCore::Current().Part<AudioSystem>().SetPaused(paused);
 }
 
 bool AudioListener::IsPaused()
 {
-    return Engine::Current().audio.IsPaused();
+    return EngineCore::Current().Part<AudioSystem>().IsPaused();
 }
 
 } // namespace engine

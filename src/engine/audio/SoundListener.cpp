@@ -1,17 +1,18 @@
 #include "engine/audio/SoundListener.h"
 
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineCore.h"
 
 namespace engine {
 
 void SoundListener::OnEnable()
 {
-    Engine::Current().audio.SetListener(&gameObject());
+    EngineCore::Current().Part<AudioSystem>().SetListener(&gameObject());
 }
 
 void SoundListener::OnDisable()
 {
-    Engine::Current().audio.ClearListener(&gameObject());
+    EngineCore::Current().Part<AudioSystem>().ClearListener(&gameObject());
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -65,15 +65,15 @@ int Log::ErrorCount(const std::string& fragment) const
 
 void Debug::Log(std::string text)
 {
-    if (Engine::HasCurrent()) {
-        Engine::Current().log.Write(LogLevel::INFO, std::move(text));
+    if (EngineCore::HasCurrent()) {
+        EngineCore::Current().log.Write(LogLevel::INFO, std::move(text));
     }
 }
 
 void Debug::LogError(std::string text)
 {
-    if (Engine::HasCurrent()) {
-        Engine::Current().log.Write(LogLevel::ERROR, std::move(text));
+    if (EngineCore::HasCurrent()) {
+        EngineCore::Current().log.Write(LogLevel::ERROR, std::move(text));
     } else {
         std::cerr << "[error] " << text << '\n';
     }

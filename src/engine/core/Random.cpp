@@ -1,6 +1,6 @@
 #include "engine/core/Random.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 
 namespace engine {
 
@@ -22,11 +22,11 @@ double RandomGenerator::RangeReal(double min, double max)
 
 int Random::Range(int min, int maxExclusive)
 {
-    return Engine::Current().random.Range(min, maxExclusive);
+    return EngineCore::Current().random.Range(min, maxExclusive);
 }
 double Random::Range(double min, double max)
 {
-    return Engine::Current().random.RangeReal(min, max);
+    return EngineCore::Current().random.RangeReal(min, max);
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/core/SettingsBatch.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/SettingsStore.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ SettingsBatch::SettingsBatch(SettingsStore& store) : store(&store), isOutermost(
     store.BeginBatch();
 }
 
-SettingsBatch::SettingsBatch() : SettingsBatch(*Engine::Current().settings) {}
+SettingsBatch::SettingsBatch() : SettingsBatch(*EngineCore::Current().settings) {}
 
 SettingsBatch::~SettingsBatch()
 {

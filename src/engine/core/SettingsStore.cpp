@@ -1,6 +1,6 @@
 #include "engine/core/SettingsStore.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextEscape.h"
 
@@ -222,7 +222,7 @@ void SettingsStore::RollBack()
 namespace {
 SettingsStore& Store()
 {
-    return *Engine::Current().settings;
+    return *EngineCore::Current().settings;
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "engine/core/Time.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 TimeState& State()
 {
-    return Engine::Current().time;
+    return EngineCore::Current().time;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
+#include "engine/input/Input.h"
 #include "engine/platform/SdlLibrary.h"
 
 #include <SDL.h>
@@ -419,31 +420,31 @@ void Input::HandleSdlPad(const SDL_Event& event)
 
 bool Input::GetMouseButton(int button)
 {
-    return button == 0 && Engine::Current().input.IsPointerHeld();
+    return button == 0 && EngineCore::Current().Part<Input>().IsPointerHeld();
 }
 bool Input::GetKey(Key key)
 {
-    return Engine::Current().input.IsKeyHeld(key);
+    return EngineCore::Current().Part<Input>().IsKeyHeld(key);
 }
 bool Input::GetKeyDown(Key key)
 {
-    return Engine::Current().input.IsKeyPressed(key);
+    return EngineCore::Current().Part<Input>().IsKeyPressed(key);
 }
 bool Input::GetKeyUp(Key key)
 {
-    return Engine::Current().input.IsKeyReleased(key);
+    return EngineCore::Current().Part<Input>().IsKeyReleased(key);
 }
 bool Input::GetPadButton(PadButton button)
 {
-    return Engine::Current().input.IsPadButtonHeld(button);
+    return EngineCore::Current().Part<Input>().IsPadButtonHeld(button);
 }
 bool Input::GetPadButtonDown(PadButton button)
 {
-    return Engine::Current().input.IsPadButtonPressed(button);
+    return EngineCore::Current().Part<Input>().IsPadButtonPressed(button);
 }
 float Input::GetPadAxis(PadAxis axis)
 {
-    return Engine::Current().input.PadAxisValue(axis);
+    return EngineCore::Current().Part<Input>().PadAxisValue(axis);
 }
 
 } // namespace engine

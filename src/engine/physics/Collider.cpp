@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,8 +12,8 @@ namespace engine {
 
 Collider::~Collider()
 {
-    if (Engine::HasCurrent()) {
-        if (PhysicsWorld* world = Engine::Current().FindSystem<PhysicsWorld>()) {
+    if (EngineCore::HasCurrent()) {
+        if (PhysicsWorld* world = EngineCore::Current().FindSystem<PhysicsWorld>()) {
             world->Remove(*this);
         }
     }
@@ -21,12 +21,12 @@ Collider::~Collider()
 
 void Collider::OnEnable()
 {
-    Engine::Current().System<PhysicsWorld>().Add(*this);
+    EngineCore::Current().System<PhysicsWorld>().Add(*this);
 }
 
 void Collider::OnDisable()
 {
-    if (PhysicsWorld* world = Engine::Current().FindSystem<PhysicsWorld>()) {
+    if (PhysicsWorld* world = EngineCore::Current().FindSystem<PhysicsWorld>()) {
         world->Remove(*this);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/MeshData.h"
 #include "engine/physics/CollisionBake.h"
-#include "engine/physics/MeshData.h"
 #include "engine/physics/TriangleGrid.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/MeshData.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMesh.h"
-#include "engine/physics/MeshData.h"
 
 #include <memory>
 

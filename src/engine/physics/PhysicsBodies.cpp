@@ -1,5 +1,5 @@
 #include "engine/physics/PhysicsBodies.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"

@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/core/Engine.h"
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Gravity.h"

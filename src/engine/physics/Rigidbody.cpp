@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -13,8 +13,8 @@ Rigidbody::Rigidbody(const Rigidbody& other) : ComponentWith(other) {}
 
 Rigidbody::~Rigidbody()
 {
-    if (state && Engine::HasCurrent()) {
-        if (PhysicsWorld* world = Engine::Current().FindSystem<PhysicsWorld>()) {
+    if (state && EngineCore::HasCurrent()) {
+        if (PhysicsWorld* world = EngineCore::Current().FindSystem<PhysicsWorld>()) {
             world->Remove(*this);
         }
     }
@@ -22,12 +22,12 @@ Rigidbody::~Rigidbody()
 
 void Rigidbody::OnEnable()
 {
-    Engine::Current().System<PhysicsWorld>().Add(*this);
+    EngineCore::Current().System<PhysicsWorld>().Add(*this);
 }
 
 void Rigidbody::OnDisable()
 {
-    if (PhysicsWorld* world = Engine::Current().FindSystem<PhysicsWorld>()) {
+    if (PhysicsWorld* world = EngineCore::Current().FindSystem<PhysicsWorld>()) {
         world->Remove(*this);
     }
 }
@@ -38,7 +38,7 @@ btRigidBody* Rigidbody::Body()
         return nullptr;
     }
     if (!state || !state->isInWorld || state->isShapeDirty) {
-        Engine::Current().System<PhysicsWorld>().Sync();
+        EngineCore::Current().System<PhysicsWorld>().Sync();
     }
     return state && state->body ? state->body.get() : nullptr;
 }

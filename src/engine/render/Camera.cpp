@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneRuntime.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ void FindTop(const GameObject& object, Camera*& outTop)
 Camera* Camera::Main()
 {
     Camera* top = nullptr;
-    for (const Scene* scene : Engine::Current().scenes.LoadedScenes()) {
+    for (const Scene* scene : SceneRuntime::Current().scenes.LoadedScenes()) {
         for (const auto& root : scene->Roots()) {
             FindTop(*root, top);
         }

@@ -1,6 +1,6 @@
 #include "engine/render/FrameCapture.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 
@@ -44,7 +44,8 @@ bool Renderer::Capture(RgbImage& outImage) const
 
 bool CaptureScreen(RgbImage& outImage)
 {
-    const Renderer* renderer = Engine::HasCurrent() ? Engine::Current().FindSystem<Renderer>() : nullptr;
+    const Renderer* renderer =
+        EngineCore::HasCurrent() ? EngineCore::Current().FindSystem<Renderer>() : nullptr;
     return renderer && renderer->Capture(outImage);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/MeshData.h"
 #include "engine/core/Picture.h"
-#include "engine/physics/MeshData.h"
 
 #include <glm/glm.hpp>
 

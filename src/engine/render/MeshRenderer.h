@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/MeshData.h"
+#include "engine/core/MeshData.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 

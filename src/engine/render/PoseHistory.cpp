@@ -1,9 +1,9 @@
 #include "engine/render/PoseHistory.h"
 
-#include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneRuntime.h"
 
 namespace engine {
 
@@ -64,7 +64,7 @@ void PoseHistory::LateFrame()
     for (auto& [key, track] : tracks) {
         track.isSeen = false;
     }
-    for (const Scene* scene : Engine::Current().scenes.LoadedScenes()) {
+    for (const Scene* scene : SceneRuntime::Current().scenes.LoadedScenes()) {
         for (const auto& root : scene->Roots()) {
             Discover(*root);
         }
@@ -74,7 +74,7 @@ void PoseHistory::LateFrame()
 
 float PoseHistory::StepFraction()
 {
-    const double fraction = Engine::Current().time.FixedStepFraction();
+    const double fraction = EngineCore::Current().time.FixedStepFraction();
     return static_cast<float>(glm::clamp(fraction, 0.0, 1.0));
 }
 
@@ -108,8 +108,8 @@ Pose PoseHistory::DrawnPose(const GameObject& object) const
 
 Pose PoseHistory::Of(const GameObject& object)
 {
-    if (Engine::HasCurrent()) {
-        if (const PoseHistory* history = Engine::Current().FindSystem<PoseHistory>()) {
+    if (EngineCore::HasCurrent()) {
+        if (const PoseHistory* history = EngineCore::Current().FindSystem<PoseHistory>()) {
             return history->DrawnPose(object);
         }
     }

@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GlyphAtlas.h"
@@ -134,7 +134,7 @@ void Renderer::Draw()
         return;
     }
     const glm::ivec2 size = surface.DrawableSize();
-    builder->Take(snapshot, size, Engine::Current().FindSystem<PoseHistory>());
+    builder->Take(snapshot, size, EngineCore::Current().FindSystem<PoseHistory>());
     glViewport(0, 0, size.x, size.y);
     DrawState state;
     if (snapshot.hasCamera) {

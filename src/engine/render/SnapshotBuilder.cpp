@@ -1,17 +1,17 @@
 #include "engine/render/SnapshotBuilder.h"
 
-#include "engine/core/Engine.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
-#include "engine/vehicle/ChaseCamera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -66,7 +66,7 @@ void SnapshotBuilder::Take(FrameSnapshot& out, glm::ivec2 drawableSize, const Po
     out.drawableSize = drawableSize;
     WorldWalk walk;
     walk.out = &out;
-    const std::vector<Scene*> scenes = Engine::Current().scenes.LoadedScenes();
+    const std::vector<Scene*> scenes = SceneRuntime::Current().scenes.LoadedScenes();
     for (const Scene* scene : scenes) {
         for (const auto& root : scene->Roots()) {
             VisitWorld(*root, nullptr, walk);

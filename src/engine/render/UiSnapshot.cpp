@@ -1,7 +1,8 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/SnapshotBuilder.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,10 +84,12 @@ void SnapshotBuilder::VisitUi(const GameObject& object, float pxPerRef, std::vec
         return;
     }
     const auto* rect = object.GetComponent<RectTransform>();
-    const UiRect area = rect ? rect->CanvasRect() : Canvas::CanvasArea(Engine::Current().input.ScreenSize());
+    const UiRect area =
+        rect ? rect->CanvasRect() : Canvas::CanvasArea(EngineCore::Current().Part<Input>().ScreenSize());
     const std::size_t first = out.size();
     const Button* button = DrawnButton(object);
-    const bool isFocused = button && button->interactable && Engine::Current().ui.FocusedButton() == button;
+    const bool isFocused =
+        button && button->interactable && EngineCore::Current().Part<UiSystem>().FocusedButton() == button;
     const auto* image = object.GetComponent<Image>();
     if (isFocused) {
         AddFocusRing(area, image ? image->cornerRadius : 0.0f, pxPerRef, out);
@@ -103,7 +107,7 @@ void SnapshotBuilder::VisitUi(const GameObject& object, float pxPerRef, std::vec
     const glm::vec2 centre = area.Centre() * pxPerRef;
     if (button) {
         // The whole button, label and icon included, takes its state's look.
-        const bool isPressed = Engine::Current().ui.IsPressed(*button);
+        const bool isPressed = EngineCore::Current().Part<UiSystem>().IsPressed(*button);
         const std::size_t face = isFocused ? first + 1 : first;
         if (!button->interactable) {
             Tint(out, face, DISABLED_TINT);
@@ -158,7 +162,8 @@ void SnapshotBuilder::AddImage(const GameObject& object, const Image& image, con
     quad.max = glm::vec2(rect.x + rect.width, rect.y + rect.height) * pxPerRef;
     quad.color = image.color;
     if (const Button* button = DrawnButton(object)) {
-        quad.bevel = Engine::Current().ui.IsPressed(*button) ? BUTTON_BEVEL * 0.3f : BUTTON_BEVEL;
+        quad.bevel =
+            EngineCore::Current().Part<UiSystem>().IsPressed(*button) ? BUTTON_BEVEL * 0.3f : BUTTON_BEVEL;
     }
     quad.picture = image.picture;
     if (!image.picture) {

@@ -1,6 +1,6 @@
 #include "engine/scene/Component.h"
 
-#include "engine/core/Engine.h"
+#include "engine/scene/SceneRuntime.h"
 
 namespace engine {
 
@@ -8,9 +8,9 @@ Component::Component(const Component& other) : Object(other), isEnabled(other.is
 
 Component::~Component()
 {
-    if (Engine::HasCurrent()) {
-        Engine::Current().routines.StopAll(*this);
-        Engine::Current().registry.Unregister(*this);
+    if (EngineCore::HasCurrent()) {
+        SceneRuntime::Current().routines.StopAll(*this);
+        SceneRuntime::Current().registry.Unregister(*this);
     }
 }
 
@@ -50,22 +50,22 @@ void Component::StartRoutine(const std::string& name, Routine routine)
                         " is inactive");
         return;
     }
-    Engine::Current().routines.Start(*this, name, std::move(routine));
+    SceneRuntime::Current().routines.Start(*this, name, std::move(routine));
 }
 
 void Component::StopRoutine(const std::string& name)
 {
-    Engine::Current().routines.Stop(*this, name);
+    SceneRuntime::Current().routines.Stop(*this, name);
 }
 
 void Component::StopAllRoutines()
 {
-    Engine::Current().routines.StopAll(*this);
+    SceneRuntime::Current().routines.StopAll(*this);
 }
 
 int Component::RoutineCount(const std::string& name) const
 {
-    return Engine::Current().routines.Count(*this, name);
+    return SceneRuntime::Current().routines.Count(*this, name);
 }
 
 namespace {

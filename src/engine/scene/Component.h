@@ -66,7 +66,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class Engine;
+    friend class SceneRuntime;
     friend class ComponentRegistry;
 
     GameObject* owner = nullptr;

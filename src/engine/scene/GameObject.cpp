@@ -1,8 +1,8 @@
 #include "engine/scene/GameObject.h"
 
-#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRuntime.h"
 
 #include <algorithm>
 
@@ -81,7 +81,7 @@ void GameObject::WakeTree()
         if (!isActiveInHierarchy) {
             return;
         }
-        Engine::Current().Wake(*components[i]);
+        SceneRuntime::Current().Wake(*components[i]);
         if (!self) {
             return;
         }
@@ -105,7 +105,7 @@ void GameObject::Deactivate()
     isActiveInHierarchy = false;
     const Weak<GameObject> self(this);
     for (std::size_t i = 0; i < components.size(); ++i) {
-        Engine::Current().Sleep(*components[i]);
+        SceneRuntime::Current().Sleep(*components[i]);
         if (!self || isActiveInHierarchy) {
             return;
         }
@@ -133,9 +133,9 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     component->owner = this;
     Component& ref = *component;
     components.push_back(std::move(component));
-    Engine::Current().registry.Register(ref);
+    SceneRuntime::Current().registry.Register(ref);
     if (isActiveInHierarchy) {
-        Engine::Current().Wake(ref);
+        SceneRuntime::Current().Wake(ref);
     }
 }
 
@@ -155,7 +155,7 @@ GameObject& GameObject::Create(const std::string& name, Transform* parent)
         ref.owningScene = parentObject.owningScene;
         parentObject.children.push_back(std::move(object));
     } else {
-        Scene& scene = Engine::Current().scenes.TargetScene();
+        Scene& scene = SceneRuntime::Current().scenes.TargetScene();
         ref.owningScene = &scene;
         scene.AddRoot(std::move(object));
     }
@@ -236,7 +236,7 @@ GameObject* GameObject::Find(const std::string& nameOrPath)
         return nullptr;
     }
     const bool isFromRoot = nameOrPath.front() == '/';
-    for (Scene* scene : Engine::Current().scenes.LoadedScenes()) {
+    for (Scene* scene : SceneRuntime::Current().scenes.LoadedScenes()) {
         for (const auto& root : scene->Roots()) {
             if (GameObject* found = FindOnPath(*root, reversedParts, isFromRoot)) {
                 return found;
@@ -255,7 +255,7 @@ GameObject* GameObject::FindWithTag(const std::string& tag)
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag)
 {
     std::vector<GameObject*> found;
-    for (Scene* scene : Engine::Current().scenes.LoadedScenes()) {
+    for (Scene* scene : SceneRuntime::Current().scenes.LoadedScenes()) {
         for (const auto& root : scene->Roots()) {
             CollectByTag(*root, tag, found);
         }

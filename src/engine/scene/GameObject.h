@@ -83,7 +83,7 @@ private:
     friend class Transform;
     friend class Scene;
     friend class SceneManager;
-    friend class Engine;
+    friend class SceneRuntime;
     friend struct Resources;
     friend class Instantiator;
     friend void DontDestroyOnLoad(GameObject&);

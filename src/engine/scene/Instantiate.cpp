@@ -1,8 +1,8 @@
 #include "engine/scene/Instantiate.h"
 
-#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneRuntime.h"
 
 namespace engine {
 
@@ -44,7 +44,7 @@ GameObject& Instantiator::Copy(const GameObject& original, Transform* parent, co
         scene = parentObject.owningScene;
         parentObject.children.push_back(std::move(copy));
     } else {
-        scene = &Engine::Current().scenes.TargetScene();
+        scene = &SceneRuntime::Current().scenes.TargetScene();
         scene->AddRoot(std::move(copy));
     }
     ref.SetSceneRecursive(scene);
@@ -71,12 +71,12 @@ GameObject& Instantiate(const GameObject& original, const glm::vec3& position, c
 
 void Destroy(GameObject& object)
 {
-    Engine::Current().RequestDestroy(object);
+    SceneRuntime::Current().RequestDestroy(object);
 }
 
 void Destroy(Component& component)
 {
-    Engine::Current().RequestDestroy(component);
+    SceneRuntime::Current().RequestDestroy(component);
 }
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/scene/Resources.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneRuntime.h"
 
 namespace engine {
 
@@ -72,12 +72,12 @@ void ResourceStore::Clear()
 
 GameObject* Resources::Load(const std::string& path)
 {
-    return Engine::Current().resources.LoadTemplate(path);
+    return SceneRuntime::Current().resources.LoadTemplate(path);
 }
 
 std::shared_ptr<Picture> Resources::LoadPicture(const std::string& path)
 {
-    return Engine::Current().resources.LoadPicture(path);
+    return SceneRuntime::Current().resources.LoadPicture(path);
 }
 
 } // namespace engine

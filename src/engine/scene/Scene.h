@@ -30,7 +30,7 @@ private:
     friend class GameObject;
     friend class Transform;
     friend class SceneManager;
-    friend class Engine;
+    friend class SceneRuntime;
     friend class Instantiator;
     friend void DontDestroyOnLoad(GameObject&);
 

@@ -1,8 +1,8 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneRuntime.h"
 
 #include <chrono>
 
@@ -160,7 +160,7 @@ void SceneManager::Unload(std::unique_ptr<Scene>& scene)
     // The scene stays the target of new objects while it goes, so what OnDisable or OnDestroy makes
     // goes with it; it no longer runs, so those objects never wake.
     scene->isRunning = false;
-    Engine& engine = Engine::Current();
+    SceneRuntime& engine = SceneRuntime::Current();
     while (!scene->roots.empty()) {
         engine.DestroyNow(*scene->roots.back());
     }
@@ -193,7 +193,7 @@ void DontDestroyOnLoad(GameObject& object)
         Debug::LogError("DontDestroyOnLoad needs a root object, not " + object.name);
         return;
     }
-    Scene& persistent = Engine::Current().scenes.PersistentScene();
+    Scene& persistent = SceneRuntime::Current().scenes.PersistentScene();
     Scene* from = object.scene();
     if (from == &persistent || !from) {
         return;

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ namespace {
 
 UiRect ParentRect(const GameObject& object)
 {
-    const UiRect screenArea = Canvas::CanvasArea(Engine::Current().input.ScreenSize());
+    const UiRect screenArea = Canvas::CanvasArea(EngineCore::Current().Part<Input>().ScreenSize());
     for (const Transform* t = object.transform().Parent(); t; t = t->Parent()) {
         const GameObject& parent = t->gameObject();
         if (parent.GetComponent<Canvas>()) {

@@ -1,6 +1,5 @@
 #include "engine/ui/UiFocus.h"
 
-#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"

@@ -1,7 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
-#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
@@ -53,7 +54,7 @@ void Collect(const GameObject& object, const int* canvasOrder, std::vector<Targe
 std::vector<Target> Targets()
 {
     std::vector<Target> targets;
-    for (Scene* scene : Engine::Current().scenes.LoadedScenes()) {
+    for (Scene* scene : SceneRuntime::Current().scenes.LoadedScenes()) {
         for (const auto& root : scene->Roots()) {
             Collect(*root, nullptr, targets);
         }
@@ -88,7 +89,7 @@ Button* ButtonOf(const GameObject* object)
 
 Button* UiSystem::ButtonAt(glm::vec2 screenPosition) const
 {
-    const glm::vec2 point = screenPosition / Canvas::Scale(Engine::Current().input.ScreenSize());
+    const glm::vec2 point = screenPosition / Canvas::Scale(EngineCore::Current().Part<Input>().ScreenSize());
     return ButtonOf(TopmostAt(Targets(), point));
 }
 
@@ -207,8 +208,9 @@ Button* UiSystem::HeldBy(int pointer) const
 glm::vec2 UiSystem::ScreenCentre(const GameObject& object)
 {
     const auto* rect = object.GetComponent<RectTransform>();
-    const UiRect area = rect ? rect->CanvasRect() : Canvas::CanvasArea(Engine::Current().input.ScreenSize());
-    return area.Centre() * Canvas::Scale(Engine::Current().input.ScreenSize());
+    const UiRect area =
+        rect ? rect->CanvasRect() : Canvas::CanvasArea(EngineCore::Current().Part<Input>().ScreenSize());
+    return area.Centre() * Canvas::Scale(EngineCore::Current().Part<Input>().ScreenSize());
 }
 
 namespace {
@@ -229,8 +231,8 @@ bool UiSystem::Tap(const std::string& path, int pointer)
         return false;
     }
     const glm::vec2 at = ScreenCentre(*object);
-    Engine::Current().input.QueuePointerDown(at, pointer);
-    Engine::Current().input.QueuePointerUp(at, pointer);
+    EngineCore::Current().Part<Input>().QueuePointerDown(at, pointer);
+    EngineCore::Current().Part<Input>().QueuePointerUp(at, pointer);
     return true;
 }
 
@@ -240,7 +242,7 @@ bool UiSystem::Hold(const std::string& path, int pointer)
     if (!object) {
         return false;
     }
-    Engine::Current().input.QueuePointerDown(ScreenCentre(*object), pointer);
+    EngineCore::Current().Part<Input>().QueuePointerDown(ScreenCentre(*object), pointer);
     return true;
 }
 

@@ -172,16 +172,16 @@ void AiDriver::Drive(const glm::vec3& position, const glm::vec3& forward, float 
     const float wheelbase = car.wheels.frontAxleZ - car.wheels.rearAxleZ;
     const float wheelDeg = glm::degrees(std::atan(2.0f * wheelbase * local.x / distance2));
     const float maxDeg = std::max(car.SteerAngleDeg(), 1.0f);
-    car.steerInput =
+    car.input.steer =
         std::clamp(local.z < 0.0f ? (local.x >= 0.0f ? 1.0f : -1.0f) : wheelDeg / maxDeg, -1.0f, 1.0f);
 
     const float reaction = std::max(speed, 0.0f) * 0.25f;
     const float wanted = std::min(TargetSpeed(pathIndex + 2 + static_cast<int>(reaction / spacing)),
                                   TargetSpeed(pathIndex + 1));
     const float error = wanted - speed;
-    car.throttleInput = error > 0.0f ? std::clamp(error * 0.5f + 0.3f, 0.0f, 1.0f) : 0.0f;
-    car.brakeInput = error < -0.5f ? std::clamp(-error * 0.6f, 0.35f, 1.0f) : 0.0f;
-    car.handbrakeInput = 0.0f;
+    car.input.throttle = error > 0.0f ? std::clamp(error * 0.5f + 0.3f, 0.0f, 1.0f) : 0.0f;
+    car.input.brake = error < -0.5f ? std::clamp(-error * 0.6f, 0.35f, 1.0f) : 0.0f;
+    car.input.handbrake = 0.0f;
 }
 
 void AiDriver::WatchForTrouble(const glm::vec3& position, const glm::vec3& up, float speed)

@@ -1,6 +1,6 @@
 #include "engine/vehicle/AiPath.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/AiDriver.h"
 
@@ -119,7 +119,7 @@ float AiPath::DistanceAlong(int from, const glm::vec3& position, int span) const
 
 const std::vector<AiDriver*>& AiPath::DriversInLineOrder()
 {
-    const std::int64_t step = Engine::Current().time.physicsSteps;
+    const std::int64_t step = EngineCore::Current().time.physicsSteps;
     if (step == orderedAtStep) {
         return lineOrder;
     }

@@ -1,6 +1,6 @@
 #include "engine/vehicle/ChassisLean.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Gravity.h"
 #include "engine/physics/Rigidbody.h"
@@ -31,7 +31,7 @@ void ChassisLean::Awake()
 
 void ChassisLean::FixedUpdate()
 {
-    if (!Engine::Current().IsDrawn()) {
+    if (!EngineCore::Current().IsDrawn()) {
         hasPrevious = false; // starts afresh once frames are drawn
         return;
     }
@@ -53,7 +53,7 @@ void ChassisLean::FixedUpdate()
 
 void ChassisLean::Update()
 {
-    if (!Engine::Current().IsDrawn()) {
+    if (!EngineCore::Current().IsDrawn()) {
         return;
     }
     const float dt = static_cast<float>(Time::DeltaTime());

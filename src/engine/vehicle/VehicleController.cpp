@@ -1,6 +1,6 @@
 #include "engine/vehicle/VehicleController.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -74,7 +74,7 @@ bool VehicleController::EnsureVehicle()
         return true;
     }
     DestroyVehicle();
-    PhysicsWorld& world = Engine::Current().System<PhysicsWorld>();
+    PhysicsWorld& world = EngineCore::Current().System<PhysicsWorld>();
     state->rigidbody = rigidbody;
     state->body = body;
     state->raycaster = std::make_unique<StaticWorldRaycaster>(world);
@@ -120,8 +120,8 @@ void VehicleController::DestroyVehicle()
     if (!state || !state->vehicle) {
         return;
     }
-    if (Engine::HasCurrent()) {
-        if (PhysicsWorld* world = Engine::Current().FindSystem<PhysicsWorld>()) {
+    if (EngineCore::HasCurrent()) {
+        if (PhysicsWorld* world = EngineCore::Current().FindSystem<PhysicsWorld>()) {
             world->RemoveAction(*state->vehicle);
         }
     }
@@ -132,17 +132,19 @@ void VehicleController::DestroyVehicle()
 
 void VehicleController::FixedUpdate()
 {
-    if (!EnsureVehicle()) {
-        return;
+    if (EnsureVehicle()) {
+        ApplySteeringAndBrakes();
     }
-    ApplySteeringAndBrakes();
+    // A reset or a camera is asked for in one step: the record of the next step holds it no longer.
+    input.isResetAsked = false;
+    input.isCameraAsked = false;
 }
 
 void VehicleController::LateUpdate()
 {
     // The drawn wheels follow the suspension, the steering and the roll of the physics wheels; with
     // nothing drawing the frames there is nothing to show.
-    if (!state || !state->vehicle || !Engine::Current().IsDrawn()) {
+    if (!state || !state->vehicle || !EngineCore::Current().IsDrawn()) {
         return;
     }
     for (int i = 0; i < state->vehicle->getNumWheels() && i < WHEEL_COUNT; ++i) {
@@ -178,7 +180,7 @@ void VehicleController::ApplySteeringAndBrakes()
 {
     btRaycastVehicle& vehicle = *state->vehicle;
     // A positive angle turns the wheel about +Y, toward +X: to the right, as the input.
-    const float input = std::clamp(steerInput, -1.0f, 1.0f);
+    const float steerShare = std::clamp(input.steer, -1.0f, 1.0f);
     float angle = glm::radians(SteerAngleDeg());
     // Steering into a slide may turn the wheels as far again as the car is sliding, so it can be caught.
     const btVector3 velocity = state->body->getLinearVelocity();
@@ -186,13 +188,13 @@ void VehicleController::ApplySteeringAndBrakes()
     const float along = static_cast<float>(velocity.dot(basis.getColumn(2)));
     const float across = static_cast<float>(velocity.dot(basis.getColumn(0)));
     const float slide = along > SLIDE_MIN_SPEED ? std::atan2(across, along) : 0.0f;
-    if (useSpeedSensitiveSteering && input * slide > 0.0f) {
+    if (useSpeedSensitiveSteering && steerShare * slide > 0.0f) {
         angle = std::min(angle + std::abs(slide),
                          glm::radians(std::min(lowSpeedSteerAngleDeg, MAX_WHEEL_ANGLE_DEG)));
     }
-    const float steer = input * angle;
+    const float steer = steerShare * angle;
     state->steerAngle = steer;
-    const float handbrake = canControl ? std::clamp(handbrakeInput, 0.0f, 1.0f) : 1.0f;
+    const float handbrake = canControl ? std::clamp(input.handbrake, 0.0f, 1.0f) : 1.0f;
     for (int i = 0; i < vehicle.getNumWheels(); ++i) {
         vehicle.setSteeringValue(IsFront(i) ? steer : 0.0f, i);
         vehicle.applyEngineForce(0.0f, i);
@@ -241,8 +243,8 @@ WheelLoads VehicleController::Loads() const
 float VehicleController::PedalImpulse(float forwardSpeed, float mass, const WheelLoads& loads,
                                       float step) const
 {
-    const float throttle = canControl ? std::clamp(throttleInput, 0.0f, 1.0f) : 0.0f;
-    const float brake = canControl ? std::clamp(brakeInput, 0.0f, 1.0f) : 0.0f;
+    const float throttle = canControl ? std::clamp(input.throttle, 0.0f, 1.0f) : 0.0f;
+    const float brake = canControl ? std::clamp(input.brake, 0.0f, 1.0f) : 0.0f;
     const float speedKmh = forwardSpeed * 3.6f;
     float impulse = 0.0f;
     if (throttle > 0.0f && speedKmh > -1.0f) {

@@ -4,6 +4,7 @@
 #include "engine/vehicle/DriveLayout.h"
 #include "engine/vehicle/GearSet.h"
 #include "engine/vehicle/TorqueCurve.h"
+#include "engine/vehicle/VehicleInput.h"
 #include "engine/vehicle/WheelSettings.h"
 
 #include <memory>
@@ -25,16 +26,9 @@ struct WheelLoads
     int grounded = 0;
 };
 
-// What a car's scene sets on its controller. The control switch and the inputs are here too, so a
-// copy drives as its original did until its own driver writes them.
-struct VehicleControllerSettings
+// How a car is tuned: what its scene or the race's set-up gives it (units on each field).
+struct VehicleTuningSettings
 {
-    bool canControl = true;
-    float throttleInput = 0.0f;  // 0..1
-    float brakeInput = 0.0f;     // 0..1
-    float handbrakeInput = 0.0f; // 0..1
-    float steerInput = 0.0f;     // -1 full left .. 1 full right
-
     float maxSpeedKmh = 300.0f;          // hard cap on the speed
     float engineTorque = 6000.0f;        // engine strength; the torque curve scales with it
     float brakeTorque = 4000.0f;         // braking strength at full brake input
@@ -42,19 +36,36 @@ struct VehicleControllerSettings
     float highSpeedSteerAngleDeg = 8.0f; // wheel angle at high speed
     bool useSpeedSensitiveSteering = true;
     DriveLayout wheelDrive = DriveLayout::REAR;
+    WheelSettings wheels; // shared by the four wheels
+
+    bool operator==(const VehicleTuningSettings&) const = default;
+};
+
+// What the tuning gives once RebuildTorqueCurve has fitted it.
+struct VehicleGearing
+{
+    TorqueCurve torqueCurve;
+    GearSet gears;
+
+    bool operator==(const VehicleGearing&) const = default;
+};
+
+// What a car's scene sets on its controller: the tuning and its gearing, the body it drives, the control
+// switch and the driver's input record. The switch and the record are copied too, so a copy drives as its
+// original did until its own driver writes them.
+struct VehicleControllerSettings : VehicleTuningSettings, VehicleGearing
+{
+    bool canControl = true;
+    VehicleInput input;       // written by the car's driver, read in the physics step
     Weak<GameObject> chassis; // the car's body object, drawn and leaned; its children "Wheel FL", "Wheel FR",
                               // "Wheel RL", "Wheel RR" (if any) are turned with the wheels when drawn
-
-    WheelSettings wheels;    // shared by the four wheels
-    TorqueCurve torqueCurve; // rebuilt by RebuildTorqueCurve
-    GearSet gears;           // rebuilt by RebuildTorqueCurve
 
     bool operator==(const VehicleControllerSettings&) const = default;
 };
 
 // Turns a car's inputs into forces on its rigid body (on the same object), in the physics step, over
 // Bullet's raycast vehicle with four wheels. Drivers (the player's controls, AiDriver) only write the
-// inputs. While canControl is off the car is held: no throttle, no brake input, full handbrake.
+// input record. While canControl is off the car is held: no throttle, no brake input, full handbrake.
 class VehicleController : public ComponentWith<VehicleController, VehicleControllerSettings>
 {
 public:

@@ -1,7 +1,7 @@
 #include "game/data/GAME.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsBatch.h"
 #include "engine/core/SettingsStore.h"

@@ -1,6 +1,6 @@
 #include "game/data/GameData.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 

@@ -1,9 +1,10 @@
 #include "game/data/PlayerSettings.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/SettingsBatch.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/TextEscape.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputNames.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "game/data/RaceRecords.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/SettingsBatch.h"
 #include "engine/core/SettingsStore.h"
 

@@ -1,6 +1,6 @@
 #include "game/menu/GI_Garage.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/vehicle/ChassisLean.h"
 #include "engine/vehicle/VehicleController.h"

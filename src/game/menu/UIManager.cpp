@@ -1,6 +1,6 @@
 #include "game/menu/UIManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "game/services/SFXManager.h"
 

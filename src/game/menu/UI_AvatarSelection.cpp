@@ -1,7 +1,8 @@
 #include "game/menu/UI_AvatarSelection.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"

@@ -1,6 +1,7 @@
 #include "game/menu/UI_CarSelection.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/core/SettingsStore.h"
 #include "game/data/Coins.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"

@@ -1,7 +1,8 @@
 #include "game/menu/UI_LevelSelection.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/SettingsStore.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileKeys.h"

@@ -1,6 +1,6 @@
 #include "game/menu/UI_MainPanel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Graphics.h"
 #include "game/data/GameData.h"

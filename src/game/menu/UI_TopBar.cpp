@@ -1,7 +1,9 @@
 #include "game/menu/UI_TopBar.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/input/Input.h"
 #include "game/data/Coins.h"
 #include "game/data/GAME.h"
 #include "game/data/ProfileKeys.h"

@@ -1,12 +1,12 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/race/PlayerControls.h"
+#include "game/race/RaceHud.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
-#include "game/race_ui/RaceBindings.h"
-#include "game/race_ui/RaceUI.h"
 
 #include <fmt/format.h>
 
@@ -21,21 +21,29 @@ void RaceManager::Controls()
         return;
     }
     // Pedals stay pressed only while a finger is on the screen, or a pedal key or trigger is down.
-    RaceBindings* bindings = raceUI ? raceUI->GetComponent<RaceBindings>() : nullptr;
+    if (!playerControls && raceUI) {
+        playerControls = raceUI->GetComponent<PlayerControls>();
+    }
+    PlayerControls* bindings = playerControls.Get();
     if (bindings && bindings->IsActiveAndEnabled()) {
         bindings->Poll();
     }
     if (!engine::Input::GetMouseButton(0) && !(bindings && bindings->IsPedalHeld())) {
-        controller->throttleInput = 0.0f;
-        controller->brakeInput = 0.0f;
-        controller->handbrakeInput = 0.0f;
+        controller->input.throttle = 0.0f;
+        controller->input.brake = 0.0f;
+        controller->input.handbrake = 0.0f;
     }
-    controller->steerInput = Hor_index;
+    controller->input.steer = Hor_index;
+    controller->input.isSteerDigital = isHorDigital;
 }
 
 void RaceManager::NOS()
 {
-    if (!raceUI || !raceUI->isNOSOn) {
+    const bool isNitroOn = raceUI && raceUI->IsNitroOn();
+    if (engine::VehicleController* controller = myCarController.Get()) {
+        controller->input.isNitroOn = isNitroOn;
+    }
+    if (!isNitroOn) {
         return;
     }
     engine::Debug::Log(fmt::format("Adding nitro power of {}", currentNitroPower));
@@ -49,18 +57,18 @@ void RaceManager::NOS()
 void RaceManager::YouMen()
 {
     if (engine::VehicleController* controller = myCarController.Get()) {
-        controller->throttleInput = 1.0f;
-        controller->brakeInput = 0.0f;
-        controller->handbrakeInput = 0.0f;
+        controller->input.throttle = 1.0f;
+        controller->input.brake = 0.0f;
+        controller->input.handbrake = 0.0f;
     }
 }
 
 void RaceManager::shaChe()
 {
     if (engine::VehicleController* controller = myCarController.Get()) {
-        controller->throttleInput = 0.0f;
-        controller->brakeInput = 1.0f;
-        controller->handbrakeInput = 0.0f;
+        controller->input.throttle = 0.0f;
+        controller->input.brake = 1.0f;
+        controller->input.handbrake = 0.0f;
     }
     engine::Debug::Log("SHACHE");
 }
@@ -68,16 +76,25 @@ void RaceManager::shaChe()
 void RaceManager::RightBtn()
 {
     Hor_index = 1.0f;
+    isHorDigital = true;
 }
 
 void RaceManager::LeftBtn()
 {
     Hor_index = -1.0f;
+    isHorDigital = true;
 }
 
 void RaceManager::WuBtn()
 {
     Hor_index = 0.0f;
+    isHorDigital = true;
+}
+
+void RaceManager::SteerBy(float share)
+{
+    Hor_index = share;
+    isHorDigital = false;
 }
 
 void RaceManager::NOSOn()
@@ -100,6 +117,9 @@ void RaceManager::NOSOff()
 
 void RaceManager::ResetCar()
 {
+    if (engine::VehicleController* controller = myCarController.Get()) {
+        controller->input.isResetAsked = true;
+    }
     engine::GameObject* car = playerCarObject.Get();
     if (!car || !myCar) {
         return;
@@ -149,6 +169,9 @@ void RaceManager::SetUpright(engine::GameObject& carObject)
 
 void RaceManager::ChangeCamera()
 {
+    if (engine::VehicleController* controller = myCarController.Get()) {
+        controller->input.isCameraAsked = true;
+    }
     currentCamera += 1;
     if (currentCamera >= CAMERA_PRESET_COUNT) {
         currentCamera = 0;

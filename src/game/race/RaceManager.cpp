@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileKeys.h"
+#include "game/race/RaceHud.h"
 #include "game/race/RaceObjects.h"
-#include "game/race_ui/RaceUI.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void RaceManager::Start()
             break;
         }
     }
-    raceUI = engine::GameObject::Find(RaceObjects::UI)->GetComponent<RaceUI>();
+    raceUI = engine::GameObject::Find(RaceObjects::UI)->GetComponent<RaceHud>();
     rccCamera = engine::GameObject::Find(RaceObjects::CAMERA)->GetComponent<engine::ChaseCamera>();
     waypoints.clear();
     const engine::Transform& container = engine::GameObject::Find(RaceObjects::WAYPOINTS)->transform();
@@ -70,7 +70,7 @@ bool RaceManager::FindRequiredObjects()
     if (!isComplete) {
         return false;
     }
-    if (!engine::GameObject::Find(RaceObjects::UI)->GetComponent<RaceUI>()) {
+    if (!engine::GameObject::Find(RaceObjects::UI)->GetComponent<RaceHud>()) {
         engine::Debug::LogError("The race cannot start: the object \"RaceUI\" carries no RaceUI");
         isComplete = false;
     }

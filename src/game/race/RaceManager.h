@@ -14,7 +14,8 @@ class ChaseCamera;
 class VehicleController;
 } // namespace engine
 
-class RaceUI;
+class PlayerControls;
+class RaceHud;
 
 // Runs one race. It sits on the object "RaceManager" of the race template and, when it starts, reads
 // the chosen level, fills the grid with the player's car and the opponents, aims the chase camera and
@@ -45,8 +46,8 @@ public:
     // A copy is a fresh race controller: it keeps no state of the race it was copied from.
     RaceManager(const RaceManager& other) : ComponentOf(other) {}
 
-    engine::Weak<RaceUI> raceUI;
-    int levelID = 0; // index in the catalogue's level list
+    engine::Weak<RaceHud> raceUI; // the HUD on "RaceUI"
+    int levelID = 0;              // index in the catalogue's level list
     int totalLaps = 0;
     int currentCar = 0; // id of the player's current car
     int trackNumber = 0;
@@ -66,7 +67,8 @@ public:
     float currentNitroPower = 1.0f;                          // impulse per physics step while nitro burns
     int myCarEndPosition = 0;                                // the player's place when the race is lost
     std::vector<engine::Weak<engine::GameObject>> waypoints; // children of "Waypoints Container"
-    float Hor_index = 0.0f;                                  // steering from the buttons: -1, 0 or 1
+    float Hor_index = 0.0f;                                  // the player's steering, -1..1
+    bool isHorDigital = true; // Hor_index came from the buttons or keys (-1, 0 or 1), not a stick
 
     void Start() override;
     void Update() override;
@@ -117,6 +119,8 @@ public:
     void RightBtn();
     void LeftBtn();
     void WuBtn();
+    // Steers by a share of full lock (-1..1) from an analogue source: a stick.
+    void SteerBy(float share);
     void NOSOn();
     void NOSOff();
     void ResetCar();
@@ -147,6 +151,7 @@ private:
     void SetUpright(engine::GameObject& carObject);
 
     bool isSetUp = false;
+    engine::Weak<PlayerControls> playerControls;      // on "RaceUI", found when first asked for
     std::vector<std::unique_ptr<Car>> opponentCopies; // the opponents' records, owned by this race
     std::vector<glm::vec3> gridSlotPositions;         // every slot, taken or not
     int extraCarsPlaced = 0;

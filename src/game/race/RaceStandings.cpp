@@ -1,8 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/race/RaceCarScript.h"
+#include "game/race/RaceHud.h"
 #include "game/race/RaceManager.h"
-#include "game/race_ui/RaceUI.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "game/race_ui/RaceAwayPause.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceUI.h"
 

@@ -142,11 +142,11 @@ void RaceBindings::Pedals(RaceManager& race)
     // A trigger alone holds its pedal as far as it is pulled.
     engine::VehicleController* controller = race.myCarController.Get();
     if (controller && heldPedal == Pedal::THROTTLE &&
-        !Bound(bindings, PlayerSettings::Action::THROTTLE).IsHeld() && controller->throttleInput > 0.0f) {
-        controller->throttleInput = throttleTrigger;
+        !Bound(bindings, PlayerSettings::Action::THROTTLE).IsHeld() && controller->input.throttle > 0.0f) {
+        controller->input.throttle = throttleTrigger;
     } else if (controller && heldPedal == Pedal::BRAKE &&
-               !Bound(bindings, PlayerSettings::Action::BRAKE).IsHeld() && controller->brakeInput > 0.0f) {
-        controller->brakeInput = brakeTrigger;
+               !Bound(bindings, PlayerSettings::Action::BRAKE).IsHeld() && controller->input.brake > 0.0f) {
+        controller->input.brake = brakeTrigger;
     }
 }
 
@@ -170,7 +170,7 @@ void RaceBindings::Steering(RaceManager& race)
     const float stick = Input::GetPadAxis(PadAxis::LEFT_X);
     if (std::fabs(stick) > STICK_DEAD_ZONE) {
         const float share = (std::fabs(stick) - STICK_DEAD_ZONE) / (1.0f - STICK_DEAD_ZONE);
-        race.Hor_index = std::copysign(std::min(share, 1.0f), stick);
+        race.SteerBy(std::copysign(std::min(share, 1.0f), stick));
         isSteering = true;
         return;
     }

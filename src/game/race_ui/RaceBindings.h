@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/race/PlayerControls.h"
 #include "game/data/PlayerSettings.h"
 
 #include <cstdint>
@@ -24,7 +24,7 @@ class RaceUI;
 //   R                 Back               put the car back on the road
 //   Esc, P            Start              pause, and resume from the pause panel
 //                     B                  resume from the pause panel
-class RaceBindings : public engine::ComponentOf<RaceBindings>
+class RaceBindings : public engine::ComponentOf<RaceBindings, PlayerControls>
 {
 public:
     static constexpr float TRIGGER_ON = 0.15f;      // trigger travel that presses its pedal
@@ -42,10 +42,10 @@ public:
     // Reads the keys and the controller and runs their operations, once a frame: from its own Update,
     // or earlier when the race controller asks before it applies the frame's inputs, so that a key
     // acts in the frame it goes down, as a touch does.
-    void Poll();
+    void Poll() override;
     // True while a pedal key or trigger holds a pedal; the race controller then keeps the pedals
     // applied as it does while a finger is on the screen.
-    bool IsPedalHeld() const { return heldPedal != Pedal::NONE; }
+    bool IsPedalHeld() const override { return heldPedal != Pedal::NONE; }
 
 private:
     enum class Pedal

@@ -1,6 +1,6 @@
 #include "game/race_ui/RaceLeave.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"

@@ -1,6 +1,6 @@
 #include "game/race_ui/RaceUI.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceLeave.h"
 #include "game/services/HostActivityBridge.h"

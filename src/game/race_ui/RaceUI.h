@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/race/RaceHud.h"
 
 #include <optional>
 #include <string>
@@ -45,7 +46,7 @@ struct RaceUISettings
 // seconds), the place, lap and time texts (5 a second) and the nitro gauge (20 steps a second). It
 // also opens and closes the pause, won and lost panels and leaves the race. Each light, the release
 // and the end of the race have a sound.
-class RaceUI : public engine::ComponentWith<RaceUI, RaceUISettings>
+class RaceUI : public engine::ComponentWith<RaceUI, RaceUISettings, RaceHud>
 {
 public:
     static constexpr double LIGHT_PERIOD = 1.0;  // s between start-light steps
@@ -92,8 +93,9 @@ public:
     // Pause and end panels.
     void ShowPausePanel();
     void HidePausePanel();
-    void ShowWonPanel();
-    void ShowLostPanel();
+    void ShowWonPanel() override;
+    void ShowLostPanel() override;
+    bool IsNitroOn() const override { return isNOSOn; }
     void HideWonLostPanel();
     // Leaving: clear the race cars' lap state, restore the time scale, load at once.
     void ButtonNextLevel(); // the scene after this one; home from the last scene

@@ -1,6 +1,6 @@
 #include "game/race_ui/UI_PausePanel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/menu/UI_SettingsPanel.h"
 #include "game/race/RaceObjects.h"

@@ -1,6 +1,6 @@
 #include "game/services/AutoScreenshot.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/FrameCapture.h"
 

@@ -1,6 +1,6 @@
 #include "game/services/DesktopHostActivity.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 #include <array>

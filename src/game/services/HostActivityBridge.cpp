@@ -1,6 +1,6 @@
 #include "game/services/HostActivityBridge.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/DesktopHostActivity.h"

@@ -1,6 +1,6 @@
 #include "game/services/LoadingManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/data/SceneNames.h"
 #include "game/services/LoadName.h"
 

@@ -1,6 +1,6 @@
 #include "game/services/LocalText.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphics.h"
 #include "game/services/GameText.h"

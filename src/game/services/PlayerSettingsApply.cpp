@@ -1,6 +1,7 @@
 #include "game/services/PlayerSettingsApply.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "game/services/LocalText.h"
 
 void ApplyPlayerSettings(const PlayerSettings& settings)

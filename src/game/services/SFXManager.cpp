@@ -1,7 +1,7 @@
 #include "game/services/SFXManager.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/scene/Instantiate.h"
 
 engine::Weak<SFXManager> SFXManager::instance;

@@ -1,6 +1,6 @@
 #include "game/services/SocialManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Instantiate.h"
 
 engine::Weak<SocialManager> SocialManager::instance;

@@ -1,6 +1,6 @@
 #include "game/services/loading.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/data/SceneNames.h"
 
 void loading::Start()

@@ -1,5 +1,6 @@
 #include "app/overlay/DevOverlay.h"
 
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawnHarness.h"

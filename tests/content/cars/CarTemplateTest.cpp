@@ -2,7 +2,7 @@
 #include "content/cars/CarBody.h"
 #include "content/cars/CarDescription.h"
 #include "content/cars/CarLights.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -114,7 +114,7 @@ TEST_F(CarTemplates, TailLightsShineBrighterWhileTheCarBrakes)
     const auto& tail = *car.FindChild("Chassis/TailLights")->GetComponent<engine::MeshRenderer>();
     const auto glowWith = [&](bool canControl, float brake) {
         controller.canControl = canControl;
-        controller.brakeInput = brake;
+        controller.input.brake = brake;
         engine.Frame(1.0 / 60.0);
         return tail.glowScale;
     };

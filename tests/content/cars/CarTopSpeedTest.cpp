@@ -25,7 +25,7 @@ protected:
         engine::GameObject& car = SpawnCar(carId, isOpponent);
         auto* controller = car.GetComponent<engine::VehicleController>();
         controller->canControl = true;
-        controller->throttleInput = 1.0f;
+        controller->input.throttle = 1.0f;
         DriveResult run;
         const int steps = static_cast<int>(seconds / engine::TimeState::FIXED_STEP);
         for (int i = 0; i < steps; ++i) {

@@ -1,5 +1,5 @@
 #include "content/Scenes.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Resources.h"
 
 #include <gtest/gtest.h>

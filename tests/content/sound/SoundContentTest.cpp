@@ -2,8 +2,9 @@
 
 #include "content/Scenes.h"
 #include "content/sound/SoundClips.h"
-#include "engine/audio/VehicleSound.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/vehicle/VehicleSound.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "content/tracks/TrackBuilder.h"
 #include "content/tracks/TrackDresser.h"
 #include "content/tracks/TrackShape.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"

@@ -2,8 +2,8 @@
 // is built, each with one line naming the file and the field.
 #include "content/tracks/TrackBuilder.h"
 #include "content/tracks/TrackData.h"
+#include "engine/Engine.h"
 #include "engine/TempFolder.h"
-#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>

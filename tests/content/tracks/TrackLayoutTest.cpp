@@ -1,5 +1,5 @@
 #include "content/tracks/TrackBuilder.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "content/Scenes.h"
 #include "content/tracks/TrackBuilder.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"

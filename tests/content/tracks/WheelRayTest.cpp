@@ -1,7 +1,7 @@
 #include "../../engine/physics/StaticRayCheck.h"
 
 #include "content/tracks/TrackBuilder.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
+#include "engine/Engine.h"
 #include "engine/FrameDrawer.h"
-#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #include "content/ui/UiPictures.h"
 #include "content/Scenes.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Resources.h"
 
 #include <gtest/gtest.h>

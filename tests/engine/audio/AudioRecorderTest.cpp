@@ -1,8 +1,9 @@
 #include "engine/TempFolder.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>

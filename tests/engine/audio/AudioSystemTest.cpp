@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/EngineHarness.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundListener.h"

@@ -3,8 +3,9 @@
 #include "engine/TempFolder.h"
 #include "engine/audio/SignalMeasures.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
 
 #include <gtest/gtest.h>
 

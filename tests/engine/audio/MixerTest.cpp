@@ -1,8 +1,9 @@
 #include "engine/audio/SignalMeasures.h"
 
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MixerBackend.h"
-#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
+#include "engine/core/SettingsStore.h"
+#include "engine/Engine.h"
 #include "engine/FaultyStore.h"
 #include "engine/TempFolder.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SettingsBatch.h"
 #include "engine/core/SqliteSettingsStore.h"
 

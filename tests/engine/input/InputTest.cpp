@@ -1,4 +1,5 @@
 #include "engine/EngineHarness.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/SdlEvents.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/MeshData.h"
 #include "engine/physics/BulletConvert.h"
-#include "engine/physics/MeshData.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>

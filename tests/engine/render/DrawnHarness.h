@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/GlWindow.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"

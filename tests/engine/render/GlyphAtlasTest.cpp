@@ -1,5 +1,5 @@
 #include "engine/render/GlyphAtlas.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 

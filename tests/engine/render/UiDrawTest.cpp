@@ -1,4 +1,6 @@
+#include "engine/input/Input.h"
 #include "engine/render/DrawnHarness.h"
+#include "engine/ui/UiSystem.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"

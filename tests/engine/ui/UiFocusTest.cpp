@@ -1,7 +1,9 @@
 #include "engine/EngineHarness.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/UiSystem.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,6 @@
+#include "engine/ui/UiSystem.h"
 #include "engine/EngineHarness.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"

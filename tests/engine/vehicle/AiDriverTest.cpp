@@ -12,8 +12,8 @@ TEST(AiDriver, DoesNothingWhileTheSwitchIsOffAndDrivesOnceItIsOn)
     for (int i = 0; i < 150; ++i) {
         race.engine.Frame(engine::TimeState::FIXED_STEP);
     }
-    EXPECT_EQ(controller.throttleInput, 0.0f);
-    EXPECT_EQ(controller.steerInput, 0.0f);
+    EXPECT_EQ(controller.input.throttle, 0.0f);
+    EXPECT_EQ(controller.input.steer, 0.0f);
     EXPECT_EQ(race.cars[0].driver->Recoveries(), 0) << "a held car is not in trouble";
     const glm::vec3 held = car.transform().Position();
     controller.canControl = true;
@@ -94,7 +94,7 @@ TEST(AiDriver, WithoutAPathItLogsOneErrorAndLeavesTheCarAlone)
     }
     const int errors = engine.log.ErrorCount();
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(car.GetComponent<engine::VehicleController>()->throttleInput, 0.0f);
+    EXPECT_EQ(car.GetComponent<engine::VehicleController>()->input.throttle, 0.0f);
 }
 
 } // namespace

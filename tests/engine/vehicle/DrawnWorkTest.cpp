@@ -2,7 +2,8 @@
 #include "../FrameDrawer.h"
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/vehicle/VehicleController.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "../FrameDrawer.h"
 #include "VehicleHarness.h"
 
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/vehicle/ChassisLean.h"
 
 namespace {
@@ -13,8 +13,8 @@ TEST_F(VehicleTest, WithTheSwitchOffTheCarIsHeldWhateverTheInputs)
     engine::GameObject& car = SpawnCar(9);
     auto& controller = Controller(car);
     controller.canControl = false;
-    controller.throttleInput = 1.0f;
-    controller.brakeInput = 0.0f;
+    controller.input.throttle = 1.0f;
+    controller.input.brake = 0.0f;
     Seconds(1.0);
     const glm::vec3 start = car.transform().Position();
     Seconds(3.0);
@@ -28,7 +28,7 @@ TEST_F(VehicleTest, ACarWhoseBodyIsRemovedStopsDrivingSafely)
 {
     engine::GameObject& car = SpawnCar(4);
     auto& controller = Controller(car);
-    controller.throttleInput = 1.0f;
+    controller.input.throttle = 1.0f;
     Seconds(1.0);
     engine::Destroy(*car.GetComponent<engine::Rigidbody>());
     Seconds(1.0);
@@ -42,7 +42,7 @@ TEST_F(VehicleTest, TheHardCapHoldsAStrongEngine)
     auto& controller = Controller(car);
     controller.maxSpeedKmh = 100.0f;
     controller.RebuildTorqueCurve();
-    controller.throttleInput = 1.0f;
+    controller.input.throttle = 1.0f;
     float top = 0.0f;
     for (int i = 0; i < 1000; ++i) {
         Steps(1);
@@ -79,7 +79,7 @@ TEST_F(VehicleTest, SteeringNarrowsWithSpeedOnlyWhenSpeedSensitive)
     controller.highSpeedSteerAngleDeg = 8.0f;
     Seconds(1.0);
     EXPECT_FLOAT_EQ(controller.SteerAngleDeg(), 35.0f);
-    controller.throttleInput = 1.0f;
+    controller.input.throttle = 1.0f;
     Seconds(12.0);
     ASSERT_GT(controller.SpeedKmh(), 120.0f);
     const float sensitive = controller.SteerAngleDeg();
@@ -92,8 +92,8 @@ TEST_F(VehicleTest, SteeringRightTurnsTheCarRight)
 {
     engine::GameObject& car = SpawnCar(0);
     auto& controller = Controller(car);
-    controller.throttleInput = 0.5f;
-    controller.steerInput = 1.0f;
+    controller.input.throttle = 0.5f;
+    controller.input.steer = 1.0f;
     Seconds(3.0);
     EXPECT_GT(car.transform().Position().x, 2.0f);
 }
@@ -106,13 +106,13 @@ TEST_F(VehicleTest, StrongerBrakesStopShorter)
         engine::GameObject& car = SpawnCar(5);
         auto& controller = Controller(car);
         controller.brakeTorque = brakeTorque;
-        controller.throttleInput = 1.0f;
+        controller.input.throttle = 1.0f;
         for (int step = 0; controller.SpeedKmh() < 100.0f; ++step) {
             ASSERT_LT(step, 1500) << "no 100 km/h after 30 s of full throttle";
             Steps(1);
         }
-        controller.throttleInput = 0.0f;
-        controller.brakeInput = 1.0f;
+        controller.input.throttle = 0.0f;
+        controller.input.brake = 1.0f;
         const float from = car.transform().Position().z;
         for (int step = 0; controller.SpeedKmh() > 1.0f; ++step) {
             ASSERT_LT(step, 1500) << "still rolling after 30 s of full brakes";
@@ -131,12 +131,12 @@ TEST_F(VehicleTest, FullLockSwervesAtTopSpeedNeverTipTheFastestCar)
 {
     engine::GameObject& car = SpawnCar(9);
     auto& controller = Controller(car);
-    controller.throttleInput = 1.0f;
+    controller.input.throttle = 1.0f;
     Seconds(25.0);
     ASSERT_GT(controller.SpeedKmh(), 280.0f);
     float lowestUp = 1.0f;
     for (int i = 0; i < 500; ++i) {
-        controller.steerInput = (i / 50) % 2 == 0 ? 1.0f : -1.0f;
+        controller.input.steer = (i / 50) % 2 == 0 ? 1.0f : -1.0f;
         Steps(1);
         lowestUp = std::min(lowestUp, car.transform().Up().y);
     }
@@ -153,7 +153,7 @@ TEST_F(VehicleTest, TheChaseCameraSettlesBehindAndAboveItsTarget)
     camera.target = &car;
     camera.distance = 5.0f;
     camera.height = 2.0f;
-    Controller(car).throttleInput = 0.4f;
+    Controller(car).input.throttle = 0.4f;
     for (int i = 0; i < 300; ++i) {
         engine.Frame(1.0 / 60.0);
     }
@@ -171,7 +171,7 @@ TEST_F(VehicleTest, BrakeHeldAtAStandstillBacksTheCarUp)
 {
     engine::GameObject& car = SpawnCar(2);
     auto& controller = Controller(car);
-    controller.brakeInput = 1.0f;
+    controller.input.brake = 1.0f;
     Seconds(4.0);
     EXPECT_LT(controller.SpeedKmh(), -20.0f);
     EXPECT_GE(controller.SpeedKmh(), -30.5f);
@@ -183,8 +183,8 @@ TEST_F(VehicleTest, TheDrawnWheelsSitOnTheGroundAndTurnWithTheSteering)
     engine.AddSystem(std::make_unique<enginetest::FrameDrawer>()); // only drawn frames show it
     engine::GameObject& car = SpawnCar(1);
     auto& controller = Controller(car);
-    controller.throttleInput = 0.3f;
-    controller.steerInput = 1.0f;
+    controller.input.throttle = 0.3f;
+    controller.input.steer = 1.0f;
     Seconds(2.0);
     engine::GameObject* front = controller.chassis->FindChild("Wheel FL");
     engine::GameObject* rear = controller.chassis->FindChild("Wheel RL");
@@ -204,10 +204,10 @@ TEST_F(VehicleTest, TheChassisDivesUnderBrakingWithinItsLimit)
     auto& controller = Controller(car);
     engine::GameObject& chassis = *controller.chassis;
     const auto* lean = chassis.GetComponent<engine::ChassisLean>();
-    controller.throttleInput = 1.0f;
+    controller.input.throttle = 1.0f;
     Seconds(6.0);
-    controller.throttleInput = 0.0f;
-    controller.brakeInput = 1.0f;
+    controller.input.throttle = 0.0f;
+    controller.input.brake = 1.0f;
     Seconds(0.5);
     const glm::vec3 nose = chassis.transform().localRotation * glm::vec3(0, 0, 1);
     EXPECT_LT(nose.y, -0.01f) << "nose down";

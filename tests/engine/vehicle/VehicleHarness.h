@@ -3,7 +3,7 @@
 #include "../../content/CatalogueCar.h"
 
 #include "content/Scenes.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"

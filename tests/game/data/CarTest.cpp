@@ -1,5 +1,5 @@
 #include "game/data/Car.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/data/GAME.h"
 #include "game/data/Level.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/FaultyStore.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"

@@ -1,5 +1,6 @@
 #include "game/data/HolderFixture.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "game/data/ProfileKeys.h"
 
 #include <optional>

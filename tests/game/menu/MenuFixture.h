@@ -1,8 +1,9 @@
 #pragma once
 
 #include "content/Scenes.h"
+#include "engine/Engine.h"
 #include "engine/FaultyStore.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/GAME.h"

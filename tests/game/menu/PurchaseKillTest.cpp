@@ -1,8 +1,9 @@
 // The real menu on a store file, killed at every row that any commit of a purchase loop writes: after
 // each kill the store holds whole actions only.
 #include "content/Scenes.h"
+#include "engine/Engine.h"
 #include "engine/TempFolder.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/SqliteSettingsStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/GameData.h"

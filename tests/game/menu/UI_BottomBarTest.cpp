@@ -1,5 +1,6 @@
 #include "game/menu/MenuFixture.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "game/menu/UI_BottomBar.h"
 #include "game/services/SocialManager.h"
 

@@ -1,6 +1,7 @@
 #include "game/race/CarExtras.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphics.h"

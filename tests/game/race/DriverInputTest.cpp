@@ -4,8 +4,9 @@
 #include "engine/input/SdlEvents.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ChaseCamera.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/vehicle/ChaseCamera.h"
+#include "game/race_ui/RaceUI.h"
 
 namespace racetest {
 namespace {
@@ -37,31 +38,31 @@ TEST_F(DriverInput, PedalsAreReleasedInTheFirstFrameWithoutAFinger)
     Race().YouMen();
     Race().RightBtn();
     engine.Frame(FRAME);
-    EXPECT_EQ(controller().throttleInput, 0.0f);
-    EXPECT_EQ(controller().steerInput, 1.0f) << "steering keeps following the buttons";
+    EXPECT_EQ(controller().input.throttle, 0.0f);
+    EXPECT_EQ(controller().input.steer, 1.0f) << "steering keeps following the buttons";
     Touch(true);
     engine.Frame(FRAME);
     Race().YouMen();
     engine.Frame(FRAME);
-    EXPECT_EQ(controller().throttleInput, 1.0f) << "held while a finger is down";
+    EXPECT_EQ(controller().input.throttle, 1.0f) << "held while a finger is down";
     Touch(false);
     engine.Frame(FRAME);
-    EXPECT_EQ(controller().throttleInput, 0.0f);
-    EXPECT_EQ(controller().brakeInput, 0.0f);
-    EXPECT_EQ(controller().handbrakeInput, 0.0f);
+    EXPECT_EQ(controller().input.throttle, 0.0f);
+    EXPECT_EQ(controller().input.brake, 0.0f);
+    EXPECT_EQ(controller().input.handbrake, 0.0f);
 }
 
 TEST_F(DriverInput, LastPedalPressedWins)
 {
     Race().YouMen();
     Race().shaChe();
-    EXPECT_EQ(controller().throttleInput, 0.0f);
-    EXPECT_EQ(controller().brakeInput, 1.0f);
+    EXPECT_EQ(controller().input.throttle, 0.0f);
+    EXPECT_EQ(controller().input.brake, 1.0f);
     EXPECT_TRUE(engine.log.Contains("SHACHE"));
     Race().shaChe();
     Race().YouMen();
-    EXPECT_EQ(controller().throttleInput, 1.0f);
-    EXPECT_EQ(controller().brakeInput, 0.0f);
+    EXPECT_EQ(controller().input.throttle, 1.0f);
+    EXPECT_EQ(controller().input.brake, 0.0f);
 }
 
 TEST_F(DriverInput, SteeringButtonsSetTheSteeringValue)
@@ -80,8 +81,39 @@ TEST_F(DriverInput, SteeringButtonsSetTheSteeringValue)
         (Race().*c.press)();
         engine.Frame(FRAME);
         EXPECT_EQ(Race().Hor_index, c.value);
-        EXPECT_EQ(controller().steerInput, c.value);
+        EXPECT_EQ(controller().input.steer, c.value);
     }
+}
+
+// The input record holds what the player asked for in the step: where the steering came from, the
+// nitro while it burns, and a reset or a camera change in the one step that asked.
+TEST_F(DriverInput, TheRecordHoldsWhatThePlayerAskedForInTheStep)
+{
+    Race().SteerBy(0.4f);
+    engine.Frame(FRAME);
+    EXPECT_EQ(controller().input.steer, 0.4f);
+    EXPECT_FALSE(controller().input.isSteerDigital) << "a stick steers by degrees";
+    Race().LeftBtn();
+    engine.Frame(FRAME);
+    EXPECT_EQ(controller().input.steer, -1.0f);
+    EXPECT_TRUE(controller().input.isSteerDigital) << "a button steers on or off";
+
+    Race().ResetCar();
+    Race().ChangeCamera();
+    EXPECT_TRUE(controller().input.isResetAsked);
+    EXPECT_TRUE(controller().input.isCameraAsked);
+    engine.Frame(FRAME * 3); // at least one physics step
+    EXPECT_FALSE(controller().input.isResetAsked) << "asked in one step only";
+    EXPECT_FALSE(controller().input.isCameraAsked);
+
+    engine.Frame(FRAME * 3);
+    EXPECT_FALSE(controller().input.isNitroOn);
+    ASSERT_TRUE(Race().raceUI);
+    auto& hud = dynamic_cast<RaceUI&>(*Race().raceUI);
+    hud.nosValue = 1.0f; // a full gauge
+    hud.NOSOn();
+    engine.Frame(FRAME * 3);
+    EXPECT_TRUE(controller().input.isNitroOn);
 }
 
 // Thumbs on the HUD as SDL reports them from a touch screen: each finger holds its own control.
@@ -110,23 +142,23 @@ TEST_F(TouchDriving, PedalStaysHeldWhileAnotherFingerSteersAndGoesWithTheLastFin
     ASSERT_TRUE(sdl.IsReady());
     Touch(SDL_FINGERDOWN, 11, "Button_Throttle");
     Frame();
-    EXPECT_EQ(controller().throttleInput, 1.0f);
+    EXPECT_EQ(controller().input.throttle, 1.0f);
     Touch(SDL_FINGERDOWN, 22, "Button_Left");
     Frame();
-    EXPECT_EQ(controller().steerInput, -1.0f);
-    EXPECT_EQ(controller().throttleInput, 1.0f) << "the pedal finger still holds it";
+    EXPECT_EQ(controller().input.steer, -1.0f);
+    EXPECT_EQ(controller().input.throttle, 1.0f) << "the pedal finger still holds it";
     Touch(SDL_FINGERUP, 22, "Button_Left");
     Frame();
-    EXPECT_EQ(controller().steerInput, 0.0f);
-    EXPECT_EQ(controller().throttleInput, 1.0f) << "lifting the steering finger leaves the pedal held";
+    EXPECT_EQ(controller().input.steer, 0.0f);
+    EXPECT_EQ(controller().input.throttle, 1.0f) << "lifting the steering finger leaves the pedal held";
     Touch(SDL_FINGERDOWN, 22, "Button_Right");
     Frame();
-    EXPECT_EQ(controller().steerInput, 1.0f);
+    EXPECT_EQ(controller().input.steer, 1.0f);
     Touch(SDL_FINGERUP, 11, "Button_Throttle");
     Touch(SDL_FINGERUP, 22, "Button_Right");
     Frame();
-    EXPECT_EQ(controller().throttleInput, 0.0f) << "released in the first frame with no finger down";
-    EXPECT_EQ(controller().steerInput, 0.0f);
+    EXPECT_EQ(controller().input.throttle, 0.0f) << "released in the first frame with no finger down";
+    EXPECT_EQ(controller().input.steer, 0.0f);
 }
 
 // The pedal is applied while any finger is on the screen, not only the one that pressed it.
@@ -138,12 +170,12 @@ TEST_F(TouchDriving, PedalFingerLiftedFirstLeavesThePedalUntilTheSteeringFingerL
     Frame();
     Touch(SDL_FINGERUP, 11, "Button_Throttle");
     Frame();
-    EXPECT_EQ(controller().throttleInput, 1.0f) << "a finger is still on the screen";
-    EXPECT_EQ(controller().steerInput, 1.0f);
+    EXPECT_EQ(controller().input.throttle, 1.0f) << "a finger is still on the screen";
+    EXPECT_EQ(controller().input.steer, 1.0f);
     Touch(SDL_FINGERUP, 22, "Button_Right");
     Frame();
-    EXPECT_EQ(controller().throttleInput, 0.0f) << "released in the frame the last finger lifts";
-    EXPECT_EQ(controller().steerInput, 0.0f);
+    EXPECT_EQ(controller().input.throttle, 0.0f) << "released in the frame the last finger lifts";
+    EXPECT_EQ(controller().input.steer, 0.0f);
 }
 
 // One thumb, or the mouse, moving between the pedal and the steering buttons without lifting.
@@ -154,18 +186,18 @@ TEST_F(TouchDriving, OneFingerSlidesFromThePedalToSteeringAndKeepsThePedal)
     Frame();
     Touch(SDL_FINGERMOTION, 5, "Button_Left");
     Frame();
-    EXPECT_EQ(controller().steerInput, -1.0f);
-    EXPECT_EQ(controller().throttleInput, 1.0f) << "the finger never lifted";
+    EXPECT_EQ(controller().input.steer, -1.0f);
+    EXPECT_EQ(controller().input.throttle, 1.0f) << "the finger never lifted";
     Touch(SDL_FINGERMOTION, 5, "Button_Right");
     Frame();
-    EXPECT_EQ(controller().steerInput, 1.0f);
+    EXPECT_EQ(controller().input.steer, 1.0f);
     Touch(SDL_FINGERMOTION, 5, "Button_Brake");
     Frame();
-    EXPECT_EQ(controller().steerInput, 0.0f) << "off the steering button: straight";
-    EXPECT_EQ(controller().brakeInput, 1.0f);
+    EXPECT_EQ(controller().input.steer, 0.0f) << "off the steering button: straight";
+    EXPECT_EQ(controller().input.brake, 1.0f);
     Touch(SDL_FINGERUP, 5, "Button_Brake");
     Frame();
-    EXPECT_EQ(controller().brakeInput, 0.0f);
+    EXPECT_EQ(controller().input.brake, 0.0f);
 }
 
 TEST_F(TouchDriving, TwoFingersOnOneButtonHoldItUntilTheLastLifts)
@@ -177,10 +209,10 @@ TEST_F(TouchDriving, TwoFingersOnOneButtonHoldItUntilTheLastLifts)
     Frame();
     Touch(SDL_FINGERUP, 1, "Button_Left");
     Frame();
-    EXPECT_EQ(controller().steerInput, -1.0f) << "the second finger still steers";
+    EXPECT_EQ(controller().input.steer, -1.0f) << "the second finger still steers";
     Touch(SDL_FINGERUP, 2, "Button_Left");
     Frame();
-    EXPECT_EQ(controller().steerInput, 0.0f);
+    EXPECT_EQ(controller().input.steer, 0.0f);
 }
 
 TEST_F(DriverInput, HudButtonsDriveTheCarThroughTheTouchOperations)
@@ -188,18 +220,18 @@ TEST_F(DriverInput, HudButtonsDriveTheCarThroughTheTouchOperations)
     ASSERT_TRUE(engine::UiSystem::Hold("RaceUI/IngamePanel/Button_Throttle"));
     engine.Frame(FRAME);
     engine.Frame(FRAME);
-    EXPECT_EQ(controller().throttleInput, 1.0f);
+    EXPECT_EQ(controller().input.throttle, 1.0f);
     engine.input.QueuePointerUp();
     ASSERT_TRUE(engine::UiSystem::Hold("RaceUI/IngamePanel/Button_Left"));
     engine.Frame(FRAME);
     engine.Frame(FRAME);
-    EXPECT_EQ(controller().steerInput, -1.0f);
-    EXPECT_EQ(controller().throttleInput, 1.0f) << "the pedal stays down while the finger steers";
+    EXPECT_EQ(controller().input.steer, -1.0f);
+    EXPECT_EQ(controller().input.throttle, 1.0f) << "the pedal stays down while the finger steers";
     engine.input.QueuePointerUp();
     engine.Frame(FRAME);
     engine.Frame(FRAME);
-    EXPECT_EQ(controller().steerInput, 0.0f);
-    EXPECT_EQ(controller().throttleInput, 0.0f);
+    EXPECT_EQ(controller().input.steer, 0.0f);
+    EXPECT_EQ(controller().input.throttle, 0.0f);
 }
 
 // The car is lifted clear of the ground, so the push is all that changes its forward speed.

@@ -2,7 +2,8 @@
 
 #include "content/Scenes.h"
 #include "content/startup/StartupScene.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"

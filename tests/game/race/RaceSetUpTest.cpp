@@ -1,6 +1,6 @@
 #include "game/race/RaceFixture.h"
 
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/render/ChaseCamera.h"
 #include "game/data/GAME.h"
 #include "game/race/RaceCarScript.h"
 

@@ -1,7 +1,7 @@
 #include "game/race/RaceFixture.h"
 
 #include "engine/input/SdlEvents.h"
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/render/ChaseCamera.h"
 #include "game/race_ui/RaceBindings.h"
 
 namespace racetest {
@@ -43,32 +43,32 @@ TEST_F(RaceKeys, PedalKeyHoldsItsPedalAndLetsGoInTheFrameItLifts)
 {
     Down(Key::UP);
     engine.Frame(FRAME);
-    EXPECT_EQ(controller().throttleInput, 1.0f) << "held with no finger on the screen";
+    EXPECT_EQ(controller().input.throttle, 1.0f) << "held with no finger on the screen";
     Down(Key::S);
     engine.Frame(FRAME);
-    EXPECT_EQ(controller().brakeInput, 1.0f) << "the pedal pressed last counts";
-    EXPECT_EQ(controller().throttleInput, 0.0f);
+    EXPECT_EQ(controller().input.brake, 1.0f) << "the pedal pressed last counts";
+    EXPECT_EQ(controller().input.throttle, 0.0f);
     EXPECT_EQ(engine.log.Count("SHACHE"), 1) << "pressed once, as the touch brake is";
     Up(Key::S);
-    EXPECT_EQ(controller().throttleInput, 1.0f) << "back to the pedal still held";
+    EXPECT_EQ(controller().input.throttle, 1.0f) << "back to the pedal still held";
     Up(Key::UP);
-    EXPECT_EQ(controller().throttleInput, 0.0f);
-    EXPECT_EQ(controller().brakeInput, 0.0f);
+    EXPECT_EQ(controller().input.throttle, 0.0f);
+    EXPECT_EQ(controller().input.brake, 0.0f);
 }
 
 TEST_F(RaceKeys, SteeringKeysSteerAtFullLockAndTheOnePressedLastCounts)
 {
     Down(Key::LEFT);
-    EXPECT_EQ(controller().steerInput, -1.0f);
+    EXPECT_EQ(controller().input.steer, -1.0f);
     Down(Key::D);
-    EXPECT_EQ(controller().steerInput, 1.0f);
+    EXPECT_EQ(controller().input.steer, 1.0f);
     Up(Key::D);
-    EXPECT_EQ(controller().steerInput, -1.0f);
+    EXPECT_EQ(controller().input.steer, -1.0f);
     Up(Key::LEFT);
     EXPECT_EQ(Race().Hor_index, 0.0f);
     Race().RightBtn(); // a finger on the touch button
     engine.Frame(FRAME);
-    EXPECT_EQ(controller().steerInput, 1.0f) << "keys left alone leave touch steering alone";
+    EXPECT_EQ(controller().input.steer, 1.0f) << "keys left alone leave touch steering alone";
 }
 
 TEST_F(RaceKeys, ButtonKeysDoWhatTheirHudButtonsDo)
@@ -90,12 +90,12 @@ TEST_F(RaceKeys, PauseKeyPausesAndResumesAsThePanelsButtonsDoAndDrivingWaitsMean
     EXPECT_EQ(engine::Time::TimeScale(), 0.0);
     EXPECT_EQ(engine.log.Count("暂停插屏"), 1);
     Down(Key::W);
-    EXPECT_EQ(controller().throttleInput, 0.0f) << "no driving under the pause panel";
+    EXPECT_EQ(controller().input.throttle, 0.0f) << "no driving under the pause panel";
     Tap(Key::P);
     EXPECT_FALSE(IsPaused());
     EXPECT_EQ(engine::Time::TimeScale(), 1.0);
     EXPECT_EQ(engine.log.Count("ShowpauseAd"), 1) << "as the panel's resume button";
-    EXPECT_EQ(controller().throttleInput, 1.0f) << "the key still held drives on";
+    EXPECT_EQ(controller().input.throttle, 1.0f) << "the key still held drives on";
 }
 
 // A controller SDL makes itself, plugged in during the race.
@@ -113,16 +113,16 @@ TEST_F(RaceKeys, ControllerTriggersAreThePedalsAndTheStickSteersPastItsDeadZone)
     pad.Set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, enginetest::VirtualPad::TRIGGER_HALF);
     pad.Set(SDL_CONTROLLER_AXIS_LEFTX, 6000); // inside the dead zone
     frame();
-    EXPECT_NEAR(controller().throttleInput, 0.5f, 0.01f) << "as far as the trigger is pulled";
-    EXPECT_EQ(controller().steerInput, 0.0f);
+    EXPECT_NEAR(controller().input.throttle, 0.5f, 0.01f) << "as far as the trigger is pulled";
+    EXPECT_EQ(controller().input.steer, 0.0f);
     pad.Set(SDL_CONTROLLER_AXIS_LEFTX, -20480); // 0.625: halfway from the dead zone to full
     frame();
-    EXPECT_NEAR(controller().steerInput, -0.5f, 0.01f);
+    EXPECT_NEAR(controller().input.steer, -0.5f, 0.01f);
     pad.Set(SDL_CONTROLLER_AXIS_LEFTX, 0);
     pad.Set(SDL_CONTROLLER_AXIS_TRIGGERLEFT, enginetest::VirtualPad::TRIGGER_FULL);
     frame();
-    EXPECT_EQ(controller().steerInput, 0.0f);
-    EXPECT_EQ(controller().brakeInput, 1.0f) << "the trigger pulled last";
+    EXPECT_EQ(controller().input.steer, 0.0f);
+    EXPECT_EQ(controller().input.brake, 1.0f) << "the trigger pulled last";
 
     pad.Press(SDL_CONTROLLER_BUTTON_START, true);
     frame();
@@ -135,8 +135,8 @@ TEST_F(RaceKeys, ControllerTriggersAreThePedalsAndTheStickSteersPastItsDeadZone)
     pad.Detach(); // pulled out with both triggers down
     frame();
     frame();
-    EXPECT_EQ(controller().throttleInput, 0.0f);
-    EXPECT_EQ(controller().brakeInput, 0.0f);
+    EXPECT_EQ(controller().input.throttle, 0.0f);
+    EXPECT_EQ(controller().input.brake, 0.0f);
 }
 
 using RaceAway = RaceKeys;

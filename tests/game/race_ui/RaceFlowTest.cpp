@@ -1,6 +1,7 @@
 #include "app/RaceRun.h"
 #include "content/Scenes.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/UiSystem.h"

@@ -1,6 +1,8 @@
 #include "game/race_ui/RaceUiFixture.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cmath>
 
@@ -195,13 +197,13 @@ TEST_F(RaceHud, DrivingControlsActOnPressAndSteeringStraightensOnRelease)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        controller.throttleInput = controller.brakeInput = 0.0f;
+        controller.input.throttle = controller.input.brake = 0.0f;
         const std::string path = std::string("RaceUI/IngamePanel/") + c.button;
         ASSERT_TRUE(engine::UiSystem::Hold(path));
         engine.Frame(FRAME);
         EXPECT_EQ(manager->Hor_index, c.steerWhileHeld);
-        EXPECT_EQ(controller.throttleInput, c.throttleWhileHeld);
-        EXPECT_EQ(controller.brakeInput, c.brakeWhileHeld);
+        EXPECT_EQ(controller.input.throttle, c.throttleWhileHeld);
+        EXPECT_EQ(controller.input.brake, c.brakeWhileHeld);
         engine.input.QueuePointerUp();
         engine.Frame(FRAME);
         EXPECT_EQ(manager->Hor_index, 0.0f) << "straight again on release";

@@ -1,6 +1,7 @@
 #include "game/services/GameText.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphics.h"
 #include "game/services/LocalText.h"

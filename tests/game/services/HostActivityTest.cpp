@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/DesktopHostActivity.h"
 #include "game/services/HostActivityBridge.h"

@@ -1,6 +1,6 @@
 #include "game/services/LoadingManager.h"
 #include "content/Scenes.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/LoadName.h"
 #include "game/services/loading.h"

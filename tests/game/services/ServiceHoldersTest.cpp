@@ -1,5 +1,6 @@
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/SFXManager.h"
 #include "game/services/SocialManager.h"

@@ -1,6 +1,7 @@
-#include "engine/vehicle/ChaseCamera.h"
+#include "engine/render/ChaseCamera.h"
 
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineCore.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PoseHistory.h"
@@ -52,8 +53,8 @@ void ChaseCamera::LateUpdate()
 {
     GameObject* followed = target.Get();
     // The camera carries the ears too: it follows whenever the race is seen or heard.
-    const Engine& engine = Engine::Current();
-    if (!followed || !(engine.IsDrawn() || engine.audio.IsHeard())) {
+    const EngineCore& engine = EngineCore::Current();
+    if (!followed || !(engine.IsDrawn() || engine.Part<AudioSystem>().IsHeard())) {
         return;
     }
     const float dt = static_cast<float>(Time::UnscaledDeltaTime());

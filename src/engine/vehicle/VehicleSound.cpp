@@ -1,6 +1,7 @@
-#include "engine/audio/VehicleSound.h"
+#include "engine/vehicle/VehicleSound.h"
 
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/EngineCore.h"
 #include "engine/physics/Gravity.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
@@ -52,7 +53,7 @@ Rigidbody* VehicleSound::Body()
 
 void VehicleSound::OnEnable()
 {
-    AudioSystem& audio = Engine::Current().audio;
+    AudioSystem& audio = EngineCore::Current().Part<AudioSystem>();
     engineLoop = audio.NewSourceId();
     skidLoop = audio.NewSourceId();
     impactSource = audio.NewSourceId();
@@ -64,7 +65,7 @@ void VehicleSound::OnEnable()
 
 void VehicleSound::OnDisable()
 {
-    AudioSystem& audio = Engine::Current().audio;
+    AudioSystem& audio = EngineCore::Current().Part<AudioSystem>();
     audio.EndLoop(engineLoop);
     audio.EndLoop(skidLoop);
     isSkidSounding = false;
@@ -85,8 +86,8 @@ void VehicleSound::FixedUpdate()
         if (change > IMPACT_START) {
             const float strength =
                 std::clamp((change - IMPACT_START) / (IMPACT_FULL - IMPACT_START), 0.0f, 1.0f);
-            Engine::Current().audio.PlayAt(impactSource, impactClip, impactVolume * (0.3f + 0.7f * strength),
-                                           transform().Position());
+            EngineCore::Current().Part<AudioSystem>().PlayAt(
+                impactSource, impactClip, impactVolume * (0.3f + 0.7f * strength), transform().Position());
             impactWait = IMPACT_GAP;
         }
     }
@@ -96,10 +97,10 @@ void VehicleSound::FixedUpdate()
 
 void VehicleSound::LateUpdate()
 {
-    if (!Engine::Current().audio.IsHeard()) {
+    if (!EngineCore::Current().Part<AudioSystem>().IsHeard()) {
         return;
     }
-    const TimeState& time = Engine::Current().time;
+    const TimeState& time = EngineCore::Current().time;
     // While game time stands still the car rests: its engine idles and its tyres fall quiet.
     const bool isResting = time.timeScale <= 0.0;
     const float dt = static_cast<float>(isResting ? time.UnscaledDeltaTime() : time.DeltaTime());
@@ -115,7 +116,7 @@ void VehicleSound::UpdateEngine(float dt, bool isResting)
     }
     EngineNoteInput input;
     input.speedKmh = isResting ? 0.0f : controller->SpeedKmh();
-    input.throttle = isResting ? 0.0f : controller->throttleInput;
+    input.throttle = isResting ? 0.0f : controller->input.throttle;
     input.isDriven = !isResting && controller->canControl && controller->WheelsOnGround() >= 2;
     EngineNoteSettings settings = engineSettings;
     settings.idleRpm *= 1.0f + Spread(0.06f);
@@ -131,7 +132,7 @@ void VehicleSound::UpdateEngine(float dt, bool isResting)
     loop.isSpatial = true;
     loop.position = transform().Position();
     loop.velocity = rigidbody ? rigidbody->Velocity() : glm::vec3(0.0f);
-    Engine::Current().audio.SetLoop(engineLoop, loop);
+    EngineCore::Current().Part<AudioSystem>().SetLoop(engineLoop, loop);
 }
 
 void VehicleSound::UpdateSkid(float dt, bool isResting)
@@ -149,12 +150,12 @@ void VehicleSound::UpdateSkid(float dt, bool isResting)
         // A locked rear axle at speed squeals as well.
         const float speedKmh = std::abs(controller->SpeedKmh());
         const float handbrake =
-            controller->canControl ? std::clamp(controller->handbrakeInput, 0.0f, 1.0f) : 0.0f;
+            controller->canControl ? std::clamp(controller->input.handbrake, 0.0f, 1.0f) : 0.0f;
         wanted = std::max(wanted, handbrake * std::clamp((speedKmh - 15.0f) / 40.0f, 0.0f, 1.0f));
     }
     skid = Approach(skid, wanted, wanted > skid ? SKID_RISE_SECONDS : SKID_FALL_SECONDS, dt);
 
-    AudioSystem& audio = Engine::Current().audio;
+    AudioSystem& audio = EngineCore::Current().Part<AudioSystem>();
     if (skid < SILENT) {
         if (isSkidSounding) {
             audio.EndLoop(skidLoop);

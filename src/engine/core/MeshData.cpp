@@ -1,4 +1,4 @@
-#include "engine/physics/MeshData.h"
+#include "engine/core/MeshData.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/EngineNote.h"
+#include "engine/vehicle/EngineNote.h"
 #include "engine/vehicle/GearSet.h"
 #include "engine/vehicle/TorqueCurve.h"
 

@@ -3,8 +3,8 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundListener.h"
-#include "engine/audio/VehicleSound.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/vehicle/VehicleSound.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ protected:
     {
         auto& controller = Controller(car);
         controller.canControl = true;
-        controller.throttleInput = 1.0f;
+        controller.input.throttle = 1.0f;
     }
 };
 

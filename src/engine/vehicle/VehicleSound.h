@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/EngineNote.h"
 #include "engine/scene/Component.h"
+#include "engine/vehicle/EngineNote.h"
 
 #include <glm/glm.hpp>
 
