@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/race/PlayerControls.h"
 #include "game/data/PlayerSettings.h"
+#include "game/race/PlayerControls.h"
 
 #include <cstdint>
 

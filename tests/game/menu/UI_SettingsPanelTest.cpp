@@ -1,5 +1,6 @@
 #include "game/data/HolderFixture.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Graphics.h"
 #include "game/data/ProfileKeys.h"
 #include "game/data/RaceRecords.h"
