@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into BUILD_DIR (default: build). SANITIZE=1 builds with ASan and UBSan,
 # SANITIZE=thread a Debug build with ThreadSanitizer; WERROR=1 makes every warning an error (CI);
-# JOBS sets how many compilers run at once (default: one a core).
+# JOBS sets how many compilers run at once (default: one a core); TARGETS (space-separated) builds only
+# those targets and what they need (default: everything).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
@@ -25,4 +26,8 @@ else
     flags+=(-DGRIDLIGHT_WERROR=OFF)
 fi
 cmake -S . -B "$build_dir" "${flags[@]}" > /dev/null
-cmake --build "$build_dir" -j "${JOBS:-$(nproc)}"
+targets=()
+for target in ${TARGETS:-}; do
+    targets+=(--target "$target")
+done
+cmake --build "$build_dir" -j "${JOBS:-$(nproc)}" "${targets[@]}"

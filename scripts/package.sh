@@ -8,6 +8,7 @@ if [ "${SANITIZE:-0}" = 1 ]; then
     exit 2
 fi
 build_dir=${BUILD_DIR:-build}
+scripts/install-deps.sh
 scripts/build.sh
 rm -rf "$build_dir/package"
 (cd "$build_dir" && cpack -G DEB > cpack.log 2>&1) || { cat "$build_dir/cpack.log" >&2; exit 1; }

@@ -4,13 +4,19 @@
 # plays the page in headless Chromium (tests/web). CHROMIUM names another browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if ! command -v chromium > /dev/null && [ -z "${CHROMIUM:-}" ]; then
+scripts/install-deps.sh
+# Debian's Chromium, and npm for the test driver. A Node.js from outside Debian brings its own npm and
+# conflicts with Debian's npm package, so that is installed only when no npm is there.
+wanted=()
+command -v chromium > /dev/null || [ -n "${CHROMIUM:-}" ] || wanted+=(chromium)
+command -v npm > /dev/null || wanted+=(npm)
+if [ ${#wanted[@]} -gt 0 ]; then
     sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends chromium
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${wanted[@]}"
 fi
-scripts/build.sh
+TARGETS=gridlight scripts/build.sh # the native program the page is compared with, nothing else
 BUILD_DIR=${BUILD_WEB_DIR:-build-web} scripts/build-web.sh
 cd tests/web
 [ -d node_modules/puppeteer-core ] || PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund

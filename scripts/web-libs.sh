@@ -3,18 +3,37 @@
 # (its include/ and lib/ are what the web build links). Library sources come from Debian's source
 # packages of the same libraries the desktop build uses, fetched with apt through a private source
 # list made from the Debian archives this machine already uses; nothing is added to the system's apt
-# set-up. Sourced by scripts/build-web.sh; expects emcc on PATH.
+# set-up. The sources are the versions of the desktop's development packages installed here; the cache
+# folder's name holds a key of those versions, the emscripten version and the flags. Run by
+# scripts/build-web.sh; expects emcc on PATH.
 #   GRIDLIGHT_WEB_CACHE   the cache folder (default: ~/.cache/gridlight-web)
 set -euo pipefail
 
 web_cache=${GRIDLIGHT_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gridlight-web}
 jobs=${JOBS:-$(nproc)}
 emcc_version=$(emcc -dumpversion)
-# Everything built with one emscripten, one set of flags, lives in its own folder.
+# The libraries are built from the Debian source packages of the versions the desktop build links, so
+# both builds run the same code; a point release that changes one of them gives a new build.
+source_version() { dpkg-query -W -f='${source:Version}' "$1" 2> /dev/null || true; }
+sources=("bullet=$(source_version libbullet-dev)" "sqlite3=$(source_version libsqlite3-dev)"
+         "libsdl2=$(source_version libsdl2-dev)")
+for pinned in "${sources[@]}"; do
+    if [ -z "${pinned#*=}" ]; then
+        echo "web-libs: the desktop's development package of ${pinned%=} is not installed" >&2
+        exit 1
+    fi
+done
+# Everything built with one emscripten, one set of flags and one set of source versions lives in its
+# own folder.
 libs_flags="-O3 -fexceptions"
-prefix="$web_cache/libs-emcc$emcc_version-$(echo "$libs_flags" | md5sum | cut -c1-8)"
+key=$(echo "$libs_flags ${sources[*]}" | md5sum | cut -c1-8)
+prefix="$web_cache/libs-emcc$emcc_version-$key"
+# The libraries are static: the only programs their configuration links are its feature checks, several
+# hundred for SDL, and an optimised emscripten link (JavaScript minifier, wasm-opt) took most of their
+# time. They link unoptimised; the libraries' own code is compiled with libs_flags all the same.
+check_link_flags="-O0"
 apt_dir="$web_cache/apt"
-src_dir="$web_cache/src"
+src_dir="$web_cache/src-$key"
 
 say() { echo "web-libs: $*" >&2; }
 
@@ -39,11 +58,15 @@ fetch_sources() {
         say "apt reads no Debian archive here (run apt-get update first); cannot fetch library sources"
         return 1
     fi
-    say "fetching library sources through apt"
+    say "fetching library sources through apt: ${sources[*]}"
     apt_private update > "$apt_dir/update.log" 2>&1 || { cat "$apt_dir/update.log" >&2; return 1; }
     rm -rf "${src_dir:?}"/*
-    (cd "$src_dir" && apt_private source bullet sqlite3 libsdl2 > "$apt_dir/source.log" 2>&1) ||
-        { cat "$apt_dir/source.log" >&2; return 1; }
+    if ! (cd "$src_dir" && apt_private source "${sources[@]}" > "$apt_dir/source.log" 2>&1); then
+        cat "$apt_dir/source.log" >&2
+        say "the archive lacks one of ${sources[*]}, the versions the desktop build links;" \
+            "upgrade them (apt-get install --only-upgrade libbullet-dev libsqlite3-dev libsdl2-dev)"
+        return 1
+    fi
     touch "$stamp"
 }
 
@@ -93,7 +116,7 @@ build_sdl2() {
     build="$web_cache/build/sdl2"
     rm -rf "$build" && mkdir -p "$build"
     emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DCMAKE_C_FLAGS="$libs_flags" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+        -DCMAKE_C_FLAGS="$libs_flags" -DCMAKE_EXE_LINKER_FLAGS="$check_link_flags" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
         -DSDL_THREADS=OFF > "$build.log" 2>&1 || { tail -40 "$build.log" >&2; return 1; }
     cmake --build "$build" -j "$jobs" --target install >> "$build.log" 2>&1 ||
         { tail -40 "$build.log" >&2; return 1; }

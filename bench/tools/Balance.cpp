@@ -14,6 +14,7 @@
 
 #include "BalanceRace.h"
 #include "BalanceTables.h"
+#include "NumberList.h"
 
 #include "content/startup/StartupScene.h"
 #include "engine/Engine.h"
@@ -50,26 +51,6 @@ struct Options
     std::string fromPath;
 };
 
-// "0-9", "3", "0,4,7-9".
-std::vector<int> ParseList(const std::string& text)
-{
-    std::vector<int> values;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t comma = text.find(',', at);
-        const std::string piece =
-            text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-        const std::size_t dash = piece.find('-');
-        const int from = std::atoi(piece.substr(0, dash).c_str());
-        const int to = dash == std::string::npos ? from : std::atoi(piece.substr(dash + 1).c_str());
-        for (int v = from; v <= to; ++v) {
-            values.push_back(v);
-        }
-        at = comma == std::string::npos ? text.size() : comma + 1;
-    }
-    return values;
-}
-
 bool ParseOptions(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i) {
@@ -78,9 +59,9 @@ bool ParseOptions(int argc, char** argv, Options& options)
         if (flag == "--alone") {
             options.isAlone = true;
         } else if (flag == "--cars" && hasValue) {
-            options.cars = ParseList(argv[++i]);
+            options.cars = balance::ParseList(argv[++i]);
         } else if (flag == "--levels" && hasValue) {
-            options.levels = ParseList(argv[++i]);
+            options.levels = balance::ParseList(argv[++i]);
         } else if (flag == "--seeds" && hasValue) {
             options.seeds = std::max(1, std::atoi(argv[++i]));
         } else if (flag == "--jobs" && hasValue) {
@@ -107,7 +88,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
         }
     }
     if (options.cars.empty()) {
-        options.cars = ParseList("0-9");
+        options.cars = balance::ParseList("0-9");
     }
     return true;
 }
@@ -249,7 +230,7 @@ int main(int argc, char** argv)
         if (options.levels.empty()) {
             options.levels = options.isAlone || options.difficulty >= 0
                                  ? FirstLevelPerTrack(ladder)
-                                 : ParseList("0-" + std::to_string(ladder.size() - 1));
+                                 : balance::ParseList("0-" + std::to_string(ladder.size() - 1));
         }
         results = RunAll(MakeJobs(options), options.jobs);
     }

@@ -1,6 +1,8 @@
 #include "app/RaceWatch.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Graphics.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/data/GAME.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
@@ -24,6 +26,31 @@ float HeadingChange(const glm::vec3& a, const glm::vec3& b)
         return 0.0f;
     }
     return std::atan2(fa.y * fb.x - fa.x * fb.y, glm::dot(fa, fb));
+}
+
+constexpr double GEAR_HUNT_SECONDS = 0.5; // a shift down and up again within this is heard as hunting
+
+double Rounded(double value, double step)
+{
+    return std::round(value / step) * step;
+}
+
+// Where the player's car stands as the run ends: position (m), compass heading (degrees clockwise
+// from +z seen from above, 0 to 360) and forward speed (km/h, negative backing up).
+void AddPlayerPose(const RaceManager& race, nlohmann::json& fields)
+{
+    const engine::GameObject* car = race.playerCarObject.Get();
+    if (!car) {
+        return;
+    }
+    const glm::vec3 p = car->transform().Position();
+    const glm::vec3 f = car->transform().Forward();
+    fields["playerPosition"] = {Rounded(p.x, 0.01), Rounded(p.y, 0.01), Rounded(p.z, 0.01)};
+    double heading = glm::degrees(std::atan2(double(f.x), double(f.z)));
+    heading = heading < 0.0 ? heading + 360.0 : heading;
+    fields["playerHeadingDeg"] = Rounded(heading, 0.01);
+    const engine::VehicleController* controller = race.myCarController.Get();
+    fields["playerSpeedKmh"] = Rounded(controller ? controller->SpeedKmh() : 0.0, 0.01);
 }
 
 int Coins()
@@ -83,6 +110,23 @@ void RaceWatch::Update()
         hasFailedToStart = !race || !race->IsRaceSetUp();
     }
     DriveOdometer();
+    WatchGears();
+}
+
+void RaceWatch::WatchGears()
+{
+    const RaceManager* race = Manager();
+    const engine::VehicleController* controller = race ? race->myCarController.Get() : nullptr;
+    const int gear = controller ? controller->CurrentGear() : 0;
+    if (gear >= 1 && lastGear >= 1 && gear != lastGear) {
+        const double now = engine::Time::GameTime();
+        if (gear < lastGear) {
+            lastDownShiftAt = now;
+        } else if (now - lastDownShiftAt < GEAR_HUNT_SECONDS) {
+            ++gearHunts;
+        }
+    }
+    lastGear = gear;
 }
 
 // Movement and turning from frame to frame; the jump of a reset is neither driving nor turning.
@@ -155,6 +199,8 @@ void RaceWatch::Summarize() const
     fields["coinsAfter"] = Coins();
     fields["playerDistance"] = std::round(double(odometer) * 10.0) / 10.0;
     fields["playerTurnDeg"] = std::round(double(glm::degrees(turnRad)));
+    fields["playerGearHunts"] = gearHunts;
+    AddPlayerPose(*race, fields);
 }
 
 nlohmann::json RaceFields(const RaceSummary& summary)

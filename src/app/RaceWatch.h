@@ -51,12 +51,16 @@ private:
     RaceManager* Manager() const;
 
     void DriveOdometer();
+    void WatchGears();
 
     mutable engine::Weak<RaceManager> manager; // found on first use
     float odometer = 0.0f;                     // m the player's car has driven
     float turnRad = 0.0f;                      // its heading's changes summed, right positive
     std::optional<glm::vec3> lastPosition;     // of the player's car, the frame before
     glm::vec3 lastForward{0.0f};
+    int lastGear = 0;              // the player's forward gear the frame before, 0 for none
+    double lastDownShiftAt = -1e9; // game time of its last shift down
+    int gearHunts = 0;             // shifts up again within GEAR_HUNT_SECONDS of a shift down
     int coinsBefore = 0;
     bool isStartChecked = false;
     bool hasFailedToStart = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -44,7 +45,7 @@ std::string PlainDashes(std::string text)
 
 std::string ReadSource(const std::string& path)
 {
-    std::ifstream file(std::string(GRIDLIGHT_SOURCE_DIR) + "/" + path);
+    std::ifstream file(std::filesystem::path(GRIDLIGHT_SOURCE_DIR) / path);
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 

@@ -125,6 +125,7 @@ TEST(RaceScenario, AutopilotFinishesEveryLevelAndEachReportAddsUp)
         EXPECT_EQ(report["playerLapTimes"].size(), static_cast<std::size_t>(facts.laps));
         EXPECT_GT(report["playerDistance"].get<double>(), 1000.0 * facts.laps)
             << "laps of at least a kilometre";
+        EXPECT_EQ(report["playerGearHunts"], 0) << "no shift down and up again within half a second";
         for (int i = 0; i < playerIndex; ++i) {
             EXPECT_TRUE(cars[i]["finished"].get<bool>()) << "only finishers are ahead of the player";
         }
@@ -178,11 +179,16 @@ TEST(RaceScenario, ReportTellsHowFarThePlayersCarDroveAndHowItTurned)
         {"@2.5 hold RaceUI/IngamePanel/Button_Right 2\n@4.5 release 2\n"
          "@6 hold RaceUI/IngamePanel/Button_Right 2\n@7.5 release 2\n@10 quit\n",
          10.0, 45.0, 180.0, "steering right turns right, and the throttle stays down meanwhile"},
+        {"@10 quit\n", 50.0, -5.0, 5.0, "the throttle held from the very first frame"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         TempFolder folder;
-        TempFolder::Write(folder / "script.txt", start + c.steps);
+        // The last case holds the throttle in the scene's first frame, before the car is there.
+        const bool isFromTimeZero = &c == &cases[std::size(cases) - 1];
+        TempFolder::Write(folder / "script.txt",
+                          (isFromTimeZero ? "@0 hold RaceUI/IngamePanel/Button_Throttle\n" : start) +
+                              c.steps);
         const std::string command = "'" GRIDLIGHT_BINARY "' --headless --race 0 --seed 1 --store '" +
                                     (folder / "s.db") + "' --script '" + (folder / "script.txt") +
                                     "' --report '" + (folder / "report.json") + "' 2>/dev/null";
@@ -193,6 +199,13 @@ TEST(RaceScenario, ReportTellsHowFarThePlayersCarDroveAndHowItTurned)
         EXPECT_GT(report["playerDistance"].get<double>(), c.minDistance) << report.dump();
         EXPECT_GE(report["playerTurnDeg"].get<double>(), c.minTurnDeg) << report.dump();
         EXPECT_LE(report["playerTurnDeg"].get<double>(), c.maxTurnDeg) << report.dump();
+        // Where the car stands at the end, which way it faces and how fast it goes.
+        ASSERT_EQ(report["playerPosition"].size(), 3u);
+        const double heading = report["playerHeadingDeg"].get<double>();
+        EXPECT_TRUE(heading >= 0.0 && heading < 360.0) << heading;
+        if (c.maxTurnDeg <= 5.0) {
+            EXPECT_GT(report["playerSpeedKmh"].get<double>(), 20.0) << "straight ahead, still under way";
+        }
     }
 }
 

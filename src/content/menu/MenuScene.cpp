@@ -7,6 +7,7 @@
 #include "game/menu/UI_SettingsPanel.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/MusicCue.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/SceneNames.h"
@@ -72,6 +73,8 @@ void BuildMenuScene()
     panels.main->settingsPanel = &settings;
     // After the canvas, so that the canvas is live when the manager looks for it.
     engine::GameObject::Create("UIManager").AddComponent<UIManager>();
+    // The theme plays on through the loading scene, until the race's own piece takes over.
+    engine::GameObject::Create("Music").AddComponent<engine::MusicCue>("menu");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/menu/UiBuild.h"
 
 #include "game/menu/UIManager.h"
+#include "game/services/SFXManager.h"
 
 namespace content::ui {
 
@@ -8,8 +9,11 @@ engine::Button& AddMenuButton(engine::GameObject& parent, const std::string& nam
                               glm::vec2 offset, glm::vec2 size, const ButtonLook& look)
 {
     engine::Button& button = AddButton(parent, name, anchor, offset, size, look);
-    OnClick(button, [] {
-        if (UIManager* navigation = UIManager::instance.Get()) {
+    const engine::Weak<engine::Button> self(&button);
+    OnClick(button, [self] {
+        if (self && self->isCancel) {
+            SFXManager::PlayIfCarried("back"); // a button that closes its panel sounds as a step back
+        } else if (UIManager* navigation = UIManager::instance.Get()) {
             navigation->PlayButtonClickSound();
         }
     });

@@ -1,8 +1,11 @@
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
+#include "content/race/TrackMapPicture.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundListener.h"
+#include "engine/audio/WindSound.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ChaseCamera.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +30,11 @@ void BuildRaceTemplate(engine::GameObject& root)
     chase.scale = 2.2f; // the race's camera distances are those of smaller cars than ours
     chase.speedWideningDeg = 12.0f;
     camera.AddComponent<engine::SoundListener>();
+    engine::WindSound& wind = camera.AddComponent<engine::WindSound>();
+    const engine::AudioSystem& audio = engine::Engine::Current().audio;
+    wind.leftClip = audio.FindClip("wind_l");
+    wind.rightClip = audio.FindClip("wind_r");
+    wind.volume = 0.55f; // at racing speed the air is a large part of what the driver hears
 }
 
 } // namespace
@@ -34,6 +42,7 @@ void BuildRaceTemplate(engine::GameObject& root)
 void RegisterRaceContent(engine::Engine& engine)
 {
     engine.resources.RegisterTemplate(RaceLoader::RACE_TEMPLATE, BuildRaceTemplate);
+    RegisterTrackMapPictures(engine);
 }
 
 } // namespace content

@@ -1,7 +1,9 @@
 #include "content/Scenes.h"
+#include "content/sound/MusicClips.h"
 #include "content/tracks/TrackBuilder.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/MusicCue.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/RaceScene.h"
 #include "game/race/RaceLoader.h"
@@ -19,6 +21,7 @@ void BuildRaceScene(int trackNumber, const std::shared_ptr<void>& prepared)
     auto track = std::static_pointer_cast<const PreparedTrack>(prepared);
     BuildTrack(track ? track : PrepareTrack(trackNumber, engine::Engine::Current().IsDrawn()));
     engine::GameObject::Create("RaceLoader").AddComponent<RaceLoader>();
+    engine::GameObject::Create("Music").AddComponent<engine::MusicCue>(RaceMusicFor(trackNumber));
 }
 
 } // namespace

@@ -14,15 +14,19 @@
 #include "game/menu/UI_SettingsPanel.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
+#include "game/race_ui/DrivingPads.h"
 #include "game/race_ui/HudUnderPanels.h"
 #include "game/race_ui/RaceAwayPause.h"
 #include "game/race_ui/RaceBindings.h"
 #include "game/race_ui/RaceLeave.h"
 #include "game/race_ui/RaceUI.h"
+#include "game/race_ui/Speedometer.h"
+#include "game/race_ui/TrackMap.h"
 #include "game/race_ui/UI_IngamePanel.h"
 #include "game/race_ui/UI_LosePanel.h"
 #include "game/race_ui/UI_PausePanel.h"
 #include "game/race_ui/UI_WinPanel.h"
+#include "game/race_ui/WrongWay.h"
 
 #include <string>
 
@@ -36,6 +40,10 @@ using glm::vec2;
 using glm::vec4;
 using ui::ButtonLook;
 using ui::ButtonStyle;
+
+// The HUD's own words.
+constexpr const char* WRONG_WAY_TEXT = "逆行！"; // "wrong way"
+constexpr const char* SPEED_UNIT_TEXT = "km/h";
 
 // Presses reach their component by name at the moment of the press.
 template <class C> engine::Button::Handler Op(std::string path, void (C::*operation)())
@@ -61,10 +69,17 @@ GameObject& AddPanel(GameObject& parent, const std::string& name)
     return panel;
 }
 
+// The top of the screen, from the top edge down: the readouts (place, lap, clock) to y 101, the lap
+// time and best lap rows under the clock, the ghost's gap under them, then the start lights, where the
+// wrong-way notice shows once the race runs.
+constexpr float LAP_TIME_Y = 124.0f;
+constexpr float GHOST_GAP_Y = 156.0f;
+constexpr float START_LIGHTS_Y = 250.0f;
+
 // A lamp housing with its light in it, which pops on when the countdown switches it on.
 void AddStartLights(GameObject& panel, RaceUI& hud)
 {
-    GameObject& lights = ui::AddPlate(panel, "StartLights", Anchor::TOP, vec2(0.0f, 180.0f),
+    GameObject& lights = ui::AddPlate(panel, "StartLights", Anchor::TOP, vec2(0.0f, START_LIGHTS_Y),
                                       vec2(380.0f, 130.0f), {0.03f, 0.04f, 0.06f, 0.82f}, 30.0f)
                              .gameObject();
     for (int n = 0; n < RaceUI::LIGHT_COUNT; ++n) {
@@ -86,7 +101,7 @@ void AddStartLights(GameObject& panel, RaceUI& hud)
     }
     hud.startLights = &lights;
 
-    engine::Text& go = ui::AddHeadline(panel, "Text_Go", Anchor::TOP, vec2(0.0f, 190.0f),
+    engine::Text& go = ui::AddHeadline(panel, "Text_Go", Anchor::TOP, vec2(0.0f, START_LIGHTS_Y + 10.0f),
                                        vec2(500.0f, 140.0f), "GO!", 110.0f, theme::GOLD);
     go.gameObject().AddComponent<engine::UiGroup>().alpha = 0.0f;
     go.gameObject().AddComponent<StartFlash>().startLights = &lights;
@@ -109,28 +124,94 @@ void AddRaceTexts(GameObject& panel, RaceUI& hud)
 {
     hud.textPosition = &AddReadout(panel, "Label_Position", "名次", "Text_Position", Anchor::TOP_LEFT,
                                    vec2(82.0f, 62.0f), 140.0f);
-    hud.textPosition->text = "1/1";
+    // Blank until the HUD starts and writes the race's own counts.
+    hud.textPosition->text = "";
     hud.textCurrentLap =
         &AddReadout(panel, "Label_Lap", "圈数", "Text_Lap", Anchor::TOP_LEFT, vec2(220.0f, 62.0f), 140.0f);
-    hud.textCurrentLap->text = "1/1";
+    hud.textCurrentLap->text = "";
     hud.textTimer =
         &AddReadout(panel, "Label_Timer", "时间", "Text_Timer", Anchor::TOP, vec2(0.0f, 62.0f), 210.0f);
-    hud.textTimer->text = "00:00";
-    // The lap under way and the best lap, to the hundredth, either side of the clock.
-    const auto lapReadout = [&](const std::string& name, const std::string& caption,
-                                float x) -> engine::Text& {
-        engine::Text& label = ui::AddText(panel, "Label_" + name, Anchor::TOP, vec2(x, 36.0f),
-                                          vec2(200.0f, 28.0f), caption, 20.0f);
-        label.color = theme::TEXT_SOFT;
-        label.effect = engine::TextEffect::OUTLINE;
-        label.effectColor = theme::OUTLINE;
-        engine::Text& value = ui::AddHeadline(panel, "Text_" + name, Anchor::TOP, vec2(x, 72.0f),
-                                              vec2(200.0f, 44.0f), "0:00.00", 32.0f, theme::TEXT);
-        return value;
-    };
-    hud.textLapTime = &lapReadout("LapTime", "本圈", -210.0f);
-    hud.textBestLap = &lapReadout("BestLap", "最快圈", 210.0f);
-    hud.textBestLap->text = "--:--.--";
+    hud.textTimer->text = "";
+}
+
+// One line of small outlined text under the clock, empty until its owner fills it.
+engine::Text& AddRaceLine(GameObject& panel, const std::string& name, vec2 at, float width)
+{
+    engine::Text& line = ui::AddText(panel, name, Anchor::TOP, at, vec2(width, 30.0f), "", 24.0f);
+    line.isBold = true;
+    line.effect = engine::TextEffect::OUTLINE;
+    line.effectColor = theme::OUTLINE;
+    return line;
+}
+
+// The lap time and best lap side by side under the clock, and the ghost's gap under them.
+void AddLapLines(GameObject& panel, RaceUI& hud)
+{
+    hud.textLapTime = &AddRaceLine(panel, "Text_LapTime", vec2(-110.0f, LAP_TIME_Y), 210.0f);
+    hud.textBestLap = &AddRaceLine(panel, "Text_BestLap", vec2(110.0f, LAP_TIME_Y), 210.0f);
+    engine::Text& gap = AddRaceLine(panel, "Text_GhostGap", vec2(0.0f, GHOST_GAP_Y), 260.0f);
+    gap.color = theme::GOLD;
+    hud.textGhostGap = &gap;
+}
+
+// The speed in big figures over its unit, the gear in a box beside it and a bar that fills toward the
+// car's top speed; at the foot of the screen between the steering buttons and the pedals.
+void AddSpeedometer(GameObject& panel)
+{
+    GameObject& box =
+        ui::Node(panel, "Speedometer", Anchor::BOTTOM, vec2(0.0f, -74.0f), vec2(280.0f, 120.0f));
+    Speedometer& meter = box.AddComponent<Speedometer>();
+    engine::Text& speed = ui::AddHeadline(box, "Text_Speed", Anchor::CENTER, vec2(-26.0f, -12.0f),
+                                          vec2(180.0f, 70.0f), "0", 60.0f, theme::TEXT);
+    speed.alignment = engine::TextAlign::RIGHT;
+    engine::Text& unit = ui::AddText(box, "Label_Speed", Anchor::CENTER, vec2(-26.0f, 30.0f),
+                                     vec2(180.0f, 26.0f), SPEED_UNIT_TEXT, 20.0f);
+    unit.alignment = engine::TextAlign::RIGHT;
+    unit.color = theme::TEXT_SOFT;
+    unit.effect = engine::TextEffect::OUTLINE;
+    unit.effectColor = theme::OUTLINE;
+    ui::AddPlate(box, "GearBox", Anchor::CENTER, vec2(96.0f, -4.0f), vec2(56.0f, 62.0f), theme::GLASS, 12.0f);
+    engine::Text& gear = ui::AddHeadline(box, "Text_Gear", Anchor::CENTER, vec2(96.0f, -4.0f),
+                                         vec2(56.0f, 62.0f), "N", 40.0f, theme::ACCENT);
+    ui::AddPlate(box, "Image_SpeedBack", Anchor::CENTER, vec2(0.0f, 52.0f), vec2(240.0f, 8.0f), theme::TRACK,
+                 4.0f);
+    engine::Image& bar = ui::AddPlate(box, "Image_Speed", Anchor::CENTER, vec2(0.0f, 52.0f),
+                                      vec2(240.0f, 8.0f), theme::ACCENT, 4.0f);
+    bar.fillAmount = 0.0f;
+    meter.textSpeed = &speed;
+    meter.textGear = &gear;
+    meter.imageSpeed = &bar;
+}
+
+// The map in the top left corner under the place and lap: the road as a ribbon and a mark per car,
+// the player's blue and on top.
+void AddTrackMap(GameObject& panel)
+{
+    const TrackMapSettings defaults;
+    const vec2 size(defaults.side);
+    GameObject& map = ui::AddPlate(panel, "TrackMap", Anchor::TOP_LEFT, vec2(22.0f, 128.0f) + size * 0.5f,
+                                   size, theme::GLASS, 18.0f)
+                          .gameObject();
+    engine::Image& road =
+        ui::AddImage(map, "Image_Road", Anchor::STRETCH, vec2(0.0f), vec2(0.0f), vec4(1.0f));
+    road.raycastTarget = false;
+    GameObject& marks = ui::Node(map, "Marks", Anchor::STRETCH, vec2(0.0f), vec2(0.0f));
+    TrackMap& component = map.AddComponent<TrackMap>();
+    component.road = &road;
+    component.marks = &marks;
+}
+
+// The wrong-way notice where the start lights were, hidden until the car faces back along the road.
+void AddWrongWay(GameObject& panel, GameObject& root)
+{
+    engine::Image& plate = ui::AddPlate(panel, "WrongWay", Anchor::TOP, vec2(0.0f, START_LIGHTS_Y),
+                                        vec2(380.0f, 96.0f), {0.72f, 0.08f, 0.06f, 0.82f}, 24.0f);
+    GameObject& notice = plate.gameObject();
+    notice.AddComponent<engine::UiGroup>();
+    ui::AddHeadline(notice, "Text_WrongWay", Anchor::CENTER, vec2(0.0f), vec2(360.0f, 80.0f), WRONG_WAY_TEXT,
+                    56.0f, theme::TEXT);
+    notice.SetActive(false);
+    root.AddComponent<WrongWay>().notice = &notice;
 }
 
 // The in-race buttons have keys of their own (RaceBindings): the keyboard focus never rests on them.
@@ -204,14 +285,27 @@ void AddDrivingControls(GameObject& panel, RaceUI& hud)
     // A thumb, or the mouse, slides between the held controls without lifting.
     throttle.isSlidable = true;
     brake.isSlidable = true;
+
+    DrivingPads& pads = panel.AddComponent<DrivingPads>();
+    pads.left = &left;
+    pads.right = &right;
+    pads.throttle = &throttle;
+    pads.brake = &brake;
+    for (engine::Button* pad : {&left, &right, &throttle, &brake}) {
+        pad->gameObject().AddComponent<engine::UiGroup>();
+    }
 }
 
 GameObject& AddIngamePanel(GameObject& root, RaceUI& hud)
 {
     GameObject& panel = ui::Node(root, "IngamePanel", Anchor::STRETCH, vec2(0.0f), vec2(0.0f));
     UI_IngamePanel& ingame = panel.AddComponent<UI_IngamePanel>();
+    AddWrongWay(panel, root);
+    AddTrackMap(panel);
+    AddSpeedometer(panel);
     AddStartLights(panel, hud);
     AddRaceTexts(panel, hud);
+    AddLapLines(panel, hud);
     AddTopButtons(panel);
     AddNitro(panel, hud, ingame);
     AddDrivingControls(panel, hud);

@@ -1,6 +1,7 @@
 #include "content/sound/SoundClips.h"
 #include "content/sound/SoundSynth.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -31,12 +32,14 @@ struct EngineVoice
     std::array<Formant, 3> formants;
     float hissWeight;
     float hissHz;
+    float raspWeight; // exhaust noise riding on the pulses, under load
+    float raspHz;
 };
 
 const EngineClipRecipe RECIPES[ENGINE_KIND_COUNT] = {
-    {"engine4", 100.0f, 4, 900.0f, 7200.0f},
-    {"engine6", 150.0f, 6, 850.0f, 7600.0f},
-    {"engine8", 200.0f, 8, 800.0f, 7800.0f},
+    {"engine4", "engine4_off", 100.0f, 4, 900.0f, 7200.0f},
+    {"engine6", "engine6_off", 150.0f, 6, 850.0f, 7600.0f},
+    {"engine8", "engine8_off", 200.0f, 8, 800.0f, 7800.0f},
 };
 
 EngineVoice VoiceOf(EngineKind kind)
@@ -48,46 +51,29 @@ EngineVoice VoiceOf(EngineKind kind)
                 0.6f,
                 {{{250.0f, 120.0f, 0.8f}, {900.0f, 300.0f, 0.6f}, {2200.0f, 800.0f, 0.35f}}},
                 0.4f,
-                3000.0f};
+                3000.0f,
+                1.6f,
+                2600.0f};
     case EngineKind::SIX: // smooth and even
         return {{1.0f, 0.97f, 1.02f, 0.95f, 1.03f, 0.98f},
                 0.4f,
                 0.7f,
                 {{{300.0f, 150.0f, 0.8f}, {750.0f, 250.0f, 0.5f}, {1800.0f, 700.0f, 0.25f}}},
                 0.3f,
-                2800.0f};
+                2800.0f,
+                1.3f,
+                2200.0f};
     case EngineKind::EIGHT: // deep, with the lope of uneven firing between the banks
         return {{1.0f, 0.72f, 1.1f, 0.8f, 0.95f, 0.7f, 1.05f, 0.85f},
                 0.45f,
                 1.0f,
                 {{{380.0f, 200.0f, 0.7f}, {1000.0f, 350.0f, 0.35f}, {2400.0f, 900.0f, 0.15f}}},
                 0.25f,
-                2500.0f};
+                2500.0f,
+                1.4f,
+                1700.0f};
     }
     return VoiceOf(EngineKind::FOUR);
-}
-
-// Runs a loop's generator over two lengths and keeps the second: its filters have settled into the
-// periodic input, so the end meets the start without a seam.
-template <class Generate> void FillLoop(engine::AudioClip& clip, Generate&& generate)
-{
-    const int length = static_cast<int>(clip.samples.size());
-    for (int n = 0; n < 2 * length; ++n) {
-        const float sample = generate(n % length);
-        if (n >= length) {
-            clip.samples[n - length] = sample;
-        }
-    }
-}
-
-std::vector<float> NoiseTable(int length, std::uint32_t seed)
-{
-    Noise noise(seed);
-    std::vector<float> table(static_cast<std::size_t>(length));
-    for (float& value : table) {
-        value = noise.Next();
-    }
-    return table;
 }
 
 } // namespace
@@ -99,11 +85,22 @@ const EngineClipRecipe& EngineRecipe(EngineKind kind)
 
 // An engine: a pressure pulse at every firing, each cylinder a little different and every firing a
 // little uneven, through the exhaust's resonances, with a breath of hiss riding on each pulse.
-std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind)
+std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind, bool isOverrun)
 {
     const EngineClipRecipe& recipe = EngineRecipe(kind);
-    const EngineVoice voice = VoiceOf(kind);
-    auto clip = MakeClip(recipe.name, static_cast<float>(LOOP_LENGTH) / SAMPLE_RATE);
+    EngineVoice voice = VoiceOf(kind);
+    if (isOverrun) {
+        // Off the throttle: rounder pulses, the upper resonances and the hiss held back.
+        voice.pulseShare = std::min(0.75f, voice.pulseShare + 0.2f);
+        voice.bodyWeight *= 1.2f;
+        voice.formants[1].weight *= 0.5f;
+        voice.formants[2].weight *= 0.25f;
+        voice.hissWeight *= 0.4f;
+    }
+    const float raspWeight = isOverrun ? 0.0f : voice.raspWeight;
+    const float unevenWeight = isOverrun ? 0.35f : 0.14f; // a burbling overrun fires less evenly
+    auto clip =
+        MakeClip(isOverrun ? recipe.offName : recipe.name, static_cast<float>(LOOP_LENGTH) / SAMPLE_RATE);
     const int period = static_cast<int>(SAMPLE_RATE / recipe.firingHz);
     const int firings = LOOP_LENGTH / period;
     const int pulseLength = static_cast<int>(voice.pulseShare * static_cast<float>(period));
@@ -115,6 +112,7 @@ std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind)
         Resonator(voice.formants[1].frequencyHz, voice.formants[1].bandwidthHz),
         Resonator(voice.formants[2].frequencyHz, voice.formants[2].bandwidthHz)};
     Resonator hiss(voice.hissHz, voice.hissHz * 0.8f);
+    Resonator rasp(voice.raspHz, voice.raspHz * 0.7f);
     OnePole body(recipe.firingHz * 3.0f);
     OnePole dcBlock(20.0f);
     const auto cylinders = static_cast<int>(voice.cylinderStrength.size());
@@ -125,7 +123,7 @@ std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind)
         float pulse = 0.0f;
         if (into < pulseLength) {
             const float strength =
-                voice.cylinderStrength[firing % cylinders] * (1.0f + 0.14f * unevenness[firing]);
+                voice.cylinderStrength[firing % cylinders] * (1.0f + unevenWeight * unevenness[firing]);
             pulse = strength * (0.5f - 0.5f * std::cos(2.0f * PI * static_cast<float>(into) / pulseLength));
         }
         float sample = voice.bodyWeight * body.Next(pulse);
@@ -133,6 +131,8 @@ std::shared_ptr<engine::AudioClip> MakeEngineClip(EngineKind kind)
             sample += voice.formants[f].weight * formants[f].Next(pulse);
         }
         sample += voice.hissWeight * hiss.Next(noise[n] * (0.3f + pulse));
+        // The exhaust's rasp: a burst of noise on every pressure pulse.
+        sample += raspWeight * rasp.Next(noise[(n * 7 + 11) % LOOP_LENGTH] * pulse * pulse);
         return sample - dcBlock.Next(sample);
     });
     Normalize(*clip, 0.9f);

@@ -31,6 +31,7 @@ std::shared_ptr<engine::AudioClip> MakeBeep(const char* name, float frequencyHz,
     }
     Normalize(*clip, peak);
     FadeEnds(*clip, 0.0f, 0.01f);
+    clip->ducksMusic = true; // the start beeps are heard over the music
     return clip;
 }
 
@@ -154,6 +155,7 @@ std::shared_ptr<engine::AudioClip> MakeWonClip()
     AddBell(*clip, 0.33f, 261.63f, 0.5f, 0.4f);
     Normalize(*clip, 0.3f);
     FadeEnds(*clip, 0.0f, 0.2f);
+    clip->ducksMusic = true;
     return clip;
 }
 
@@ -166,6 +168,7 @@ std::shared_ptr<engine::AudioClip> MakeLostClip()
     AddReed(*clip, 0.44f, 261.63f, 0.45f, 40.0f);
     Normalize(*clip, 0.2f);
     FadeEnds(*clip, 0.0f, 0.25f);
+    clip->ducksMusic = true;
     return clip;
 }
 

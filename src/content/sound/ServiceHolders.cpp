@@ -14,8 +14,10 @@ namespace content {
 
 namespace {
 
-// The menu's click, the nitro burst, the start lights and the end of a race.
-constexpr const char* EFFECTS[] = {"nos", "click", "light", "go", "won", "lost"};
+// The menu's click, the nitro burst, the start lights and the end of a race, then the menus' other
+// sounds.
+constexpr const char* EFFECTS[] = {"nos",  "click", "light", "go",       "won",
+                                   "lost", "focus", "back",  "purchase", "locked"};
 
 } // namespace
 

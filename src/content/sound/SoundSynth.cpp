@@ -56,6 +56,16 @@ void FadeEnds(engine::AudioClip& clip, float inSeconds, float outSeconds)
     }
 }
 
+std::vector<float> NoiseTable(int length, std::uint32_t seed)
+{
+    Noise noise(seed);
+    std::vector<float> table(static_cast<std::size_t>(std::max(0, length)));
+    for (float& value : table) {
+        value = noise.Next();
+    }
+    return table;
+}
+
 float Strike(float t, float attackSeconds, float decaySeconds)
 {
     if (t < 0.0f) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Small building blocks for the game's synthesized clips. Everything is made from fixed seeds, so the
 // clips are the same on every run.
@@ -76,6 +77,20 @@ void Normalize(engine::AudioClip& clip, float peak);
 void FadeEnds(engine::AudioClip& clip, float inSeconds, float outSeconds);
 // Attack then exponential decay with the time constant decaySeconds.
 float Strike(float t, float attackSeconds, float decaySeconds);
+// Runs a loop's generator over two lengths and keeps the second: its filters have settled into the
+// periodic input, so the end meets the start without a seam.
+template <class Generate> void FillLoop(engine::AudioClip& clip, Generate&& generate)
+{
+    const int length = static_cast<int>(clip.samples.size());
+    for (int n = 0; n < 2 * length; ++n) {
+        const float sample = generate(n % length);
+        if (n >= length) {
+            clip.samples[n - length] = sample;
+        }
+    }
+}
+// Noise from a seed, to be read round and round by a loop.
+std::vector<float> NoiseTable(int length, std::uint32_t seed);
 constexpr int SINE_TABLE_SIZE = 4096;
 const std::array<float, SINE_TABLE_SIZE + 1>& SineTable();
 

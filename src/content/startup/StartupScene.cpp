@@ -6,6 +6,7 @@
 #include "content/ui/Widgets.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/MusicCue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
@@ -57,6 +58,7 @@ void BuildStartupScene()
     AddLongLivedHolders();
     AddTitleCard();
     engine::GameObject::Create("Loading").AddComponent<loading>(); // three seconds, then "MainScreen"
+    engine::GameObject::Create("Music").AddComponent<engine::MusicCue>("menu");
 }
 
 } // namespace

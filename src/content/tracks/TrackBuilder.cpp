@@ -22,7 +22,7 @@ namespace content {
 
 namespace {
 
-constexpr float SAMPLE_SPACING = 2.0f;   // m between centre-line samples
+constexpr float SAMPLE_SPACING = LINE_SPACING;
 constexpr float WAYPOINT_HEIGHT = 8.0f;  // m; reaches from below the road to above any car
 constexpr float WAYPOINT_DEPTH = 4.0f;   // m along the road
 constexpr float GRID_FIRST_ROW = 8.0f;   // m behind the line

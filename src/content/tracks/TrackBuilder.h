@@ -17,6 +17,7 @@ namespace content {
 
 constexpr int TRACK_COUNT = 8;
 constexpr int GRID_SLOTS = 12;
+constexpr float LINE_SPACING = 2.0f; // m between the centre line's samples, the points of "AIPath"
 
 // Everything about a track that can be made off the main thread: its data, centre line, meshes and
 // collision shapes, and for runs that draw its dressing. error is set (and the rest empty) when the

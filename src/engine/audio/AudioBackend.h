@@ -14,6 +14,15 @@ struct VoiceMix
     float pan = 0.0f;        // -1 full left .. 1 full right
     float pitch = 1.0f;      // playback rate; 1 plays as recorded
     float brightness = 1.0f; // 0 dull .. 1 as recorded (a low-pass that opens with it)
+    bool isMusic = false;    // on the music bus (its own volume, ducked under stings), else effects
+};
+
+// The player's volumes and the music's duck, for the whole mix.
+struct MixLevels
+{
+    float music = 1.0f;         // gain of the music bus, 0..1
+    float effects = 1.0f;       // gain of everything else, 0..1
+    bool isMusicDucked = false; // held down under a panel that stops the game
 };
 
 // Where sound goes: a device, or nowhere. Called from the main thread only.
@@ -35,6 +44,7 @@ public:
     {
     }
     virtual void EndLoop(std::uint64_t /*loopId*/) {}
+    virtual void SetLevels(const MixLevels& /*levels*/) {}
     // False for a backend that drops everything: sounds nobody hears need not be kept up to date.
     virtual bool IsHeard() const { return true; }
 };

@@ -18,8 +18,10 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> newBackend)
     // Made here, on the main thread, before any clip can reach a mixer that reads it.
     if (backend->IsHeard()) {
         MakeClips();
+        MakeMusic();
     }
     ApplyPause();
+    ApplyLevels();
 }
 
 void AudioSystem::RegisterClip(const std::string& name, ClipMaker make)
@@ -43,9 +45,100 @@ void AudioSystem::MakeClips()
             continue;
         }
         clip->sampleRate = made->sampleRate;
+        clip->ducksMusic = made->ducksMusic;
         clip->samples = std::move(made->samples);
     }
     unmade.clear();
+}
+
+void AudioSystem::RegisterClipOnDemand(const std::string& name, ClipMaker make)
+{
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clips[name] = clip;
+    onDemand[name] = {std::move(clip), std::move(make)};
+}
+
+void AudioSystem::MakeClip(const std::string& name)
+{
+    auto found = onDemand.find(name);
+    if (found == onDemand.end()) {
+        return;
+    }
+    auto& [clip, make] = found->second;
+    std::shared_ptr<AudioClip> made = make();
+    if (made && made->name == name) {
+        clip->sampleRate = made->sampleRate;
+        clip->ducksMusic = made->ducksMusic;
+        clip->samples = std::move(made->samples);
+    } else {
+        Debug::LogError("The maker of clip " + name + " made " + (made ? made->name : "nothing"));
+    }
+    onDemand.erase(found);
+}
+
+void AudioSystem::MakeMusic()
+{
+    // Before the mixer hears of the clips: it must never read samples while they are being made.
+    if (musicLeft && musicRight) {
+        MakeClip(musicLeft->name);
+        MakeClip(musicRight->name);
+    }
+}
+
+void AudioSystem::PlayMusic(const std::string& piece)
+{
+    if (piece == musicPiece) {
+        return;
+    }
+    if (musicLeft) {
+        backend->EndLoop(musicLoop);
+        backend->EndLoop(musicLoop + 1);
+    }
+    auto left = FindClip(piece + "_l");
+    auto right = FindClip(piece + "_r");
+    if (piece.empty() || !left || !right) {
+        musicPiece.clear();
+        musicLeft = musicRight = nullptr;
+        return;
+    }
+    musicPiece = piece;
+    musicLeft = std::move(left);
+    musicRight = std::move(right);
+    musicLoop = NewSourceId();
+    NewSourceId();
+    if (backend->IsHeard()) {
+        MakeMusic();
+    }
+}
+
+void AudioSystem::SetMusicVolume(float share)
+{
+    musicVolume = std::clamp(share, 0.0f, 1.0f);
+    ApplyLevels();
+}
+
+void AudioSystem::SetEffectsVolume(float share)
+{
+    effectsVolume = std::clamp(share, 0.0f, 1.0f);
+    ApplyLevels();
+}
+
+void AudioSystem::SetMusicDucked(bool ducked)
+{
+    if (ducked != isMusicDucked) {
+        isMusicDucked = ducked;
+        ApplyLevels();
+    }
+}
+
+void AudioSystem::ApplyLevels()
+{
+    MixLevels levels;
+    levels.music = musicVolume * musicVolume;
+    levels.effects = effectsVolume * effectsVolume;
+    levels.isMusicDucked = isMusicDucked;
+    backend->SetLevels(levels);
 }
 
 void AudioSystem::RegisterClip(std::shared_ptr<const AudioClip> clip)
@@ -78,7 +171,7 @@ void AudioSystem::Play(std::uint64_t sourceId, const std::shared_ptr<const Audio
     }
     Record(sourceId, *clip, volume);
     VoiceMix mix;
-    mix.volume = volume * effectsVolume;
+    mix.volume = volume;
     backend->Play(sourceId, clip, mix);
 }
 
@@ -90,8 +183,18 @@ void AudioSystem::PlayAt(std::uint64_t sourceId, const std::shared_ptr<const Aud
     }
     Record(sourceId, *clip, volume);
     VoiceMix mix;
-    mix.volume = volume * effectsVolume;
+    mix.volume = volume;
     backend->Play(sourceId, clip, Heard(position, glm::vec3(0.0f), mix));
+}
+
+void AudioSystem::PlayAt(std::uint64_t sourceId, const std::shared_ptr<const AudioClip>& clip,
+                         const VoiceMix& mix, const glm::vec3& position, const glm::vec3& velocity)
+{
+    if (!clip) {
+        return;
+    }
+    Record(sourceId, *clip, mix.volume);
+    backend->Play(sourceId, clip, Heard(position, velocity, mix));
 }
 
 void AudioSystem::Stop(std::uint64_t sourceId)
@@ -113,16 +216,6 @@ void AudioSystem::EndLoop(std::uint64_t loopId)
     if (loops.erase(loopId) > 0) {
         backend->EndLoop(loopId);
     }
-}
-
-void AudioSystem::SetEffectsVolume(float volume)
-{
-    effectsVolume = std::clamp(volume, 0.0f, 1.0f);
-}
-
-void AudioSystem::SetMusicVolume(float volume)
-{
-    musicVolume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void AudioSystem::SetPaused(bool paused)
@@ -199,13 +292,22 @@ void AudioSystem::Commit(double dt)
     }
     for (const auto& [id, loop] : loops) {
         VoiceMix mix;
-        mix.volume = loop.volume * effectsVolume;
+        mix.volume = loop.volume;
         mix.pitch = loop.pitch;
         mix.brightness = loop.brightness;
+        mix.pan = loop.pan;
         if (loop.isSpatial) {
             mix = Heard(loop.position, loop.velocity, mix);
         }
         backend->SetLoop(id, loop.clip, mix, loop.startOffset);
+    }
+    if (musicLeft && musicRight) {
+        VoiceMix mix;
+        mix.isMusic = true;
+        mix.pan = -1.0f;
+        backend->SetLoop(musicLoop, musicLeft, mix, 0.0f);
+        mix.pan = 1.0f;
+        backend->SetLoop(musicLoop + 1, musicRight, mix, 0.0f);
     }
 }
 

@@ -27,6 +27,7 @@ struct LoopSound
     float pitch = 1.0f;                    // playback rate; 1 plays as recorded
     float brightness = 1.0f;               // 0 dull .. 1 as recorded
     float startOffset = 0.0f;              // 0..1 into the clip where it starts, so equal loops do not phase
+    float pan = 0.0f;                      // -1 left .. 1 right, before any placing
     bool isSpatial = false;                // heard from the listener at position, else straight on
     glm::vec3 position{0.0f};              // world, m
     glm::vec3 velocity{0.0f};              // world, m/s
@@ -60,11 +61,34 @@ public:
     // Makes the samples of every clip registered with a maker that has not been made yet.
     void MakeClips();
     std::shared_ptr<const AudioClip> FindClip(const std::string& name) const;
+    // Like a clip with a maker, but made only when MakeClip asks for it by name (music: only the
+    // pieces that play are made).
+    void RegisterClipOnDemand(const std::string& name, ClipMaker make);
+    // Makes the samples of this clip now if they wait for it.
+    void MakeClip(const std::string& name);
+
+    // Music: a piece is two loops, its left and its right half, started together on the music bus.
+    // Naming the piece that plays does nothing; another piece takes over from it at once; an unknown
+    // name or "" ends the music. The clips are piece + "_l" and piece + "_r".
+    void PlayMusic(const std::string& piece);
+    const std::string& MusicPiece() const { return musicPiece; }
+    // The player's volumes as shares of the full slider, 0..1; heard as their square, so the slider's
+    // middle is a quarter of the power.
+    void SetMusicVolume(float share);
+    void SetEffectsVolume(float share);
+    float MusicVolume() const { return musicVolume; }
+    float EffectsVolume() const { return effectsVolume; }
+    // The music steps back (under a panel that stops the game), or comes forward again.
+    void SetMusicDucked(bool ducked);
+    bool IsMusicDucked() const { return isMusicDucked; }
 
     // One-shots, straight on or heard from the listener at a place in the world.
     void Play(std::uint64_t sourceId, const std::shared_ptr<const AudioClip>& clip, float volume);
     void PlayAt(std::uint64_t sourceId, const std::shared_ptr<const AudioClip>& clip, float volume,
                 const glm::vec3& position);
+    // The same with a whole mix (its pitch, brightness) and the source's velocity, for the Doppler shift.
+    void PlayAt(std::uint64_t sourceId, const std::shared_ptr<const AudioClip>& clip, const VoiceMix& mix,
+                const glm::vec3& position, const glm::vec3& velocity);
     void Stop(std::uint64_t sourceId);
 
     // Starts or updates a loop; the backend hears of it at the next Commit.
@@ -75,12 +99,6 @@ public:
     // The global pause of all audio (the player's sound setting).
     void SetPaused(bool paused);
     bool IsPaused() const { return isPaused; }
-    // The player's volumes, 0 to 1: effects scale every one-shot and loop as it is handed on (a loop
-    // at the next Commit); music is for the music's own voices.
-    void SetEffectsVolume(float volume);
-    float EffectsVolume() const { return effectsVolume; }
-    void SetMusicVolume(float volume);
-    float MusicVolume() const { return musicVolume; }
     // Silence while the window or the app is in the background. It stacks on the global pause, so
     // coming back never switches on sound that the player turned off.
     void SetSuspended(bool suspended);
@@ -106,19 +124,27 @@ public:
 private:
     void Record(std::uint64_t sourceId, const AudioClip& clip, float volume);
     void ApplyPause();
+    void ApplyLevels();
+    void MakeMusic();
     VoiceMix Heard(const glm::vec3& position, const glm::vec3& velocity, const VoiceMix& mix) const;
 
     std::unique_ptr<AudioBackend> backend;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips;
-    std::map<std::string, std::pair<std::shared_ptr<AudioClip>, ClipMaker>> unmade; // by name
+    std::map<std::string, std::pair<std::shared_ptr<AudioClip>, ClipMaker>> unmade;   // by name
+    std::map<std::string, std::pair<std::shared_ptr<AudioClip>, ClipMaker>> onDemand; // by name
     std::unordered_map<std::uint64_t, LoopSound> loops;
     std::deque<Played> history;
     std::uint64_t playCount = 0;
-    float effectsVolume = 1.0f;
-    float musicVolume = 1.0f;
     bool isPaused = false;
     bool isSuspended = false;
     std::uint64_t lastSourceId = 0;
+    std::string musicPiece;
+    std::shared_ptr<const AudioClip> musicLeft;
+    std::shared_ptr<const AudioClip> musicRight;
+    std::uint64_t musicLoop = 0; // the left half; the right half is the next id
+    float musicVolume = 1.0f;
+    float effectsVolume = 1.0f;
+    bool isMusicDucked = false;
     Weak<GameObject> listener;
     ListenerPose listenerPose;
     bool hasListenerPose = false;

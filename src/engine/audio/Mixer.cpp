@@ -12,6 +12,13 @@ constexpr float LIMITER_RELEASE_SECONDS = 0.15f;
 constexpr float LIMITER_HOLD_SECONDS = 0.01f;
 constexpr float PAUSE_FADE_SECONDS = 0.005f; // short enough to feel instant, long enough not to click
 constexpr float SILENT = 1e-5f;
+constexpr float DUCK_ATTACK_SECONDS = 0.03f;
+constexpr float DUCK_RELEASE_SECONDS = 0.45f;
+
+float Share(float seconds, int sampleRate)
+{
+    return 1.0f - std::exp(-1.0f / (seconds * static_cast<float>(sampleRate)));
+}
 
 // The low-pass cutoff runs from 200 Hz (brightness 0) to 16 kHz (brightness 1), evenly in pitch.
 float LowpassCoefficient(float brightness, int sampleRate)
@@ -30,7 +37,8 @@ Mixer::Mixer(int sampleRate)
     : sampleRate(sampleRate),
       limiterRelease(std::exp(-1.0f / (LIMITER_RELEASE_SECONDS * static_cast<float>(sampleRate)))),
       limiterHold(static_cast<int>(LIMITER_HOLD_SECONDS * static_cast<float>(sampleRate))),
-      pauseStep(1.0f / (PAUSE_FADE_SECONDS * static_cast<float>(sampleRate)))
+      pauseStep(1.0f / (PAUSE_FADE_SECONDS * static_cast<float>(sampleRate))),
+      duckAttack(Share(DUCK_ATTACK_SECONDS, sampleRate)), duckRelease(Share(DUCK_RELEASE_SECONDS, sampleRate))
 {
 }
 
@@ -86,6 +94,9 @@ void Mixer::Apply(const MixCommand& command)
     case MixCommand::Type::PAUSE:
         isPaused = command.isPaused;
         break;
+    case MixCommand::Type::LEVELS:
+        levels = command.levels;
+        break;
     }
 }
 
@@ -113,6 +124,8 @@ void Mixer::Start(const MixCommand& command, bool isLoop)
     *voice = Voice{};
     voice->isActive = true;
     voice->isLoop = isLoop;
+    voice->isMusic = command.mix.isMusic;
+    voice->ducksMusic = clip->ducksMusic;
     voice->id = command.id;
     voice->order = ++startCount;
     voice->samples = clip->samples.data();
@@ -164,11 +177,22 @@ void Mixer::MixBlock(float* out, int frameCount)
         return;
     }
     std::fill(block.begin(), block.begin() + samples, 0.0f);
+    std::fill(musicBlock.begin(), musicBlock.begin() + samples, 0.0f);
+    bool isDucking = false;
     for (Voice& voice : voices) {
-        if (voice.isActive) {
-            MixVoice(voice, block.data(), frameCount);
+        if (!voice.isActive) {
+            continue;
+        }
+        isDucking = isDucking || voice.ducksMusic;
+        const bool isSilent = std::fabs(voice.gainLeft) < SILENT && std::fabs(voice.gainRight) < SILENT &&
+                              std::fabs(voice.targetLeft) < SILENT && std::fabs(voice.targetRight) < SILENT;
+        if (isSilent && voice.isLoop) {
+            SkipVoice(voice, frameCount);
+        } else {
+            MixVoice(voice, voice.isMusic ? musicBlock.data() : block.data(), frameCount);
         }
     }
+    AddBuses(block.data(), frameCount, isDucking);
     Limit(block.data(), frameCount);
     const float pauseTarget = isPaused ? 0.0f : 1.0f;
     for (int i = 0; i < frameCount; ++i) {
@@ -226,6 +250,39 @@ void Mixer::MixVoice(Voice& voice, float* out, int frameCount) const
     if (voice.isEnding && std::fabs(left) < SILENT && std::fabs(right) < SILENT) {
         voice.isActive = false;
     }
+}
+
+void Mixer::SkipVoice(Voice& voice, int frameCount) const
+{
+    voice.pitch = voice.pitchTarget;
+    voice.filterState = 0.0f;
+    const double end = static_cast<double>(voice.length);
+    voice.position =
+        std::fmod(voice.position + static_cast<double>(voice.baseRate * voice.pitch) * frameCount, end);
+    if (voice.isEnding) {
+        voice.isActive = false;
+    }
+}
+
+void Mixer::AddBuses(float* out, int frameCount, bool isDucking)
+{
+    float duck = isDucking ? DUCK_GAIN : 1.0f;
+    if (levels.isMusicDucked) {
+        duck = std::min(duck, HELD_DUCK_GAIN);
+    }
+    const float musicTarget = std::clamp(levels.music, 0.0f, 1.0f) * duck;
+    const float effectsTarget = std::clamp(levels.effects, 0.0f, 1.0f);
+    const float musicShare = musicTarget < musicGain ? duckAttack : duckRelease;
+    float music = musicGain;
+    float effects = effectsGain;
+    for (int i = 0; i < frameCount; ++i) {
+        music += (musicTarget - music) * musicShare;
+        effects += (effectsTarget - effects) * duckAttack;
+        out[2 * i] = effects * out[2 * i] + music * musicBlock[2 * i];
+        out[2 * i + 1] = effects * out[2 * i + 1] + music * musicBlock[2 * i + 1];
+    }
+    musicGain = music;
+    effectsGain = effects;
 }
 
 void Mixer::Limit(float* out, int frameCount)

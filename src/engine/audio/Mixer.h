@@ -18,10 +18,12 @@ struct MixCommand
         STOP,     // every one-shot of source id
         LOOP,     // start or move loop id
         END_LOOP, // fade loop id out
-        PAUSE     // isPaused: silence everything, or go on
+        PAUSE,    // isPaused: silence everything, or go on
+        LEVELS    // levels: the bus volumes and the music's duck
     };
     Type type = Type::PLAY;
     bool isPaused = false;
+    MixLevels levels;
     std::uint64_t id = 0;
     const AudioClip* clip = nullptr; // the sender keeps it alive for as long as the mixer may read it
     VoiceMix mix;
@@ -30,14 +32,19 @@ struct MixCommand
 
 // Mixes mono clips into interleaved stereo float frames on the sound device's thread. The main thread
 // only posts commands; Render takes them at the start of every buffer. Render never allocates and
-// never waits on the main thread. A limiter at the end keeps every sample within CEILING.
+// never waits on the main thread. Voices go to one of two buses, music and effects, each with the
+// player's volume; the music steps back while a clip that ducks it plays, or while it is held down.
+// A limiter at the end keeps every sample within CEILING, low enough that the wave between the samples
+// stays under -1 dBFS as well.
 class Mixer
 {
 public:
-    static constexpr int VOICE_COUNT = 64;
-    static constexpr int MAX_BLOCK = 1024;  // frames mixed at a time; longer buffers go in blocks
-    static constexpr float CEILING = 0.89f; // about -1 dBFS
-    static constexpr int MIN_RAMP = 256;    // frames over which a mix change glides, at least
+    static constexpr int VOICE_COUNT = 96;
+    static constexpr int MAX_BLOCK = 1024;         // frames mixed at a time; longer buffers go in blocks
+    static constexpr float CEILING = 0.82f;        // about -1.7 dBFS
+    static constexpr float DUCK_GAIN = 0.4f;       // the music under a start beep or a sting
+    static constexpr float HELD_DUCK_GAIN = 0.45f; // the music under a panel that stops the game
+    static constexpr int MIN_RAMP = 256;           // frames over which a mix change glides, at least
     static constexpr int QUEUE_CAPACITY = 2048;
 
     explicit Mixer(int sampleRate = 48000);
@@ -62,6 +69,8 @@ private:
         bool isActive = false;
         bool isLoop = false;
         bool isEnding = false; // fading out; freed once silent
+        bool isMusic = false;
+        bool ducksMusic = false;
         std::uint64_t id = 0;
         std::uint64_t order = 0; // when it started, for taking the oldest one-shot when all are busy
         const float* samples = nullptr;
@@ -86,6 +95,9 @@ private:
     Voice* FreeVoice();
     void MixBlock(float* out, int frameCount);
     void MixVoice(Voice& voice, float* out, int frameCount) const;
+    // Moves a voice on that nobody can hear, without mixing it.
+    void SkipVoice(Voice& voice, int frameCount) const;
+    void AddBuses(float* out, int frameCount, bool isDucking);
     void Limit(float* out, int frameCount);
 
     const int sampleRate;
@@ -96,6 +108,12 @@ private:
     SpscQueue<MixCommand, QUEUE_CAPACITY> commands;
     std::array<Voice, VOICE_COUNT> voices{};
     std::array<float, 2 * MAX_BLOCK> block{};
+    std::array<float, 2 * MAX_BLOCK> musicBlock{};
+    MixLevels levels;
+    float musicGain = 1.0f;   // as it glides: volume times duck
+    float effectsGain = 1.0f; // as it glides
+    const float duckAttack;   // per-frame share of the way to a lower music gain
+    const float duckRelease;  // ... and back up
     std::uint64_t startCount = 0;
     bool isPaused = false;
     float pauseGain = 1.0f; // fades to 0 on pause, back to 1 on resume

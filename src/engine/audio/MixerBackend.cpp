@@ -64,6 +64,14 @@ void MixerBackend::SetLoop(std::uint64_t loopId, const std::shared_ptr<const Aud
     Send(command);
 }
 
+void MixerBackend::SetLevels(const MixLevels& levels)
+{
+    MixCommand command;
+    command.type = MixCommand::Type::LEVELS;
+    command.levels = levels;
+    Send(command);
+}
+
 void MixerBackend::EndLoop(std::uint64_t loopId)
 {
     MixCommand command;

@@ -26,6 +26,7 @@ public:
     void SetLoop(std::uint64_t loopId, const std::shared_ptr<const AudioClip>& clip, const VoiceMix& mix,
                  float startOffset) override;
     void EndLoop(std::uint64_t loopId) override;
+    void SetLevels(const MixLevels& levels) override;
 
     // Commands the mixer's queue had no room for.
     std::uint64_t DroppedCommands() const { return dropped; }

@@ -25,12 +25,13 @@ VoiceMix SoundSpace::Place(const ListenerPose& listener, const PlacedSound& soun
     }
     mix.volume *= gain;
 
-    // Close sources sit nearer the middle: a car just ahead of the camera is not hard to one side.
-    const float width = PAN_WIDTH * std::clamp(distance / REFERENCE_DISTANCE, 0.0f, 1.0f);
+    // Only sources right at the listener sit nearer the middle: a car going by a few metres to the
+    // side is heard on that side.
+    const float width = PAN_WIDTH * std::clamp(distance / CENTRE_DISTANCE, 0.0f, 1.0f);
     mix.pan = std::clamp(mix.pan + glm::dot(direction, listener.right) * width, -1.0f, 1.0f);
 
     const float behind = std::max(0.0f, -glm::dot(direction, listener.forward));
-    mix.brightness *= (1.0f - 0.2f * behind) / (1.0f + distance / 150.0f);
+    mix.brightness *= (1.0f - 0.25f * behind) / (1.0f + distance / DULL_DISTANCE);
 
     // Positive when the distance grows.
     const float opening = glm::dot(sound.velocity - listener.velocity, direction) * DOPPLER_SCALE;

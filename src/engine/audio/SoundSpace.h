@@ -24,15 +24,18 @@ struct PlacedSound
 };
 
 // How loud, where and how high a source sounds from the listener: full within REFERENCE_DISTANCE, then
-// falling with distance to nothing at MAX_DISTANCE; panned by its side; duller far off and behind;
-// raised or lowered by a gentle Doppler shift as it closes or opens the distance.
+// falling with distance to nothing at MAX_DISTANCE; panned by its side, all the way for a source
+// straight to one side; duller far off and behind; raised or lowered by a Doppler shift as it closes or
+// opens the distance.
 struct SoundSpace
 {
     static constexpr float REFERENCE_DISTANCE = 6.0f; // m
     static constexpr float MAX_DISTANCE = 300.0f;     // m
-    static constexpr float PAN_WIDTH = 0.8f;          // pan of a source straight to one side
+    static constexpr float PAN_WIDTH = 1.0f;          // pan of a source straight to one side
+    static constexpr float CENTRE_DISTANCE = 1.5f;    // m: nearer sources are drawn toward the middle
+    static constexpr float DULL_DISTANCE = 80.0f;     // m where a source has lost half its brightness
     static constexpr float SPEED_OF_SOUND = 343.0f;   // m/s
-    static constexpr float DOPPLER_SCALE = 0.5f;      // half the real shift: clear, never silly
+    static constexpr float DOPPLER_SCALE = 0.7f;      // most of the real shift: clear, never silly
 
     static VoiceMix Place(const ListenerPose& listener, const PlacedSound& sound);
 };

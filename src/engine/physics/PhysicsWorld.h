@@ -48,6 +48,7 @@ struct StaticHit
     float fraction = 1.0f;              // share of the way from the ray's start (0) to its end (1)
     glm::vec3 normal{0.0f, 1.0f, 0.0f}; // unit, turned toward the ray's start
     const btCollisionObject* object = nullptr;
+    const Collider* collider = nullptr; // whose surface it is
 };
 
 // The running engine's physics: Bullet's dynamics world stepped by 0.02 s per fixed step, then the

@@ -56,11 +56,13 @@ bool PhysicsWorld::CastStaticRay(const glm::vec3& from, const glm::vec3& to, Sta
     const btVector3 btTo = ToBt(to);
     TriangleHit nearest;
     const btCollisionObject* hitObject = nullptr;
+    const Collider* hitCollider = nullptr;
     for (const StaticEntry& entry : state->statics) {
         const bool isHit =
             entry.mesh ? CastAtMesh(entry, from, to, nearest) : CastAtShape(entry, btFrom, btTo, nearest);
         if (isHit) {
             hitObject = entry.object.get();
+            hitCollider = entry.collider;
         }
     }
     if (!hitObject) {
@@ -69,6 +71,7 @@ bool PhysicsWorld::CastStaticRay(const glm::vec3& from, const glm::vec3& to, Sta
     outHit.fraction = nearest.fraction;
     outHit.normal = nearest.normal;
     outHit.object = hitObject;
+    outHit.collider = hitCollider;
     return true;
 }
 

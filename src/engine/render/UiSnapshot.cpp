@@ -107,7 +107,7 @@ void SnapshotBuilder::VisitUi(const GameObject& object, float pxPerRef, std::vec
     const glm::vec2 centre = area.Centre() * pxPerRef;
     if (button) {
         // The whole button, label and icon included, takes its state's look.
-        const bool isPressed = EngineCore::Current().Part<UiSystem>().IsPressed(*button);
+        const bool isPressed = EngineCore::Current().Part<UiSystem>().IsDrawnPressed(*button);
         const std::size_t face = isFocused ? first + 1 : first;
         if (!button->interactable) {
             Tint(out, face, DISABLED_TINT);
@@ -162,8 +162,8 @@ void SnapshotBuilder::AddImage(const GameObject& object, const Image& image, con
     quad.max = glm::vec2(rect.x + rect.width, rect.y + rect.height) * pxPerRef;
     quad.color = image.color;
     if (const Button* button = DrawnButton(object)) {
-        quad.bevel =
-            EngineCore::Current().Part<UiSystem>().IsPressed(*button) ? BUTTON_BEVEL * 0.3f : BUTTON_BEVEL;
+        quad.bevel = EngineCore::Current().Part<UiSystem>().IsDrawnPressed(*button) ? BUTTON_BEVEL * 0.3f
+                                                                                    : BUTTON_BEVEL;
     }
     quad.picture = image.picture;
     if (!image.picture) {

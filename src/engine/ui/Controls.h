@@ -25,6 +25,8 @@ public:
     // slide onto it, which presses it, and off it, which releases it, as a thumb moves between the
     // controls without lifting.
     bool isSlidable = false;
+    // Drawn pressed although no pointer holds it: another input (a key, a controller) does what it does.
+    bool isShownPressed = false;
     std::vector<Handler> onClick;
     std::vector<Handler> onPress;
     std::vector<Handler> onRelease;

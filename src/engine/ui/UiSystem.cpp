@@ -113,6 +113,11 @@ std::vector<Button*> UiSystem::ReachableButtons() const
     return buttons;
 }
 
+bool UiSystem::IsDrawnPressed(const Button& button) const
+{
+    return button.isShownPressed || IsPressed(button);
+}
+
 bool UiSystem::IsPressed(const Button& button) const
 {
     return std::any_of(held.begin(), held.end(),

@@ -35,8 +35,10 @@ public:
     // Every interactable button that a press at its centre would reach, in drawing order (topmost
     // last), from one walk of the UI.
     std::vector<Button*> ReachableButtons() const;
-    // Whether some pointer holds the button (drawn pressed).
+    // Whether some pointer holds the button.
     bool IsPressed(const Button& button) const;
+    // Whether it is drawn pressed: held by a pointer, or shown pressed for another input.
+    bool IsDrawnPressed(const Button& button) const;
     // The button a keyboard or game pad would press next (drawn with a focus ring), or none while the
     // focus is hidden. Setting it shows it there; the arrows, d-pad and pointers move or hide it.
     const Button* FocusedButton() const { return focus.Focused(); }

@@ -52,7 +52,8 @@ float EngineNote::TargetShare(const EngineNoteInput& input, const GearSet& gears
         outGear = 0;
         return throttle * FREE_REV_SHARE;
     }
-    const int index = gears.GearFor(speed);
+    const int index = input.gear >= 0 ? std::min(input.gear, static_cast<int>(gears.topSpeedsKmh.size()) - 1)
+                                      : gears.GearFor(speed);
     outGear = speed < 1.0f && throttle <= 0.0f ? 0 : index + 1;
     const float target = gears.RpmFraction(index, speed);
     if (index > 0) {

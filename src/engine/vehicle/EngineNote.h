@@ -20,6 +20,7 @@ struct EngineNoteInput
     float speedKmh = 0.0f; // signed, along the car
     float throttle = 0.0f; // 0..1, as the driver asks
     bool isDriven = true;  // false while the car is held or off the ground: the engine revs freely
+    int gear = -1;         // 0-based forward gear the car's gearbox holds; -1: the one its speed gives
 };
 
 // The engine's speed and load as the car's gearing gives them: revs climb through each gear with

@@ -28,6 +28,19 @@ int GearSet::GearFor(float speedKmh) const
     return std::max(0, count - 1);
 }
 
+int GearSet::Next(int current, float speedKmh) const
+{
+    const int count = static_cast<int>(topSpeedsKmh.size());
+    int gear = std::clamp(current, 0, std::max(0, count - 1));
+    while (gear + 1 < count && speedKmh >= topSpeedsKmh[gear]) {
+        ++gear;
+    }
+    while (gear > 0 && speedKmh < topSpeedsKmh[gear - 1] * DOWNSHIFT_SHARE) {
+        --gear;
+    }
+    return gear;
+}
+
 float GearSet::RpmFraction(int gear, float speedKmh) const
 {
     if (gear < 0 || gear >= static_cast<int>(topSpeedsKmh.size()) || topSpeedsKmh[gear] <= 0.0f) {

@@ -180,7 +180,9 @@ void VehicleController::ApplySteeringAndBrakes()
 {
     btRaycastVehicle& vehicle = *state->vehicle;
     // A positive angle turns the wheel about +Y, toward +X: to the right, as the input.
-    const float steerShare = std::clamp(input.steer, -1.0f, 1.0f);
+    state->steering.rateScale = steerRateScale;
+    const float steerShare = state->steering.Step(input.steer, input.isSteerDigital, SpeedKmh(),
+                                                  static_cast<float>(TimeState::FIXED_STEP));
     float angle = glm::radians(SteerAngleDeg());
     // Steering into a slide may turn the wheels as far again as the car is sliding, so it can be caught.
     const btVector3 velocity = state->body->getLinearVelocity();
@@ -194,6 +196,11 @@ void VehicleController::ApplySteeringAndBrakes()
     }
     const float steer = steerShare * angle;
     state->steerAngle = steer;
+    // Let go of a digital steering input, the car stops turning at once while the wheels come back.
+    const float asked = std::clamp(input.steer, -1.0f, 1.0f);
+    const bool isLettingGo =
+        input.isSteerDigital && (asked * steerShare <= 0.0f || std::abs(asked) < std::abs(steerShare));
+    state->turnAngle = isLettingGo ? (asked * steerShare > 0.0f ? asked : 0.0f) * angle : steer;
     const float handbrake = canControl ? std::clamp(input.handbrake, 0.0f, 1.0f) : 1.0f;
     for (int i = 0; i < vehicle.getNumWheels(); ++i) {
         vehicle.setSteeringValue(IsFront(i) ? steer : 0.0f, i);
@@ -208,17 +215,36 @@ void VehicleController::ApplySteeringAndBrakes()
     }
 }
 
-float VehicleController::DrivePull(float speedKmh, float driveLoad) const
+float VehicleController::DrivePull(float speedKmh, float driveLoad, int gear) const
 {
-    if (speedKmh >= maxSpeedKmh) {
+    if (speedKmh >= maxSpeedKmh || gears.multipliers.empty()) {
         return 0.0f;
     }
-    const int gear = gears.GearFor(speedKmh);
+    gear = std::clamp(gear, 0, static_cast<int>(gears.multipliers.size()) - 1);
     const float torque = torqueCurve.At(gears.RpmFraction(gear, speedKmh));
     const float pull = FORCE_PER_TORQUE * torque * gears.multipliers[gear];
     // Pull fades over the last 5 % below the hard cap.
     const float capFade = std::clamp((maxSpeedKmh - speedKmh) / (0.05f * maxSpeedKmh), 0.0f, 1.0f);
     return std::min(pull, TRACTION * driveLoad) * capFade;
+}
+
+// The gearbox follows the speed with a band between the shift points up and down, and does not shift
+// back the other way within SHIFT_HOLD_SECONDS: a speed that wavers (a kerb, a lift in a corner)
+// neither hunts between two gears nor is heard doing so.
+void VehicleController::ShiftGear(float speedKmh, float step)
+{
+    state->sinceShift += step;
+    const int next = gears.Next(state->gear, speedKmh);
+    if (next == state->gear) {
+        return;
+    }
+    const int direction = next > state->gear ? 1 : -1;
+    if (direction != state->lastShift && state->lastShift != 0 && state->sinceShift < SHIFT_HOLD_SECONDS) {
+        return;
+    }
+    state->gear = next;
+    state->lastShift = direction;
+    state->sinceShift = 0.0f;
 }
 
 WheelLoads VehicleController::Loads() const
@@ -248,14 +274,14 @@ float VehicleController::PedalImpulse(float forwardSpeed, float mass, const Whee
     const float speedKmh = forwardSpeed * 3.6f;
     float impulse = 0.0f;
     if (throttle > 0.0f && speedKmh > -1.0f) {
-        impulse += throttle * DrivePull(std::max(speedKmh, 0.0f), loads.driven) * step;
+        impulse += throttle * DrivePull(std::max(speedKmh, 0.0f), loads.driven, state->gear) * step;
     }
     if (brake > 0.0f && speedKmh > 1.0f) {
         const float force = std::min(brake * brakeTorque * BRAKE_FORCE_PER_TORQUE, BRAKE_GRIP * loads.total);
         impulse -= std::min(force * step, mass * forwardSpeed);
     } else if (brake > 0.0f && throttle <= 0.0f && speedKmh > -REVERSE_SPEED_KMH) {
         // Brake held at a standstill backs the car up.
-        impulse -= brake * REVERSE_FORCE_SHARE * DrivePull(0.0f, loads.driven) * step;
+        impulse -= brake * REVERSE_FORCE_SHARE * DrivePull(0.0f, loads.driven, 0) * step;
     } else if (throttle > 0.0f && speedKmh <= -1.0f) {
         // Throttle while rolling backwards brakes first.
         const float force =
@@ -275,7 +301,7 @@ void VehicleController::ApplyForces(float step)
     const float speed = static_cast<float>(velocity.length());
     const float forwardSpeed = static_cast<float>(velocity.dot(forward));
     state->forwardSpeed = forwardSpeed;
-    state->gear = gears.GearFor(std::abs(forwardSpeed * 3.6f));
+    ShiftGear(std::abs(forwardSpeed * 3.6f), step);
     if (body.getInvMass() <= 0) {
         return;
     }
@@ -312,14 +338,18 @@ void VehicleController::TrackYaw(btRigidBody& body, const btVector3& up, float f
     const float wheelbase = wheels.frontAxleZ - wheels.rearAxleZ;
     const float grip =
         YAW_GRIP * wheels.frictionSlip * GRAVITY / std::max(std::abs(forwardSpeed), YAW_MIN_SPEED);
-    const float wanted = std::clamp(forwardSpeed * std::tan(state->steerAngle) / wheelbase, -grip, grip);
+    const float wanted = std::clamp(forwardSpeed * std::tan(state->turnAngle) / wheelbase, -grip, grip);
     const btVector3 spin = body.getAngularVelocity();
     const float error = static_cast<float>(spin.dot(up)) - wanted;
-    const float excess = std::abs(error) - YAW_SLACK;
+    // Digital steering and a nitro burst leave the tyres no slack: the car turns as the steering asks and
+    // stops turning when it straightens, so a tap turns it a little and no further.
+    const bool isTight = holdsLine || input.isSteerDigital;
+    const float excess = std::abs(error) - (isTight ? 0.0f : YAW_SLACK);
     if (excess <= 0.0f) {
         return;
     }
-    const float cut = excess * std::min(1.0f, YAW_RECOVERY_RATE * step);
+    const float rate = input.isSteerDigital ? DIGITAL_YAW_RATE : YAW_RECOVERY_RATE;
+    const float cut = excess * std::min(1.0f, rate * step);
     body.setAngularVelocity(spin - up * (error > 0.0f ? cut : -cut));
 }
 
@@ -341,6 +371,11 @@ int VehicleController::CurrentGear() const
         return 0;
     }
     return state->gear + 1;
+}
+
+float VehicleController::SteerValue() const
+{
+    return state ? state->steering.Value() : 0.0f;
 }
 
 float VehicleController::SideGrip() const

@@ -29,6 +29,12 @@ struct WheelLoads
 // How a car is tuned: what its scene or the race's set-up gives it (units on each field).
 struct VehicleTuningSettings
 {
+    // Digital steering (VehicleInput::isSteerDigital) reaches the wheels through a SteeringRamp,
+    // steerRateScale times as fast; a stick or a computer driver steers directly.
+    float steerRateScale = 1.0f;
+    // While set (a nitro burst) the stability help leaves no slack: the car turns only as its steering
+    // asks, so a push along it keeps it on its line.
+    bool holdsLine = false;
     float maxSpeedKmh = 300.0f;          // hard cap on the speed
     float engineTorque = 6000.0f;        // engine strength; the torque curve scales with it
     float brakeTorque = 4000.0f;         // braking strength at full brake input
@@ -83,8 +89,12 @@ public:
     void RebuildTorqueCurve();
     // Signed speed along the car's forward axis, km/h.
     float SpeedKmh() const;
-    // 1-based forward gear, 0 at standstill, -1 reversing.
+    // 1-based forward gear, 0 at standstill, -1 reversing. The gearbox never shifts back the other way
+    // within SHIFT_HOLD_SECONDS of a shift.
     int CurrentGear() const;
+    static constexpr float SHIFT_HOLD_SECONDS = 0.5f;
+    // The steering the wheels get this step, -1..1: the input after the digital steering's ramp.
+    float SteerValue() const;
     // The wheels' steering angle the inputs give at the current speed, degrees.
     float SteerAngleDeg() const;
     // Sideways acceleration the tyres hold on the flat before downforce, m/s².
@@ -113,7 +123,8 @@ private:
     // Drive or braking along the car's axis for one substep, N·s.
     float PedalImpulse(float forwardSpeed, float mass, const WheelLoads& loads, float step) const;
     void TrackYaw(btRigidBody& body, const btVector3& up, float forwardSpeed, float step) const;
-    float DrivePull(float speedKmh, float driveLoad) const;
+    float DrivePull(float speedKmh, float driveLoad, int gear) const;
+    void ShiftGear(float speedKmh, float step);
     float TopSpeedEstimateKmh() const;
 
     std::unique_ptr<VehicleState> state;

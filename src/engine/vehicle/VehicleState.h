@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/vehicle/SteeringRamp.h"
 
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
@@ -49,9 +50,13 @@ struct VehicleState
     std::unique_ptr<VehicleAction> vehicle;
     btRaycastVehicle::btVehicleTuning tuning;
     Weak<GameObject> wheelObjects[4]; // drawn wheels under the chassis, found by name
-    int gear = 0;
-    float forwardSpeed = 0.0f; // m/s
-    float steerAngle = 0.0f;   // rad, the front wheels' angle this step, right positive
+    int gear = 0;                     // 0-based forward gear the gearbox holds
+    int lastShift = 0;                // +1 up, -1 down, 0 none yet
+    float sinceShift = 1e9f;          // s since that shift
+    float forwardSpeed = 0.0f;        // m/s
+    float steerAngle = 0.0f;          // rad, the front wheels' angle this step, right positive
+    float turnAngle = 0.0f;           // rad, the steering the stability help turns the car by
+    SteeringRamp steering;            // the steering input as the wheels get it
 };
 
 } // namespace engine

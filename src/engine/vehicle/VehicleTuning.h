@@ -26,6 +26,7 @@ constexpr float YAW_GRIP = 1.3f;          // yaw rate the stability help allows,
 constexpr float YAW_MIN_SPEED = 4.0f;     // m/s; below it the allowed yaw rate stops growing
 constexpr float YAW_SLACK = 0.15f;        // rad/s of yaw off what the steering asks that is left alone
 constexpr float YAW_RECOVERY_RATE = 8.0f; // per s, how fast yaw beyond that fades
+constexpr float DIGITAL_YAW_RATE = 40.0f; // per s, how closely the yaw follows digital steering
 constexpr float SLIDE_MIN_SPEED = 3.0f;   // m/s forward; slower than this a car does not slide
 constexpr float GEARING_MARGIN = 1.08f;   // top gear ends this far above the reachable top speed
 } // namespace vehicle_tuning

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/UiSystem.h"
 #include "game/services/SFXManager.h"
 
 engine::Weak<UIManager> UIManager::instance;
@@ -118,6 +119,15 @@ void UIManager::BackButtonClicked()
     if (engine::GameObject* below = CurrentPanelObject()) {
         below->SetActive(true);
     }
+}
+
+void UIManager::LateUpdate()
+{
+    const void* focus = engine::Engine::Current().ui.FocusedButton();
+    if (focus && lastFocus && focus != lastFocus) {
+        SFXManager::PlayIfCarried("focus");
+    }
+    lastFocus = focus;
 }
 
 void UIManager::PlayButtonClickSound()

@@ -27,6 +27,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // A small sound when the keyboard or controller focus moves from one button to another.
+    void LateUpdate() override;
 
     // The first panel named after the member; none, with an error line, when there is no such panel.
     engine::GameObject* GetPanel(PANELNAME panel) const;
@@ -55,4 +57,5 @@ public:
 
 private:
     bool isDuplicate = false;
+    const void* lastFocus = nullptr; // only compared, never followed
 };

@@ -14,6 +14,7 @@
 #include "game/menu/UI_Notice.h"
 #include "game/menu/UI_TopBar.h"
 #include "game/services/GameText.h"
+#include "game/services/SFXManager.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -218,8 +219,11 @@ void UI_AvatarSelection::SelectAvatar(engine::GameObject* item)
         return;
     }
     if (PurchaseAvatar(avatarId)) {
+        SFXManager::PlayIfCarried("purchase");
         CleanAvatars();
         ShowAvatars();
+    } else {
+        SFXManager::PlayIfCarried("locked");
     }
 }
 

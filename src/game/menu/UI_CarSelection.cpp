@@ -11,7 +11,7 @@
 #include "game/menu/UI_BottomBar.h"
 #include "game/menu/UI_Notice.h"
 #include "game/menu/UI_TopBar.h"
-#include "game/services/GameText.h"
+        UI_Notice::Post(Tr("购买未能保存"));
 
 #include <algorithm>
 #include <cctype>
@@ -151,6 +151,7 @@ void UI_CarSelection::Button_Buy_Clicked()
     if (!Coins::CanPay(profile->user.coins, car->carPrice) || !Coins::CanPay(stored, car->carPrice)) {
         engine::Debug::Log("Not enough cash to unlock this car" + std::to_string(profile->user.coins));
         SetShown(noMoneyPanel.Get(), true);
+        SFXManager::PlayIfCarried("locked");
         return;
     }
     // Coins, owned cars and current car are one commit: a purchase is kept whole or not at all.
@@ -163,6 +164,7 @@ void UI_CarSelection::Button_Buy_Clicked()
     });
     if (isBought) {
         UI_Notice::Post(Tr("已购买 " + car->carName));
+        SFXManager::PlayIfCarried("purchase");
     } else {
         UpdateCarDetails(); // the car is still locked
         UI_Notice::Post(Tr("购买未能保存"));

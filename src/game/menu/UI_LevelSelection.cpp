@@ -11,6 +11,7 @@
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_BottomBar.h"
 #include "game/services/GameText.h"
+#include "game/services/SFXManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,6 +47,7 @@ void UI_LevelSelection::NextLevel()
         currentLevel = 0;
     }
     ShowLevelDetails();
+    SoundIfLocked();
 }
 
 void UI_LevelSelection::PreviousLevel()
@@ -55,6 +57,14 @@ void UI_LevelSelection::PreviousLevel()
         currentLevel = LevelCount() - 1;
     }
     ShowLevelDetails();
+    SoundIfLocked();
+}
+
+void UI_LevelSelection::SoundIfLocked() const
+{
+    if (engine::Settings::GetInt(ProfileKeys::LevelUnlocked(currentLevel), 0) != 1) {
+        SFXManager::PlayIfCarried("locked");
+    }
 }
 
 void UI_LevelSelection::ShowLevelDetails()

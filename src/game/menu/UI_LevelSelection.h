@@ -42,4 +42,6 @@ public:
 private:
     void Refresh();
     int LevelCount() const;
+    // The refusal sound when the level browsed to is locked.
+    void SoundIfLocked() const;
 };

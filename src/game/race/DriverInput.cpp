@@ -2,23 +2,26 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ChaseCamera.h"
+#include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/race/PlayerControls.h"
 #include "game/race/RaceHud.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
+#include "game/race/ResetPlace.h"
+#include "game/race/RoadSpot.h"
 
 #include <fmt/format.h>
-
-namespace {
-constexpr float RESET_LIFT = 3.0f; // m the reset raises the car, so it drops back onto the road
-}
 
 void RaceManager::Controls()
 {
     engine::VehicleController* controller = myCarController.Get();
     if (!controller) {
         return;
+    }
+    if (pendingPedal != PendingPedal::NONE) {
+        pendingPedal == PendingPedal::THROTTLE ? YouMen() : shaChe();
+        pendingPedal = PendingPedal::NONE;
     }
     // Pedals stay pressed only while a finger is on the screen, or a pedal key or trigger is down.
     if (!playerControls && raceUI) {
@@ -35,6 +38,7 @@ void RaceManager::Controls()
     }
     controller->input.steer = Hor_index;
     controller->input.isSteerDigital = isHorDigital;
+    controller->steerRateScale = steeringSensitivity;
 }
 
 void RaceManager::NOS()
@@ -42,6 +46,7 @@ void RaceManager::NOS()
     const bool isNitroOn = raceUI && raceUI->IsNitroOn();
     if (engine::VehicleController* controller = myCarController.Get()) {
         controller->input.isNitroOn = isNitroOn;
+        controller->holdsLine = isNitroOn;
     }
     if (!isNitroOn) {
         return;
@@ -60,6 +65,8 @@ void RaceManager::YouMen()
         controller->input.throttle = 1.0f;
         controller->input.brake = 0.0f;
         controller->input.handbrake = 0.0f;
+    } else {
+        pendingPedal = PendingPedal::THROTTLE;
     }
 }
 
@@ -69,8 +76,10 @@ void RaceManager::shaChe()
         controller->input.throttle = 0.0f;
         controller->input.brake = 1.0f;
         controller->input.handbrake = 0.0f;
+        engine::Debug::Log("SHACHE");
+    } else {
+        pendingPedal = PendingPedal::BRAKE;
     }
-    engine::Debug::Log("SHACHE");
 }
 
 void RaceManager::RightBtn()
@@ -115,6 +124,9 @@ void RaceManager::NOSOff()
     }
 }
 
+// Back on the road at the last waypoint taken (on a later lap "Waypoint 0" is the last taken, so a car
+// that came to grief just past the line goes back to it), or where it is before it has taken one;
+// facing along the road there, at rest, clear of the other cars. The lap state stays as it is.
 void RaceManager::ResetCar()
 {
     if (engine::VehicleController* controller = myCarController.Get()) {
@@ -125,30 +137,52 @@ void RaceManager::ResetCar()
         return;
     }
     engine::Transform& transform = car->transform();
-    // On a later lap "Waypoint 0" is the last waypoint taken: a car that came to grief just past the
-    // line goes back to it, or the first stretch of every lap could never be recovered.
+    glm::vec3 place = transform.Position();
     const int number = myCar->currentWaypoint;
     const bool isPlaced = number >= 1 || myCar->currentLap >= 1;
-    bool isTurned = false;
+    const engine::GameObject* waypoint = nullptr;
     if (isPlaced) {
         const std::string name = RaceObjects::WaypointName(number);
-        if (const engine::GameObject* waypoint = engine::GameObject::Find(name)) {
-            transform.SetPosition(waypoint->transform().Position());
-            const int next = number + 1 < static_cast<int>(waypoints.size()) ? number + 1 : 0;
-            isTurned = LookAtWaypoint(*car, RaceObjects::WaypointName(next));
+        waypoint = engine::GameObject::Find(name);
+        if (waypoint) {
+            place = waypoint->transform().Position();
         } else {
             engine::Debug::LogError("Reset: the track has no object named \"" + name +
-                                    "\"; the car is only raised");
+                                    "\"; the car is put back where it is");
         }
     }
-    if (!isTurned) {
-        SetUpright(*car);
+    if (const engine::AiPath* path = RoadSpot::FindPath(); path && path->Count() >= 2) {
+        const ResetPlace spot = ResetPlace::Find(*path, place, OtherCars());
+        transform.SetPosition(spot.position);
+        transform.LookAt(spot.position + spot.heading);
+    } else {
+        // No line to tell the road's way: toward the next waypoint, as the grid faces the first.
+        transform.SetPosition(place);
+        const int next = number + 1 < static_cast<int>(waypoints.size()) ? number + 1 : 0;
+        if (!waypoint || !LookAtWaypoint(*car, RaceObjects::WaypointName(next))) {
+            SetUpright(*car);
+        }
     }
     transform.SetPosition(transform.Position() + glm::vec3(0.0f, RESET_LIFT, 0.0f));
-    // A car put back still rolling over would land on its roof again.
+    // At rest: a car put back still moving would carry on where it was going, off the road.
     if (auto* body = car->GetComponent<engine::Rigidbody>()) {
-        body->SetAngularVelocity(glm::vec3(0.0f));
+        body->Teleport(transform.Position(), transform.Rotation());
     }
+}
+
+std::vector<ResetPlace::Other> RaceManager::OtherCars() const
+{
+    std::vector<ResetPlace::Other> others;
+    const engine::GameObject* player = playerCarObject.Get();
+    for (const Car* car : raceCars) {
+        const engine::GameObject* object = car->thisCarObject.Get();
+        if (!object || object == player) {
+            continue;
+        }
+        const auto* body = object->GetComponent<engine::Rigidbody>();
+        others.push_back({object->transform().Position(), body ? body->Velocity() : glm::vec3(0.0f)});
+    }
+    return others;
 }
 
 // Upright on the heading it has; a car standing on its nose or tail keeps the heading its roof shows.

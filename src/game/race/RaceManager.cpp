@@ -6,6 +6,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/ProfileKeys.h"
 #include "game/race/RaceHud.h"
 #include "game/race/RaceObjects.h"
@@ -52,6 +53,7 @@ void RaceManager::Start()
         waypoints.emplace_back(&container.GetChild(i).gameObject());
     }
     SetDefaultCamera();
+    steeringSensitivity = static_cast<float>(PlayerSettings::Load().steeringSensitivity) / 100.0f;
     isSetUp = myCar != nullptr;
 }
 

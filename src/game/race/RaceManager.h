@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/data/Car.h"
+#include "game/race/ResetPlace.h"
 
 #include <glm/glm.hpp>
 
@@ -32,6 +33,8 @@ public:
     };
 
     static constexpr float STANDINGS_PERIOD = 0.25f; // s between two standings refreshes
+    // m above the road a reset puts the car, to settle onto its wheels as on the grid
+    static constexpr float RESET_LIFT = 0.5f;
     // Follow distance and height of the chase camera, m; preset 0 is set at the start.
     struct CameraPreset
     {
@@ -68,7 +71,8 @@ public:
     int myCarEndPosition = 0;                                // the player's place when the race is lost
     std::vector<engine::Weak<engine::GameObject>> waypoints; // children of "Waypoints Container"
     float Hor_index = 0.0f;                                  // the player's steering, -1..1
-    bool isHorDigital = true; // Hor_index came from the buttons or keys (-1, 0 or 1), not a stick
+    bool isHorDigital = true;         // Hor_index came from the buttons or keys (-1, 0 or 1), not a stick
+    float steeringSensitivity = 1.0f; // the digital steering's rate, times the default (the player's setting)
 
     void Start() override;
     void Update() override;
@@ -149,8 +153,19 @@ private:
     // Turns the car about the vertical to face the waypoint; false when there is no such waypoint.
     bool LookAtWaypoint(engine::GameObject& carObject, const std::string& waypointName);
     void SetUpright(engine::GameObject& carObject);
+    // Every car of the race but the player's, for a reset to keep clear of.
+    std::vector<ResetPlace::Other> OtherCars() const;
 
     bool isSetUp = false;
+    // A pedal pressed before the player's car was there (a finger down from the scene's first frame),
+    // applied as soon as the car is.
+    enum class PendingPedal
+    {
+        NONE,
+        THROTTLE,
+        BRAKE
+    };
+    PendingPedal pendingPedal = PendingPedal::NONE;
     engine::Weak<PlayerControls> playerControls;      // on "RaceUI", found when first asked for
     std::vector<std::unique_ptr<Car>> opponentCopies; // the opponents' records, owned by this race
     std::vector<glm::vec3> gridSlotPositions;         // every slot, taken or not

@@ -1,4 +1,5 @@
 #include "game/race_ui/RaceUI.h"
+#include "game/services/GameText.h"
 
 #include "game/data/RaceRecords.h"
 #include "game/race/RaceCarScript.h"
@@ -17,6 +18,10 @@ void RaceUI::Start()
 {
     if (engine::GameObject* object = engine::GameObject::Find(RaceObjects::MANAGER)) {
         raceManager = object->GetComponent<RaceManager>();
+    }
+    // The race controller is set up before the HUD starts: its counts replace the layout's blanks at once.
+    if (raceManager && raceManager->IsRaceSetUp()) {
+        RefreshTexts();
     }
     StartRoutine("UpdateTimer", &RaceUI::UpdateTimer, 0.0f);
     StartRoutine("UpdateRace", &RaceUI::UpdateRace);
@@ -112,11 +117,11 @@ void RaceUI::RefreshLapTimes(const RaceManager& manager)
         best = best ? std::min(*best, hundredths) : hundredths;
     }
     if (textBestLap) {
-        textBestLap->text = RaceRecords::Format(best);
+        textBestLap->text = Tr("最快圈") + " " + RaceRecords::Format(best);
     }
     const std::optional<double> running = tracker->CurrentLapSeconds();
     if (textLapTime && manager.PlayerFinishPlace() == 0) {
-        textLapTime->text = RaceRecords::Format(running ? RaceRecords::ToHundredths(*running) : 0);
+        textLapTime->text = Tr("本圈") + " " + RaceRecords::Format(running ? RaceRecords::ToHundredths(*running) : 0);
     }
 }
 

@@ -36,6 +36,10 @@ struct RaceUISettings
     std::vector<engine::Weak<engine::GameObject>> cameras;
     engine::Weak<engine::GameObject> startLights;
     std::vector<engine::Weak<engine::GameObject>> lights; // switched on in this order; 3 or more
+    // Room the layout keeps for other readouts, each a whole line ("label value"), empty until filled:
+    engine::Weak<engine::Text> textLapTime;  // the current lap's time
+    engine::Weak<engine::Text> textBestLap;  // the best lap of the race or the records
+    engine::Weak<engine::Text> textGhostGap; // the gap to a ghost car
 
     bool operator==(const RaceUISettings&) const = default;
 };
@@ -108,12 +112,15 @@ public:
     static constexpr const char* WON_SOUND = "won";
     static constexpr const char* LOST_SOUND = "lost";
 
-private:
+    // Writes the place, lap and time texts now; the HUD's first frame shows the race's own counts.
     void RefreshTexts();
+
+private:
     void RefreshLapTimes(const RaceManager& manager);
 
     std::optional<int> recordLap; // hundredths, the level's record as the race began
     bool isRecordRead = false;
+
     void StepNOS();
     static void PlayCue(const char* name);
 };

@@ -62,6 +62,7 @@ const std::vector<GameTextRow>& GameTextRows()
         {"油门", "Throttle"},
         {"本圈", "This lap"},
         {"最快圈", "Best lap"},
+        {"逆行！", "WRONG WAY"},
 
         // Race panels
         {"暂停", "Paused"},

@@ -33,6 +33,20 @@ void SFXManager::PlaySound(const std::string& name)
     engine::Debug::LogError("Sound clip by the name " + name + " not found in the list");
 }
 
+void SFXManager::PlayIfCarried(const std::string& name)
+{
+    SFXManager* player = instance.Get();
+    if (!player) {
+        return;
+    }
+    for (const auto& clip : player->listOfSounds) {
+        if (clip && clip->name == name) {
+            player->PlaySound(name);
+            return;
+        }
+    }
+}
+
 void SFXManager::StopSound()
 {
     if (auto* source = GetComponent<engine::AudioSource>()) {

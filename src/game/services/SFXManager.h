@@ -11,7 +11,10 @@
 // object. One lives for the whole game: it survives scene loads, and a later duplicate destroys its
 // own object at creation. Everyone reaches the live one through instance.
 //
-// Effects the game plays: "nos" (a nitro burst starts), "click" (a menu button).
+// Effects the game plays: "nos" (a nitro burst starts), "click" (a menu button), "back" (a button
+// that closes a panel), "focus" (the keyboard focus moves), "purchase" (a car or avatar bought),
+// "locked" (what the player reached for is locked or too dear), "light" and "go" (the start lights),
+// "won" and "lost" (the end of a race).
 class SFXManager : public engine::ComponentOf<SFXManager>
 {
 public:
@@ -30,4 +33,7 @@ public:
     void PlaySound(const std::string& name);
     // Stops every sound of this player's audio source.
     void StopSound();
+    // Plays the effect through the live player if there is one that carries it; nothing otherwise.
+    // For the menus' small sounds, which a scene without the full sound content goes without.
+    static void PlayIfCarried(const std::string& name);
 };

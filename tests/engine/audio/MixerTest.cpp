@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -159,6 +160,54 @@ TEST_F(MixerTest, PauseFadesToSilenceAndResumeGoesOnWithoutWhatWasStartedMeanwhi
     const Stereo resumed = Render(4096);
     EXPECT_NEAR(audiotest::Peak(resumed, 1024), 0.5f * std::cos(std::numbers::pi_v<float> / 4.0f), 0.01f);
     EXPECT_EQ(mixer.ActiveVoices(), 1);
+}
+
+TEST_F(MixerTest, MusicFollowsItsOwnVolumeAndStepsBackUnderADuckingClipOrAHeldDuck)
+{
+    engine::VoiceMix music = Mix(1.0f, -1.0f); // the music's left half, hard left
+    music.isMusic = true;
+    backend.SetLoop(1, Sine(100.0, 0.4f), music, 0.0f);
+    backend.SetLoop(2, Sine(100.0, 0.4f), Mix(1.0f, 1.0f), 0.0f); // an effect, hard right
+    Render(4096);
+    const auto levels = [&](float musicGain, float effectsGain, bool isHeld) {
+        engine::MixLevels mix;
+        mix.music = musicGain;
+        mix.effects = effectsGain;
+        mix.isMusicDucked = isHeld;
+        backend.SetLevels(mix);
+        Render(RATE / 2); // the glide between levels is over well within half a second
+        const Stereo out = Render(4800);
+        std::vector<float> left, right;
+        for (std::size_t i = 0; i < out.size(); i += 2) {
+            left.push_back(std::fabs(out[i]));
+            right.push_back(std::fabs(out[i + 1]));
+        }
+        return std::pair{*std::max_element(left.begin(), left.end()),
+                         *std::max_element(right.begin(), right.end())};
+    };
+    const auto [fullMusic, fullEffect] = levels(1.0f, 1.0f, false);
+    EXPECT_NEAR(fullMusic, 0.4f, 0.01f);
+    const auto [halfMusic, sameEffect] = levels(0.5f, 1.0f, false);
+    EXPECT_NEAR(halfMusic, 0.2f, 0.01f) << "the music bus takes its volume";
+    EXPECT_NEAR(sameEffect, fullEffect, 0.01f) << "and leaves the effects alone";
+    const auto [heldMusic, heldEffect] = levels(1.0f, 0.25f, true);
+    EXPECT_NEAR(heldMusic, 0.4f * engine::Mixer::HELD_DUCK_GAIN, 0.01f) << "held down under a panel";
+    EXPECT_NEAR(heldEffect, 0.25f * fullEffect, 0.01f);
+    levels(1.0f, 1.0f, false);
+
+    auto sting = Constant(0.0f, RATE);
+    sting->ducksMusic = true;
+    backend.Play(3, sting, Mix(1.0f));
+    Render(7200); // 150 ms: the duck is down by then
+    const Stereo ducked = Render(4800);
+    float duckedPeak = 0.0f;
+    for (std::size_t i = 0; i < ducked.size(); i += 2) {
+        duckedPeak = std::max(duckedPeak, std::fabs(ducked[i]));
+    }
+    EXPECT_NEAR(duckedPeak, 0.4f * engine::Mixer::DUCK_GAIN, 0.02f) << "under a sting";
+    Render(RATE * 2); // the sting ends, and the music comes back
+    const auto [backMusic, backEffect] = levels(1.0f, 1.0f, false);
+    EXPECT_NEAR(backMusic, 0.4f, 0.01f);
 }
 
 TEST_F(MixerTest, AFullQueueDropsCommandsWithOneErrorLineInsteadOfWaiting)

@@ -9,6 +9,8 @@ using engine::SoundSpace;
 TEST(SoundSpace, SourcesAreQuieterFarOffPannedToTheirSideAndShiftedAsTheyCloseOrOpen)
 {
     engine::ListenerPose listener; // at the origin, looking along +Z, right along +X
+    const float side = SoundSpace::PAN_WIDTH;
+    const float closing = 40.0f * SoundSpace::DOPPLER_SCALE;
     struct Case
     {
         glm::vec3 position;
@@ -21,11 +23,12 @@ TEST(SoundSpace, SourcesAreQuieterFarOffPannedToTheirSideAndShiftedAsTheyCloseOr
     const Case cases[] = {
         {{0, 0, 3}, {0, 0, 0}, 1.0f, 0.0f, 1.0f, "just ahead: full and in the middle"},
         {{0, 0, 60}, {0, 0, 0}, 0.1f, 0.0f, 1.0f, "ten times the reference distance: a tenth"},
-        {{20, 0, 0}, {0, 0, 0}, 0.3f, 0.8f, 1.0f, "to the right"},
-        {{-20, 0, 0}, {0, 0, 0}, 0.3f, -0.8f, 1.0f, "to the left"},
+        {{20, 0, 0}, {0, 0, 0}, 0.3f, side, 1.0f, "to the right"},
+        {{-20, 0, 0}, {0, 0, 0}, 0.3f, -side, 1.0f, "to the left"},
+        {{3, 0, 0}, {0, 0, 0}, 1.0f, side, 1.0f, "a car going by three metres away: on its side all the way"},
         {{0, 0, 400}, {0, 0, 0}, 0.0f, 0.0f, 1.0f, "beyond hearing"},
-        {{0, 0, 30}, {0, 0, -40}, 0.2f, 0.0f, 343.0f / (343.0f - 20.0f), "closing at 40 m/s: higher"},
-        {{0, 0, 30}, {0, 0, 40}, 0.2f, 0.0f, 343.0f / (343.0f + 20.0f), "opening at 40 m/s: lower"},
+        {{0, 0, 30}, {0, 0, -40}, 0.2f, 0.0f, 343.0f / (343.0f - closing), "closing at 40 m/s: higher"},
+        {{0, 0, 30}, {0, 0, 40}, 0.2f, 0.0f, 343.0f / (343.0f + closing), "opening at 40 m/s: lower"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -47,7 +50,7 @@ TEST(SoundSpace, TheListenersOwnTurnDecidesTheSide)
     listener.right = {0, 0, -1};
     engine::PlacedSound sound;
     sound.position = {100, 0, -20};
-    EXPECT_NEAR(SoundSpace::Place(listener, sound).pan, 0.8f, 1e-3f);
+    EXPECT_NEAR(SoundSpace::Place(listener, sound).pan, SoundSpace::PAN_WIDTH, 1e-3f);
     engine::PlacedSound behind;
     behind.position = {80, 0, 0};
     engine::PlacedSound ahead;

@@ -215,3 +215,71 @@ TEST_F(VehicleTest, TheChassisDivesUnderBrakingWithinItsLimit)
 }
 
 } // namespace
+
+namespace vehicletest {
+namespace {
+
+// A speed that wavers about a shift point, as on a kerb or with the throttle lifted and pressed again
+// in a corner: the gearbox shifts once and stays, and it never shifts down and up again within the
+// hold time.
+TEST_F(VehicleTest, TheGearboxDoesNotHuntWhenTheSpeedWavers)
+{
+    engine::GameObject& car = SpawnCar(0);
+    engine::VehicleController& controller = Controller(car);
+    const float shiftPoint = controller.gears.topSpeedsKmh[1];
+    controller.input.throttle = 1.0f;
+    for (int i = 0; i < 1500 && controller.SpeedKmh() < shiftPoint + 2.0f; ++i) {
+        Steps(1);
+    }
+    ASSERT_EQ(controller.CurrentGear(), 3) << "third gear just past the shift point";
+    int shifts = 0;
+    int gear = controller.CurrentGear();
+    double lastDown = -1e9;
+    int huntsWithinHold = 0;
+    for (int i = 0; i < 400; ++i) { // 8 s of lifting and pressing every 0.3 s
+        const bool isLifted = (i / 15) % 2 == 0;
+        controller.input.throttle = isLifted ? 0.0f : 1.0f;
+        controller.input.brake = isLifted ? 0.35f : 0.0f;
+        Steps(1);
+        const int now = controller.CurrentGear();
+        if (now != gear) {
+            ++shifts;
+            const double t = engine.time.FixedTime();
+            if (now < gear) {
+                lastDown = t;
+            } else if (t - lastDown < engine::VehicleController::SHIFT_HOLD_SECONDS) {
+                ++huntsWithinHold;
+            }
+            gear = now;
+        }
+    }
+    EXPECT_EQ(huntsWithinHold, 0);
+    EXPECT_LE(shifts, 4) << "a wavering speed shifts seldom, not at every waver";
+}
+
+TEST(GearSet, NextShiftsUpAtTheTopAndDownOnlyWellBelowIt)
+{
+    const engine::GearSet gears = engine::GearSet::Make(200.0f);
+    const float top1 = gears.topSpeedsKmh[1];
+    struct Case
+    {
+        int current;
+        float speedKmh;
+        int expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, top1 + 0.1f, 2, "past the second gear's top: up"},
+        {2, top1 - 0.1f, 2, "just under it again: stays"},
+        {2, top1 * engine::GearSet::DOWNSHIFT_SHARE - 0.1f, 1, "well under it: down"},
+        {5, 1.0f, 0, "a sudden stop goes down every gear at once"},
+        {0, 199.0f, 5, "and a fast start up every gear"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(gears.Next(c.current, c.speedKmh), c.expected);
+    }
+}
+
+} // namespace
+} // namespace vehicletest

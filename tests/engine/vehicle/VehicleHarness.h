@@ -17,7 +17,7 @@
 
 namespace vehicletest {
 
-// A flat field of triangles (400 m wide, 6 km long, starting 100 m behind the origin) and the game's
+// A flat road of triangles (400 m wide, 6 km long, starting 100 m behind the origin) and the game's
 // car templates.
 class VehicleTest : public ::testing::Test
 {
@@ -39,7 +39,7 @@ protected:
                 mesh->indices.push_back(index);
             }
         }
-        engine::GameObject::Create("Ground").AddComponent<engine::MeshCollider>().mesh = mesh;
+        engine::GameObject::Create("Road").AddComponent<engine::MeshCollider>().mesh = mesh;
     }
 
     engine::GameObject& SpawnCar(int carId, bool isOpponent = false, const glm::vec3& at = {0.0f, 0.3f, 0.0f})

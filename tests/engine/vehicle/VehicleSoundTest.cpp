@@ -4,6 +4,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleSound.h"
 
 #include <gtest/gtest.h>
@@ -175,7 +176,93 @@ TEST_F(VehicleSoundTest, WithNothingToHearThemCarsKeepNoLoopsUntilADeviceListens
     EXPECT_EQ(engine.audio.LoopCount(), 0u);
     engine.audio.SetBackend(std::make_unique<QuietDevice>());
     Steps(1);
-    EXPECT_EQ(engine.audio.LoopCount(), 1u) << "the engine note, as soon as a device listens";
+    EXPECT_EQ(engine.audio.LoopCount(), 5u)
+        << "as soon as a device listens: the engine on and off the throttle, its intake, and the tyres "
+           "rolling on the road, one loop for each side";
+}
+
+TEST_F(VehicleSoundTest, LiftingOffHighInTheRevsPopsASportyCarAndNeverAPlainOne)
+{
+    engine.audio.SetBackend(std::make_unique<QuietDevice>());
+    struct Case
+    {
+        int carId;
+        bool pops;
+    };
+    for (const Case& c : {Case{9, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.carId);
+        engine::GameObject& car = SpawnCar(c.carId, false, {8.0f * static_cast<float>(c.carId), 0.3f, 0.0f});
+        Seconds(0.3);
+        for (int lift = 0; lift < 3; ++lift) {
+            Floor(car);
+            for (int step = 0; step < 400 && Sound(car).Note().RpmShare() < 0.7f; ++step) {
+                Steps(1);
+            }
+            Seconds(0.3);
+            Controller(car).input.throttle = 0.0f;
+            Seconds(0.8);
+        }
+        EXPECT_EQ(Sound(car).PopCount() > 0, c.pops);
+        car.SetActive(false);
+    }
+}
+
+TEST_F(VehicleSoundTest, TheTyresFeelTheGroundBesideTheRoadTheKerbAndABarrier)
+{
+    engine.audio.SetBackend(std::make_unique<QuietDevice>());
+    // The field beside the road from x = 10 on, its top a little over the road's; a wall at x = -21.
+    engine::GameObject& field = engine::GameObject::Create("Ground");
+    field.transform().localPosition = {30.0f, 0.0f, 0.0f};
+    field.AddComponent<engine::BoxCollider>().size = {40.0f, 0.1f, 400.0f};
+    engine::GameObject& wall = engine::GameObject::Create("Wall");
+    wall.transform().localPosition = {-21.15f, 1.0f, 0.0f};
+    wall.AddComponent<engine::BoxCollider>().size = {0.2f, 2.0f, 400.0f};
+    struct Case
+    {
+        float x;
+        bool isOffRoad;
+        bool isOnKerb;
+        bool isScraping;
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{0.0f, false, false, false, "on the road"}, Case{20.0f, true, false, false, "in the field"},
+          Case{10.0f, false, true, false, "one side on the road, one off it"},
+          Case{-20.0f, false, false, true, "along the wall"}}) {
+        SCOPED_TRACE(c.why);
+        engine::GameObject& car = SpawnCar(3, false, {c.x, 0.4f, 0.0f});
+        Seconds(0.5);
+        EXPECT_EQ(Sound(car).OffRoadAmount() > 0.5f, c.isOffRoad);
+        EXPECT_EQ(Sound(car).KerbAmount() > 0.5f, c.isOnKerb);
+        EXPECT_EQ(Sound(car).ScrapeAmount() > 0.5f, c.isScraping);
+        car.SetActive(false);
+    }
+}
+
+TEST_F(VehicleSoundTest, ACarRushingByTheListenerWhooshesOnceAndOneStandingByDoesNot)
+{
+    engine.audio.SetBackend(std::make_unique<QuietDevice>());
+    engine::GameObject& ears = engine::GameObject::Create("Ears");
+    ears.transform().localPosition = {3.5f, 1.5f, 0.0f};
+    ears.AddComponent<engine::SoundListener>();
+    engine::GameObject& standing = SpawnCar(2, true, {-3.0f, 0.3f, 2.0f});
+    engine::GameObject& rushing = SpawnCar(5, true, {0.0f, 0.3f, -40.0f});
+    Seconds(0.3);
+    const auto whooshes = [&] {
+        int count = 0;
+        for (const auto& played : engine.audio.History()) {
+            count += played.clip == "whoosh" ? 1 : 0;
+        }
+        return count;
+    };
+    engine::Rigidbody& body = *rushing.GetComponent<engine::Rigidbody>();
+    for (int step = 0; step < 150; ++step) {
+        body.SetVelocity({0.0f, body.Velocity().y, 30.0f});
+        Steps(1);
+    }
+    EXPECT_GT(rushing.transform().Position().z, 20.0f) << "it went by";
+    EXPECT_EQ(whooshes(), 1);
+    (void)standing;
 }
 
 } // namespace

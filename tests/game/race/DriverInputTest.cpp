@@ -6,6 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ChaseCamera.h"
 #include "engine/ui/UiSystem.h"
+#include "game/race/ResetPlace.h"
+#include "game/race/RoadSpot.h"
 #include "game/race_ui/RaceUI.h"
 
 namespace racetest {
@@ -271,74 +273,88 @@ TEST_F(DriverInput, NitroFlameFollowsNOSOnAndNOSOff)
     EXPECT_FALSE(flame.ActiveSelf());
 }
 
-TEST_F(DriverInput, ResetPutsTheCarBackAtItsLastWaypoint)
-{
-    RaceManager& race = Race();
-    const glm::vec3 start = car().transform().Position();
-    race.ResetCar();
-    EXPECT_NEAR(glm::distance(car().transform().Position(), start + glm::vec3(0, 3, 0)), 0.0f, 1e-3f)
-        << "before waypoint 1 the reset only raises the car";
-
-    race.myCar->currentWaypoint = 3; // the last
-    race.ResetCar();
-    const glm::vec3 last = Waypoint(3).transform().Position();
-    EXPECT_NEAR(glm::distance(car().transform().Position(), last + glm::vec3(0, 3, 0)), 0.0f, 1e-3f);
-    glm::vec3 toLine = Waypoint(0).transform().Position() - last;
-    toLine.y = 0.0f;
-    EXPECT_GT(glm::dot(glm::normalize(toLine), car().transform().Forward()), 0.999f) << "facing Waypoint 0";
-}
-
-TEST_F(DriverInput, ResetWithoutItsWaypointObjectOnlyRaisesTheCar)
-{
-    RaceManager& race = Race();
-    race.myCar->currentWaypoint = 2;
-    Waypoint(2).SetActive(false);
-    const glm::vec3 start = car().transform().Position();
-    race.ResetCar();
-    EXPECT_NEAR(glm::distance(car().transform().Position(), start + glm::vec3(0, 3, 0)), 0.0f, 1e-3f);
-    EXPECT_TRUE(LoggedError("Reset: the track has no object named \"Waypoint 2\"; the car is only raised"));
-}
-
-// Every reset sets the car upright on its heading and stops its spin, wherever it puts the car.
-TEST_F(DriverInput, ResetSetsTheCarUprightAndStopsItsSpin)
+// Every reset puts the car on the road at its place, upright, facing along the road there and at
+// rest, however it lay and moved; the lap state stays as it was.
+TEST_F(DriverInput, ResetPutsTheCarOnTheRoadAtItsPlaceFacingAlongTheRoadAtRest)
 {
     struct Case
     {
         int lap, waypoint;
         int placedAt; // waypoint the car is put at, -1: where it is
-        int facing;   // waypoint it then faces, -1: its own heading
         const char* why;
     };
     const Case cases[] = {
-        {0, 0, -1, -1, "before the first waypoint of the first lap the car is only raised"},
-        {1, 0, 0, 1, "just past the line on a later lap: back to the line, facing waypoint 1"},
-        {0, 2, 2, 3, "at its last waypoint, facing the next"},
+        {0, 0, -1, "before the first waypoint of the first lap: where it is"},
+        {1, 0, 0, "just past the line on a later lap: back to the line"},
+        {0, 2, 2, "at its last waypoint"},
+        {0, 3, 3, "at the lap's last waypoint"},
     };
     RaceManager& race = Race();
     auto& body = *car().GetComponent<engine::Rigidbody>();
+    const engine::AiPath& path = *RoadSpot::FindPath();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         race.myCar->currentLap = c.lap;
         race.myCar->currentWaypoint = c.waypoint;
-        const glm::vec3 where(20.0f, 0.5f, 40.0f);
+        const glm::vec3 where(3.0f, 0.5f, 40.0f); // on the road beside the first side's centre line
         const glm::vec3 heading = glm::normalize(glm::vec3(1.0f, 0.0f, 2.0f));
-        // On its roof, nose along heading, and still rolling.
+        // On its roof, nose along heading, sliding and still rolling.
         car().transform().SetPositionAndRotation(where, glm::angleAxis(glm::pi<float>(), heading) *
                                                             glm::quatLookAt(-heading, glm::vec3(0, 1, 0)));
+        body.SetVelocity({30.0f, 0.0f, 5.0f});
         body.SetAngularVelocity({0.0f, 2.0f, 4.0f});
         race.ResetCar();
         const engine::Transform& t = car().transform();
         EXPECT_GT(t.Up().y, 0.999f);
+        EXPECT_LT(glm::length(body.Velocity()), 1e-4f);
         EXPECT_LT(glm::length(body.AngularVelocity()), 1e-4f);
         const glm::vec3 base = c.placedAt < 0 ? where : Waypoint(c.placedAt).transform().Position();
-        EXPECT_NEAR(glm::distance(t.Position(), base + glm::vec3(0, 3, 0)), 0.0f, 1e-3f);
-        glm::vec3 facing = heading;
-        if (c.facing >= 0) {
-            facing = Waypoint(c.facing).transform().Position() - base;
-            facing.y = 0.0f;
-        }
-        EXPECT_GT(glm::dot(glm::normalize(facing), t.Forward()), 0.999f);
+        EXPECT_LT(glm::length(glm::vec2(t.Position().x - base.x, t.Position().z - base.z)), 1e-3f);
+        const RoadSpot spot = RoadSpot::Of(path, t.Position());
+        EXPECT_NEAR(t.Position().y, spot.centre.y + RaceManager::RESET_LIFT, 1e-3f);
+        EXPECT_GT(glm::dot(spot.direction, t.Forward()), 0.999f) << "along the road";
+        EXPECT_EQ(race.myCar->currentWaypoint, c.waypoint);
+        EXPECT_EQ(race.myCar->currentLap, c.lap);
     }
+}
+
+// The place moves only when it lies off the road or another car stands there (or is about to).
+TEST_F(DriverInput, ResetMovesTheCarOnlyWhereItsPlaceIsOffTheRoadOrTaken)
+{
+    RaceManager& race = Race();
+    const engine::AiPath& path = *RoadSpot::FindPath();
+    race.myCar->currentWaypoint = 0;
+    car().transform().SetPosition({30.0f, 0.5f, 50.0f}); // far off the first side's road
+    race.ResetCar();
+    const RoadSpot off = RoadSpot::Of(path, car().transform().Position());
+    EXPECT_TRUE(off.IsOnRoad(ResetPlace::EDGE_MARGIN - 0.01f)) << off.across;
+    EXPECT_NEAR(car().transform().Position().z, 50.0f, 1.0f) << "beside where it was";
+
+    race.myCar->currentWaypoint = 2;
+    Car* opponent =
+        race.raceCars.back()->carType == Car::UserType::AI ? race.raceCars.back() : race.raceCars[1];
+    engine::GameObject& other = *opponent->thisCarObject;
+    const glm::vec3 waypoint = Waypoint(2).transform().Position();
+    other.GetComponent<engine::Rigidbody>()->Teleport(waypoint, glm::quat(1, 0, 0, 0));
+    race.ResetCar();
+    const glm::vec3 at = car().transform().Position();
+    EXPECT_GE(glm::length(glm::vec2(at.x - waypoint.x, at.z - waypoint.z)), ResetPlace::CLEAR_RADIUS)
+        << "clear of the car standing on its waypoint";
+    EXPECT_TRUE(RoadSpot::Of(path, at).IsOnRoad());
+}
+
+TEST_F(DriverInput, ResetWithoutItsWaypointObjectPutsTheCarBackWhereItIs)
+{
+    RaceManager& race = Race();
+    race.myCar->currentWaypoint = 2;
+    Waypoint(2).SetActive(false);
+    const glm::vec3 start(3.0f, 0.5f, 40.0f);
+    car().transform().SetPosition(start);
+    race.ResetCar();
+    const glm::vec3 at = car().transform().Position();
+    EXPECT_LT(glm::length(glm::vec2(at.x - start.x, at.z - start.z)), 1e-3f);
+    EXPECT_TRUE(
+        LoggedError("Reset: the track has no object named \"Waypoint 2\"; the car is put back where it is"));
 }
 
 // The player's car alone, one of the game's own cars, which land on their wheels from the height a reset
@@ -382,7 +398,9 @@ TEST_F(ResetOnTheRoad, CarOnItsRoofJustPastTheLineOnLapTwoDrivesOnAfterOneReset)
     ASSERT_TRUE(engine::UiSystem::Hold("RaceUI/IngamePanel/Button_Throttle"));
     RunSeconds(3.0);
     EXPECT_GT(controller().SpeedKmh(), 20.0f);
-    EXPECT_GT(t.Position().z, line.z + 10.0f) << "driving on toward waypoint 1";
+    // Along the road: the square's line turns the corner at the start line, toward waypoint 1.
+    EXPECT_GT(glm::length(glm::vec2(t.Position().x - line.x, t.Position().z - line.z)), 8.0f);
+    EXPECT_GT(t.Position().z, line.z + 5.0f) << "driving on toward waypoint 1";
     EXPECT_GT(t.Up().y, 0.95f);
 }
 

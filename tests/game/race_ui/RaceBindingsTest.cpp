@@ -1,6 +1,7 @@
 #include "game/race/RaceFixture.h"
 
 #include "engine/input/SdlEvents.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/ChaseCamera.h"
 #include "game/race_ui/RaceBindings.h"
 
@@ -75,9 +76,10 @@ TEST_F(RaceKeys, ButtonKeysDoWhatTheirHudButtonsDo)
 {
     Tap(Key::C);
     EXPECT_EQ(Race().currentCamera, 1);
-    const float height = Race().playerCarObject->transform().Position().y;
+    auto* body = Race().playerCarObject->GetComponent<engine::Rigidbody>();
+    body->SetVelocity({0.0f, 0.0f, 20.0f});
     Tap(Key::R);
-    EXPECT_GT(Race().playerCarObject->transform().Position().y, height + 2.0f) << "lifted by the reset";
+    EXPECT_LT(glm::length(body->Velocity()), 1.0f) << "put back at rest by the reset";
     Hud().nosValue = 0.5f;
     Tap(Key::SPACE);
     EXPECT_TRUE(Hud().isNOSOn);

@@ -219,8 +219,8 @@ TEST_F(RaceHud, CameraAndResetButtonsReachTheRaceController)
     const float heightBefore = car->transform().Position().y;
     ASSERT_TRUE(engine::UiSystem::Tap("RaceUI/IngamePanel/Button_Reset"));
     engine.Frame(FRAME);
-    EXPECT_NEAR(car->transform().Position().y - heightBefore, 3.0f, 1e-4f)
-        << "before waypoint 1 it only lifts";
+    EXPECT_NEAR(car->transform().Position().y - heightBefore, RaceManager::RESET_LIFT, 1e-4f)
+        << "before waypoint 1, on a track without a line, it only lifts";
 }
 
 } // namespace
