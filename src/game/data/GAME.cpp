@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/data/GameData.h"
 #include "game/data/OwnedListText.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/ProfileKeys.h"
 #include "game/services/PlayerSettingsApply.h"
 
@@ -343,4 +344,26 @@ void GAME::UpdateSound(bool isSoundEnabled)
     engine::Settings::SetInt(ProfileKeys::SOUND_ENABLED, isSoundEnabled ? 1 : 0);
     user.isSoundEnabled = engine::Settings::GetInt(ProfileKeys::SOUND_ENABLED, 1) > 0;
     engine::AudioListener::SetPause(!user.isSoundEnabled);
+}
+
+bool GAME::ResetProfile()
+{
+    engine::SettingsStore& store = *engine::Engine::Current().settings;
+    const PlayerSettings settings = PlayerSettings::Load(store);
+    std::vector<std::string> keys;
+    for (const auto& entry : store.All()) {
+        keys.push_back(entry.first);
+    }
+    engine::SettingsBatch batch(store);
+    for (const std::string& key : keys) {
+        store.DeleteKey(key);
+    }
+    settings.Save(store); // the settings, as they read, stay
+    RetrieveUserData();
+    if (batch.Commit()) {
+        return true;
+    }
+    ReadUser();
+    engine::AudioListener::SetPause(!user.isSoundEnabled);
+    return false;
 }

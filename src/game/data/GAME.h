@@ -63,6 +63,10 @@ public:
     void UnlockAvatar(const UserAvatar& thisAvatar);
     // Stores the setting, reads it back into the profile and pauses or unpauses all audio.
     void UpdateSound(bool isSoundEnabled);
+    // Starts the profile afresh, as on a first run: coins, cars, avatars, unlocked levels, the race
+    // hand-off, records and replays are deleted in one commit, then the fresh profile is loaded and
+    // stored. The player's settings (volumes, keys, language...) stay. False when it was not kept.
+    bool ResetProfile();
 
 private:
     struct ReadResult

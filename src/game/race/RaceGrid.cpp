@@ -7,6 +7,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
+#include "game/data/PlayerSettings.h"
 #include "game/race/CarValues.h"
 #include "game/race/OpponentPace.h"
 #include "game/race/RaceCarScript.h"
@@ -152,6 +153,10 @@ void RaceManager::CreateUserCar()
     CreateTarget(*object, true);
     if (myCarController) {
         ApplyCarValues(*myCarController, *car);
+        // The player's steering sensitivity turns the wheels further or less far at full lock.
+        const float sensitivity = static_cast<float>(PlayerSettings::Load().steeringSensitivity) / 100.0f;
+        myCarController->lowSpeedSteerAngleDeg *= sensitivity;
+        myCarController->highSpeedSteerAngleDeg *= sensitivity;
     }
     LookAtWaypoint(*object, "Waypoint 0");
 }

@@ -31,6 +31,8 @@ public:
     // opened); false when that commit failed and the profile reads what the store held before. A bot
     // reads it from the report.
     std::optional<bool> isPayoutKept;
+    engine::Weak<engine::Text> textRecords;             // this race, the level's best race and best lap
+    engine::Weak<engine::GameObject> newRecord;         // shown when the race set a record
 
     void OnEnable() override;
 
@@ -52,6 +54,9 @@ protected:
     // Pays and unlocks what the result earns; runs once each time the panel opens. False when the store
     // did not keep it.
     virtual bool Settle(const Level& level, const RaceManager& manager) = 0;
+
+    // Offers the race's lap times to the level's records and shows them.
+    void ShowRecords(const RaceManager& manager);
 
     // The race controller to leave through: the HUD's, else the scene's.
     RaceManager* Manager() const;
