@@ -24,7 +24,7 @@ const char* EVERY_MENU_PANEL = R"(@0 wait-scene MainScreen 10
 +0.3 tap Canvas/SettingsPanel/ConfirmBox/Button_Cancel
 +0.3 tap Canvas/SettingsPanel/Box/Button_Close
 +0.3 tap Canvas/PANEL_TOP/ButtonAvatar
-+0.3 tap Canvas/PANEL_BOTTOM/ButtonBack
++0.3 tap Canvas/PANEL_AVATARSELECTION/ButtonClose
 +0.3 tap Canvas/PANEL_BOTTOM/ButtonRace
 +0.3 tap Canvas/PANEL_CARSELECTION/ButtonNext
 +0.3 tap Canvas/PANEL_BOTTOM/ButtonBuyCar

@@ -363,7 +363,7 @@ bool GAME::ResetProfile()
     if (batch.Commit()) {
         return true;
     }
-    ReadUser();
+    ReadUser(false);
     engine::AudioListener::SetPause(!user.isSoundEnabled);
     return false;
 }

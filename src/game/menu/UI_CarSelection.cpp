@@ -11,7 +11,10 @@
 #include "game/menu/UI_BottomBar.h"
 #include "game/menu/UI_Notice.h"
 #include "game/menu/UI_TopBar.h"
-        UI_Notice::Post(Tr("购买未能保存"));
+#include "game/services/GameText.h"
+#include "game/services/SFXManager.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -163,7 +166,7 @@ void UI_CarSelection::Button_Buy_Clicked()
         UpdateCarDetails();
     });
     if (isBought) {
-        UI_Notice::Post(Tr("已购买 " + car->carName));
+        UI_Notice::Post(fmt::format(fmt::runtime(Tr("已购买 {}")), car->carName));
         SFXManager::PlayIfCarried("purchase");
     } else {
         UpdateCarDetails(); // the car is still locked

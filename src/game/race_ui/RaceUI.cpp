@@ -1,5 +1,4 @@
 #include "game/race_ui/RaceUI.h"
-#include "game/services/GameText.h"
 
 #include "game/data/RaceRecords.h"
 #include "game/race/RaceCarScript.h"
@@ -10,6 +9,7 @@
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
+#include "game/services/GameText.h"
 #include "game/services/SFXManager.h"
 
 #include <fmt/format.h>
@@ -121,7 +121,8 @@ void RaceUI::RefreshLapTimes(const RaceManager& manager)
     }
     const std::optional<double> running = tracker->CurrentLapSeconds();
     if (textLapTime && manager.PlayerFinishPlace() == 0) {
-        textLapTime->text = Tr("本圈") + " " + RaceRecords::Format(running ? RaceRecords::ToHundredths(*running) : 0);
+        textLapTime->text =
+            Tr("本圈") + " " + RaceRecords::Format(running ? RaceRecords::ToHundredths(*running) : 0);
     }
 }
 

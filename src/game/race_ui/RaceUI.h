@@ -27,8 +27,6 @@ struct RaceUISettings
     engine::Weak<engine::Text> textCurrentLap;      // "lap/laps", lap counted from 1
     engine::Weak<engine::Text> textPosition;        // "place/cars"
     engine::Weak<engine::Text> textTimer;           // "mm:ss", minutes not capped at 59
-    engine::Weak<engine::Text> textLapTime;         // the lap under way, "m:ss.hh"
-    engine::Weak<engine::Text> textBestLap;         // the level's best lap, this race's included
     engine::Weak<engine::Image> imageNOS;           // fill 0 to 1 shows the charge
     engine::Weak<engine::Button> buttonNOS;         // hidden during a burst
     engine::Weak<engine::Image> Left_btn;
@@ -37,8 +35,8 @@ struct RaceUISettings
     engine::Weak<engine::GameObject> startLights;
     std::vector<engine::Weak<engine::GameObject>> lights; // switched on in this order; 3 or more
     // Room the layout keeps for other readouts, each a whole line ("label value"), empty until filled:
-    engine::Weak<engine::Text> textLapTime;  // the current lap's time
-    engine::Weak<engine::Text> textBestLap;  // the best lap of the race or the records
+    engine::Weak<engine::Text> textLapTime;  // the lap under way, "label m:ss.hh"
+    engine::Weak<engine::Text> textBestLap;  // the level's best lap, this race's included
     engine::Weak<engine::Text> textGhostGap; // the gap to a ghost car
 
     bool operator==(const RaceUISettings&) const = default;

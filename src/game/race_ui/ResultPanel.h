@@ -31,8 +31,8 @@ public:
     // opened); false when that commit failed and the profile reads what the store held before. A bot
     // reads it from the report.
     std::optional<bool> isPayoutKept;
-    engine::Weak<engine::Text> textRecords;             // this race, the level's best race and best lap
-    engine::Weak<engine::GameObject> newRecord;         // shown when the race set a record
+    engine::Weak<engine::Text> textRecords;     // this race, the level's best race and best lap
+    engine::Weak<engine::GameObject> newRecord; // shown when the race set a record
 
     void OnEnable() override;
 
