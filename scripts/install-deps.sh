@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config clang-format
     libbullet-dev libsdl2-dev libsqlite3-dev
-    libepoxy-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-wqy-microhei
+    libepoxy-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-wqy-microhei fonttools
     libfmt-dev nlohmann-json3-dev libcli11-dev libglm-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libimgui-dev

@@ -75,7 +75,6 @@ source_folder() { # the unpacked source tree of a Debian source package
 }
 
 build_bullet() {
-    [ -f "$prefix/lib/libBulletDynamics.a" ] && return 0
     say "building Bullet"
     local src build
     src=$(source_folder bullet)
@@ -92,7 +91,6 @@ build_bullet() {
 }
 
 build_sqlite() {
-    [ -f "$prefix/lib/libsqlite3.a" ] && return 0
     say "building SQLite"
     local src build
     src=$(source_folder sqlite3)
@@ -104,12 +102,12 @@ build_sqlite() {
     # One thread, no extensions to load; the rest as the desktop library.
     emcc $libs_flags -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
         -c "$build/sqlite3.c" -o "$build/sqlite3.o"
+    rm -f "$prefix/lib/libsqlite3.a"
     emar rcs "$prefix/lib/libsqlite3.a" "$build/sqlite3.o"
     cp "$build/sqlite3.h" "$prefix/include/"
 }
 
 build_sdl2() {
-    [ -f "$prefix/lib/libSDL2.a" ] && return 0
     say "building SDL2"
     local src build
     src=$(source_folder libsdl2)
@@ -124,7 +122,6 @@ build_sdl2() {
 
 # stb's implementations, which the desktop gets compiled in Debian's libstb.
 build_stb() {
-    [ -f "$prefix/lib/libstb.a" ] && return 0
     say "building stb"
     local build="$web_cache/build/stb"
     rm -rf "$build" && mkdir -p "$build" "$prefix/lib"
@@ -133,6 +130,7 @@ build_stb() {
         printf '#define STB_%s_IMPLEMENTATION\n#include <stb_%s.h>\n' "${name^^}" "$name" > "$build/$name.c"
         emcc $libs_flags -isystem /usr/include/stb -c "$build/$name.c" -o "$build/$name.o"
     done
+    rm -f "$prefix/lib/libstb.a"
     emar rcs "$prefix/lib/libstb.a" "$build"/*.o
 }
 
@@ -145,10 +143,21 @@ link_headers() {
     done
 }
 
+# A library counts as built only once its whole install has finished: its stamp is written last, so an
+# install cut short (a full disk, Ctrl+C, a killed job) is built again on the next run instead of
+# leaving a half-installed library that the game then fails to link against.
+build_once() {
+    local stamp="$prefix/.built-$1"
+    [ -f "$stamp" ] && return 0
+    "build_$1"
+    mkdir -p "$prefix"
+    touch "$stamp"
+}
+
 fetch_sources
-build_bullet
-build_sqlite
-build_sdl2
-build_stb
+build_once bullet
+build_once sqlite
+build_once sdl2
+build_once stb
 link_headers
 echo "$prefix"

@@ -13,6 +13,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileLock.h"
 #include "game/data/PlayerSettings.h"
+#include "game/data/ReplayShelf.h"
 
 #include <chrono>
 #include <filesystem>
@@ -112,6 +113,17 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
         return nullptr;
     }
     const std::string storePath = options.storePath.empty() ? engine::DefaultStorePath() : options.storePath;
+    // A replay is read and judged before anything else is touched: a refused one changes nothing.
+    std::optional<Replay> replay;
+    if (!options.replayPath.empty()) {
+        std::string why;
+        replay = ReplayShelf::Load(options.replayPath, why);
+        if (!replay) {
+            std::cerr << "gridlight: --replay " << options.replayPath << ": refused, " << why << '\n';
+            outStatus = EXIT_BAD_COMMAND;
+            return nullptr;
+        }
+    }
 
     if (options.dumpStore) {
         outStatus = DumpStore(storePath);
@@ -150,10 +162,13 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
     if (setup.storeOpened) {
         setup.storeOpened(*engine.settings);
     }
-    if (!options.language.empty() || !options.challenge.empty()) {
+    if (!options.language.empty() || !options.challenge.empty() || !options.ghost.empty()) {
         PlayerSettings settings = PlayerSettings::Load(*engine.settings);
         PlayerSettings::ParseLanguage(options.language, settings.language);
         ParseChallenge(options.challenge, settings.challenge);
+        if (!options.ghost.empty()) {
+            settings.isGhostOn = options.ghost == "on";
+        }
         settings.Save(*engine.settings);
     }
     if (options.quality) {
@@ -177,7 +192,14 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
     }
     content::RegisterGame(engine);
     session->raceHook = std::make_unique<RaceSceneHook>(engine, options.autopilot, options.autopilotSkill);
-    if (options.raceLevel) {
+    if (replay) {
+        std::string why;
+        if (!StartReplay(engine, std::move(*replay), why)) {
+            std::cerr << "gridlight: --replay " << options.replayPath << ": refused, " << why << '\n';
+            outStatus = EXIT_BAD_COMMAND;
+            return nullptr;
+        }
+    } else if (options.raceLevel) {
         const RaceStart start = StartRace(engine, *options.raceLevel);
         if (start != RaceStart::STARTED) {
             outStatus = start == RaceStart::NO_SUCH_LEVEL ? EXIT_BAD_COMMAND : EXIT_FAILED;

@@ -36,7 +36,8 @@ nlohmann::json DrawingFields(const engine::Renderer& renderer, const FrameTimes&
             {"frameMsMedian", times.Percentile(0.5)},
             {"frameMsP99", times.Percentile(0.99)},
             {"textOverflow", texts.overflowing},
-            {"chineseTexts", texts.chinese}};
+            {"chineseTexts", texts.chinese},
+            {"missingGlyphs", texts.missingGlyphs}};
 }
 
 // --screenshot: the frame drawn last, as PNG.

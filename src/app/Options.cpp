@@ -91,12 +91,14 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
         ->check(ZERO_OR_MORE);
     cli.add_option("--report", options.reportPath, "write a JSON summary at exit to PATH, or - for stdout");
     cli.add_option("--log", options.logPath, "write the debug log to a file");
-    cli.add_option(
-           "--race", options.raceLevel,
-           "skip the menus: store LEVEL's hand-off keys as level selection does and load its race scene")
-        ->check(ZERO_OR_MORE);
-    cli.add_flag("--autopilot", options.autopilot,
-                 "a bot drives the player's car through the same touch operations a person uses");
+    auto* race =
+        cli.add_option(
+               "--race", options.raceLevel,
+               "skip the menus: store LEVEL's hand-off keys as level selection does and load its race scene")
+            ->check(ZERO_OR_MORE);
+    auto* autopilot =
+        cli.add_flag("--autopilot", options.autopilot,
+                     "a bot drives the player's car through the same touch operations a person uses");
     cli.add_option(
            "--autopilot-skill", options.autopilotSkill,
            "how well the bot drives, from 0.5 (a beginner) to 1.5; 1 (the default) is a steady player")
@@ -121,7 +123,15 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
             "easy|normal|hard"));
     cli.add_option("--until", options.until, "stop when the race's end panel opens, or when the game quits")
         ->check(CLI::IsMember({"finish", "quit"}));
-    cli.add_option("--script", options.scriptPath, "drive the game with the timed input steps in PATH");
+    auto* script =
+        cli.add_option("--script", options.scriptPath, "drive the game with the timed input steps in PATH");
+    cli.add_option(
+           "--replay", options.replayPath,
+           "run the race kept in the replay FILE again: the same report, but it pays, unlocks and keeps "
+           "nothing")
+        ->excludes(race)
+        ->excludes(autopilot)
+        ->excludes(script);
     std::string overlayText;
     cli.add_option("--overlay", overlayText,
                    "open the developer overlay (F3) with WHAT: panel, triggers, path, grid, wheels or all, "

@@ -7,6 +7,7 @@
 #include "game/data/Level.h"
 #include "game/data/RaceHandOff.h"
 #include "game/data/RaceScene.h"
+#include "game/data/ReplayDesk.h"
 
 namespace app {
 
@@ -34,6 +35,29 @@ RaceStart StartRace(engine::Engine& engine, int levelIndex)
     }
     engine.scenes.LoadSceneNow(index);
     return RaceStart::STARTED;
+}
+
+bool StartReplay(engine::Engine& engine, Replay replay, std::string& outWhy)
+{
+    content::AddLongLivedHolders();
+    const GameData* catalogue = GameData::instance.Get();
+    const int levelCount = catalogue ? static_cast<int>(catalogue->levels.size()) : 0;
+    if (replay.levelIndex < 0 || replay.levelIndex >= levelCount) {
+        outWhy = "its level " + std::to_string(replay.levelIndex) + " is not on the ladder";
+        return false;
+    }
+    if (!catalogue->GetCarById(replay.carId)) {
+        outWhy = "its car " + std::to_string(replay.carId) + " is not in the catalogue";
+        return false;
+    }
+    const int index = engine.scenes.IndexOf(RaceScene::Name(replay.trackNumber));
+    if (index < 0) {
+        outWhy = "its track " + std::to_string(replay.trackNumber) + " is not in the game";
+        return false;
+    }
+    ReplayDesk::Get().Cue(std::move(replay));
+    engine.scenes.LoadSceneNow(index);
+    return true;
 }
 
 RaceSceneHook::RaceSceneHook(const engine::Engine& engine, bool useAutopilot, float autopilotSkill)

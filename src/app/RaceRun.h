@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RaceWatch.h"
+#include "game/data/ReplayFile.h"
 
 #include <memory>
 
@@ -20,6 +21,9 @@ enum class RaceStart
 // Skips the menus: brings up the long-lived holders as the start-up scene does, stores the level's
 // race hand-off as level selection does and loads its race scene. Each failure has an error line.
 RaceStart StartRace(engine::Engine& engine, int levelIndex);
+// Skips the menus into a replay of a race: cues it and loads its race scene, storing nothing. False
+// with why when this game cannot run it (a level the ladder does not have, a car not in the catalogue).
+bool StartReplay(engine::Engine& engine, Replay replay, std::string& outWhy);
 
 // Joins every race scene of the run, however it was reached: a watch that sums the race up for the
 // report and, when asked, the autopilot.

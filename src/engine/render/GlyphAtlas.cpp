@@ -50,6 +50,11 @@ bool GlyphAtlas::IsLoaded() const
     return face != nullptr;
 }
 
+bool GlyphAtlas::HasGlyph(char32_t codepoint) const
+{
+    return face && stbtt_FindGlyphIndex(&face->info, int(codepoint)) != 0;
+}
+
 float GlyphAtlas::Ascent(int pixelSize) const
 {
     return face ? face->ascent * face->Scale(pixelSize) : 0.0f;
@@ -154,6 +159,7 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t codepoint, int pixelSize, bool 
     stbtt_GetCodepointBitmapBox(&face->info, int(codepoint), scale, scale, &x0, &y0, &x1, &y1);
     Glyph glyph;
     glyph.advance = advance * scale;
+    glyph.isInFont = HasGlyph(codepoint);
     if (x1 <= x0 || y1 <= y0) {
         return glyph;
     }

@@ -26,6 +26,7 @@ public:
         glm::vec2 offset{0.0f}; // pixels from the pen on the baseline to the top left, y down
         glm::vec2 size{0.0f};   // pixels
         float advance = 0.0f;   // pixels
+        bool isInFont = true;   // false: the font has no glyph for the code point (drawn as its blank)
     };
 
     GlyphAtlas();
@@ -36,6 +37,8 @@ public:
     // Reads a font file (the first face of a collection). False, with an error line, when it cannot.
     bool Load(const std::string& path);
     bool IsLoaded() const;
+    // Whether the loaded font has a glyph of its own for the code point.
+    bool HasGlyph(char32_t codepoint) const;
 
     // A bold glyph is the regular one with its strokes widened by a thirtieth of the size. With a rim,
     // the glyph's shape grown by that many pixels all round (an outline to draw under it); the pen

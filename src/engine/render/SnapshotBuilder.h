@@ -21,12 +21,14 @@ struct UiRect;
 
 // What the drawn texts showed over a run, for tests of the 2D layer: each entry is the object's path,
 // ": ", and its text. A text overflows when a line is wider than its rectangle (a word too long to wrap)
-// or its lines are taller than it; Chinese counts every CJK character drawn.
+// or its lines are taller than it; Chinese counts every CJK character drawn; a missing glyph is a
+// character the font has no glyph for (it draws as a blank).
 struct TextAudit
 {
     static constexpr std::size_t LIMIT = 64; // entries kept of each kind
     std::set<std::string> overflowing;
     std::set<std::string> chinese;
+    std::set<std::string> missingGlyphs;
 };
 
 // Takes the frame's snapshot from the running engine's scenes: the camera that draws, the environment,
@@ -52,7 +54,13 @@ private:
     void ApplyGroup(const UiGroup& group, glm::vec2 centre, float pxPerRef, std::size_t first,
                     std::vector<UiQuad>& out) const;
 
-    void Audit(const Text& text, bool isOverflowing, bool hasChinese);
+    struct TextFindings
+    {
+        bool isOverflowing = false;
+        bool hasChinese = false;
+        bool isGlyphMissing = false;
+    };
+    void Audit(const Text& text, TextFindings found);
 
     GlyphAtlas& atlas;
     TextAudit audit;

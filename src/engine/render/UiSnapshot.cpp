@@ -187,6 +187,7 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
     const float maxWidth = rect.width * pxPerRef;
     std::vector<Line> lines(1);
     std::size_t lastBreak = std::u32string::npos;
+    bool isGlyphMissing = false;
     for (char32_t c : GlyphAtlas::Decode(text.text)) {
         if (c == U'\n') {
             lines.emplace_back();
@@ -194,7 +195,9 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
             continue;
         }
         Line& line = lines.back();
-        const float advance = atlas.Get(c, px, text.isBold).advance;
+        const GlyphAtlas::Glyph& shape = atlas.Get(c, px, text.isBold);
+        const float advance = shape.advance;
+        isGlyphMissing = isGlyphMissing || !shape.isInFont;
         if (line.width + advance > maxWidth && lastBreak != std::u32string::npos && c != U' ') {
             Line next;
             next.text = line.text.substr(lastBreak);
@@ -224,7 +227,7 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
         hasChinese = hasChinese || std::any_of(line.text.begin(), line.text.end(),
                                                [](char32_t c) { return c >= 0x2E80 && c < 0xA000; });
     }
-    Audit(text, isOverflowing, hasChinese);
+    Audit(text, {.isOverflowing = isOverflowing, .hasChinese = hasChinese, .isGlyphMissing = isGlyphMissing});
     const float top = (rect.y + rect.height * 0.5f) * pxPerRef - lineHeight * float(lines.size()) * 0.5f;
     // The effect goes under every glyph of the text, then the glyphs on top. A shadow is the glyph
     // moved down and right; an outline is the glyph grown all round, one quad each.
@@ -268,9 +271,9 @@ void SnapshotBuilder::AddText(const Text& text, const UiRect& rect, float pxPerR
     }
 }
 
-void SnapshotBuilder::Audit(const Text& text, bool isOverflowing, bool hasChinese)
+void SnapshotBuilder::Audit(const Text& text, TextFindings found)
 {
-    if (!isOverflowing && !hasChinese) {
+    if (!found.isOverflowing && !found.hasChinese && !found.isGlyphMissing) {
         return;
     }
     std::string path = text.gameObject().name;
@@ -278,11 +281,14 @@ void SnapshotBuilder::Audit(const Text& text, bool isOverflowing, bool hasChines
         path = up->gameObject().name + "/" + path;
     }
     const std::string entry = path + ": " + text.text;
-    if (isOverflowing && audit.overflowing.size() < TextAudit::LIMIT) {
+    if (found.isOverflowing && audit.overflowing.size() < TextAudit::LIMIT) {
         audit.overflowing.insert(entry);
     }
-    if (hasChinese && audit.chinese.size() < TextAudit::LIMIT) {
+    if (found.hasChinese && audit.chinese.size() < TextAudit::LIMIT) {
         audit.chinese.insert(entry);
+    }
+    if (found.isGlyphMissing && audit.missingGlyphs.size() < TextAudit::LIMIT) {
+        audit.missingGlyphs.insert(entry);
     }
 }
 

@@ -43,8 +43,11 @@ void RaceManager::Controls()
 
 void RaceManager::NOS()
 {
-    const bool isNitroOn = raceUI && raceUI->IsNitroOn();
-    if (engine::VehicleController* controller = myCarController.Get()) {
+    engine::VehicleController* controller = myCarController.Get();
+    // A replay burns the nitro where the race did; the HUD's gauge is not driven in it.
+    const bool isNitroOn =
+        playback ? controller && controller->input.isNitroOn : raceUI && raceUI->IsNitroOn();
+    if (controller) {
         controller->input.isNitroOn = isNitroOn;
         controller->holdsLine = isNitroOn;
     }
@@ -129,9 +132,17 @@ void RaceManager::NOSOff()
 // facing along the road there, at rest, clear of the other cars. The lap state stays as it is.
 void RaceManager::ResetCar()
 {
+    if (playback) {
+        return; // the replay puts the car back where the race did
+    }
     if (engine::VehicleController* controller = myCarController.Get()) {
         controller->input.isResetAsked = true;
     }
+    PutCarBackOnRoad();
+}
+
+void RaceManager::PutCarBackOnRoad()
+{
     engine::GameObject* car = playerCarObject.Get();
     if (!car || !myCar) {
         return;
@@ -203,9 +214,17 @@ void RaceManager::SetUpright(engine::GameObject& carObject)
 
 void RaceManager::ChangeCamera()
 {
+    if (playback) {
+        return;
+    }
     if (engine::VehicleController* controller = myCarController.Get()) {
         controller->input.isCameraAsked = true;
     }
+    NextCameraPreset();
+}
+
+void RaceManager::NextCameraPreset()
+{
     currentCamera += 1;
     if (currentCamera >= CAMERA_PRESET_COUNT) {
         currentCamera = 0;

@@ -34,7 +34,10 @@ void RaceManager::Start()
     if (!FindRequiredObjects()) {
         return;
     }
-    GetCurrentRaceValues();
+    if (!BeginPlayback()) {
+        GetCurrentRaceValues();
+        BeginRecording();
+    }
     CreateCarsAccordingToDifficulty();
     PopulateStartPositions();
     CreateUserCar();
@@ -61,7 +64,10 @@ void RaceManager::Start()
             pack.Begin(raceCars, *path, opponent_pace::CatchUpFor(challenge));
         }
     }
-    steeringSensitivity = static_cast<float>(PlayerSettings::Load().steeringSensitivity) / 100.0f;
+    const int sensitivity =
+        playback ? playback->steeringSensitivity : PlayerSettings::Load().steeringSensitivity;
+    steeringSensitivity = static_cast<float>(sensitivity) / 100.0f;
+    recording.steeringSensitivity = sensitivity;
     isSetUp = myCar != nullptr;
 }
 
@@ -176,14 +182,17 @@ void RaceManager::ClearLapState()
 
 void RaceManager::Update()
 {
-    if (isSetUp) {
+    if (isSetUp && !playback) {
         Controls();
     }
 }
 
+// The race steps before the cars it spawned: the player's input record is whole when it is kept (or
+// put back, in a replay) here, and the player's car reads it in its own step just after.
 void RaceManager::FixedUpdate()
 {
     if (isSetUp) {
+        StepTape();
         NOS();
         // Once the player is home the pack races on at its own pace.
         if (finishOrder.empty()) {
@@ -191,5 +200,7 @@ void RaceManager::FixedUpdate()
         } else {
             pack.Release();
         }
+        RecordStep();
+        raceStep += 1;
     }
 }

@@ -4,11 +4,13 @@
 #include "game/data/Car.h"
 #include "game/data/PlayerSettings.h"
 #include "game/race/PackCatchUp.h"
+#include "game/data/ReplayFile.h"
 #include "game/race/ResetPlace.h"
 
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,15 @@ public:
     // The place the player's car finished in, from 1; 0 while it is still racing.
     int PlayerFinishPlace() const;
 
+    // Replays. A race that finds a replay cued on the ReplayDesk as it starts runs that replay again:
+    // its level, car, random draws and the player's inputs step by step; it pays nothing and keeps
+    // nothing. Any other race records itself and is kept on the ReplayShelf as it ends.
+    bool IsReplay() const { return playback.has_value(); }
+    // The race so far (all of it once the player has finished); the replay being run in a replay.
+    const Replay& Recording() const { return playback ? *playback : recording; }
+    // Fixed steps the race has run since it was set up.
+    int RaceStep() const { return raceStep; }
+
 private:
     bool FindRequiredObjects();
     void UseLevelValues(int index);
@@ -160,6 +171,23 @@ private:
     void SetUpright(engine::GameObject& carObject);
     // Every car of the race but the player's, for a reset to keep clear of.
     std::vector<ResetPlace::Other> OtherCars() const;
+
+    // Replays (RaceReplay.cpp).
+    bool BeginPlayback();
+    void BeginRecording();
+    void StepTape();
+    void RecordStep();
+    void EndTape();
+    // Puts the player's car back on the road (ResetCar without the ask).
+    void PutCarBackOnRoad();
+    void NextCameraPreset();
+
+    std::optional<Replay> playback;
+    Replay recording;
+    int raceStep = 0;
+    bool isTapeEnded = false;
+    int lastLapSeen = 0;
+    int lastWaypointSeen = 0;
 
     bool isSetUp = false;
     // A pedal pressed before the player's car was there (a finger down from the scene's first frame),

@@ -77,6 +77,7 @@ void RaceManager::RaceComplete(Car& car)
         return;
     }
     RecordFinishOrder();
+    EndTape();
     if (raceWinners.size() < 2) {
         if (raceUI) {
             raceUI->ShowWonPanel();

@@ -59,8 +59,11 @@ void ResultPanel::UpdateDetails()
         image->picture =
             engine::Resources::LoadPicture("TrackThumbnails/" + std::to_string(level->trackNumber));
     }
-    isPayoutKept = Settle(*level, manager);
-    ShowRecords(manager);
+    if (!manager.IsReplay()) {
+        // A replay pays nothing, unlocks nothing and sets no record.
+        isPayoutKept = Settle(*level, manager);
+        ShowRecords(manager);
+    }
 }
 
 void ResultPanel::ShowRecords(const RaceManager& manager)

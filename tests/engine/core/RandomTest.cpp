@@ -43,3 +43,34 @@ TEST(Random, TheSameSeedRepeatsTheSameDraws)
 }
 
 } // namespace
+
+namespace {
+
+// A race keeps where the generator stood as it began; a replay restores it and must draw the same
+// numbers, whatever was drawn before (an unseeded run, other races of the same run).
+TEST(Random, ARestoredStateDrawsWhatFollowedIt)
+{
+    engine::RandomGenerator generator; // seeded from the device, as an unseeded run is
+    for (int i = 0; i < 7; ++i) {
+        generator.Range(0, 10);
+    }
+    generator.RangeReal(0.0, 1.0);
+    const engine::RandomGenerator::State at = generator.Now();
+    EXPECT_EQ(at.draws, 8u);
+    std::vector<int> after;
+    for (int i = 0; i < 20; ++i) {
+        after.push_back(generator.Range(0, 1000));
+    }
+    engine::RandomGenerator other;
+    other.Seed(at.seed + 1);
+    other.Range(0, 5);
+    other.Restore(at);
+    EXPECT_EQ(other.Now(), at);
+    std::vector<int> again;
+    for (int i = 0; i < 20; ++i) {
+        again.push_back(other.Range(0, 1000));
+    }
+    EXPECT_EQ(again, after);
+}
+
+} // namespace
