@@ -53,13 +53,15 @@ struct Options
 
 struct Press
 {
-    double at = 0.0;         // game s since the release
-    double lapShare = 0.0;   // where on the lap, 0..1 from the line
-    float speedKmh = 0.0f;   // as the key went down
-    bool isAtRest = false;   // right after
-    bool isOnRoad = false;   // a second later: on the road surface, on its wheels
-    float offRoadDeg = 0.0f; // a second later, its heading against the road's
-    double cost = 0.0;       // s
+    double at = 0.0;          // game s since the release
+    double lapShare = 0.0;    // where on the lap, 0..1 from the line
+    float speedKmh = 0.0f;    // as the key went down
+    bool isAtRest = false;    // right after
+    bool isOnRoad = false;    // a second later: on the road surface, on its wheels
+    float offRoadDeg = 0.0f;  // a second later, its heading against the road's
+    double cost = 0.0;        // s
+    double setBack = 0.0;     // m the car was put back along the road
+    double setBackCost = 0.0; // s of the cost that the set-back alone explains, at the pace run's speed there
 };
 
 // One race with the reset key pressed at the given times (none for the run that sets the pace).
@@ -173,6 +175,7 @@ bool ResetRun::Follow(engine::Engine& engine)
         press.at = now;
         press.lapShare = std::fmod(line.Step(line.lineArc, arc) + line.length, line.length) / line.length;
         press.speedKmh = lastSpeedKmh;
+        press.setBack = progress.size() >= 2 ? progress[progress.size() - 2] - progress.back() : 0.0;
         const auto* body = car->GetComponent<engine::Rigidbody>();
         press.isAtRest =
             body && glm::length(body->Velocity()) < 0.05f && glm::length(body->AngularVelocity()) < 0.05f;
@@ -278,7 +281,7 @@ int main(int argc, char** argv)
     const double length = FIRST_PRESS + options.period * options.presses + 2.0;
     std::printf(
         "track level | presses | at rest | on road +1 s | within %.0f deg +1 s | cost median / max s | "
-        "over %.0f s | speed at the press km/h min / median\n",
+        "over %.0f s | speed at the press km/h min / median | set back m median / max, its s median\n",
         FACING_DEG, COST_LIMIT);
     for (std::size_t n = 0; n < options.tracks.size(); ++n) {
         if (levels[n] < 0) {
@@ -302,13 +305,20 @@ int main(int argc, char** argv)
                                                         : press.at + options.period - COST_BEFORE;
                 press.cost = Lag(run.progress, paceRun.progress, end) -
                              Lag(run.progress, paceRun.progress, press.at - COST_BEFORE);
+                const std::size_t frame = std::min(run.progress.size() - 1,
+                                                   static_cast<std::size_t>(std::max(press.at, 0.0) / FRAME));
+                press.setBackCost = TimeAtProgress(paceRun.progress, run.progress[frame] + press.setBack) -
+                                    TimeAtProgress(paceRun.progress, run.progress[frame]);
                 all.push_back(press);
             }
         }
         int atRest = 0, onRoad = 0, facing = 0, over = 0;
         std::vector<double> costs;
         std::vector<float> speeds;
+        std::vector<double> setBacks, setBackCosts;
         for (const Press& p : all) {
+            setBacks.push_back(p.setBack);
+            setBackCosts.push_back(p.setBackCost);
             atRest += p.isAtRest ? 1 : 0;
             onRoad += p.isOnRoad ? 1 : 0;
             facing += p.offRoadDeg <= FACING_DEG ? 1 : 0;
@@ -325,11 +335,16 @@ int main(int argc, char** argv)
         }
         std::sort(costs.begin(), costs.end());
         std::sort(speeds.begin(), speeds.end());
+        std::sort(setBacks.begin(), setBacks.end());
+        std::sort(setBackCosts.begin(), setBackCosts.end());
         const std::size_t count = all.size();
-        std::printf("%5d %5d | %7zu | %7d | %12d | %19d | %6.1f / %5.1f | %6d | %5.0f / %5.0f\n",
+        std::printf("%5d %5d | %7zu | %7d | %12d | %19d | %6.1f / %5.1f | %6d | %5.0f / %5.0f | %4.0f / "
+                    "%4.0f, %4.1f\n",
                     options.tracks[n], levels[n], count, atRest, onRoad, facing,
                     count ? costs[count / 2] : 0.0, count ? costs.back() : 0.0, over,
-                    count ? speeds.front() : 0.0f, count ? speeds[count / 2] : 0.0f);
+                    count ? speeds.front() : 0.0f, count ? speeds[count / 2] : 0.0f,
+                    count ? setBacks[count / 2] : 0.0, count ? setBacks.back() : 0.0,
+                    count ? setBackCosts[count / 2] : 0.0);
         for (const std::string& line : worst) {
             std::printf("%s\n", line.c_str());
         }

@@ -9,11 +9,14 @@
 #include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/PassingRule.h"
 #include "engine/vehicle/SpeedPlan.h"
+#include "engine/vehicle/SteeringRamp.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTuning.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +35,12 @@ constexpr int CORNER_SPAN = 12;          // points ahead that show which way the
 constexpr float CORNER_FULL_TURN = 0.5f; // rad of turn over that span that earns the full cut
 constexpr float EDGE_MARGIN = 2.0f;      // m kept from the road's edge
 // Full lock scrubs speed: it steers only for a clear error and lets go well before it is gone.
-constexpr float STEER_ON = 0.12f;           // rad of aim error that starts a steer
-constexpr float STEER_OFF = 0.10f;          // rad below which a steer is let go
+constexpr float STEER_ON = 0.12f;  // rad of aim error that starts a steer
+constexpr float STEER_OFF = 0.10f; // rad below which a steer is let go
+// Its buttons steer through the car's steering ramp: full lock comes only after a build-up, and full lock
+// holds a corner only up to the grip the car's steering asks of its tyres.
+constexpr float HELD_GRIP_SHARE = 0.85f; // of the grip full lock holds, it plans its corners for this share
+constexpr float PREVIEW_SHARE = 0.5f;    // of the build-up time, how far ahead it judges where the car points
 constexpr engine::PassingRule PASSING = {}; // looks 8 m ahead plus 0.5 m per m/s, moves 3 m over
 constexpr float NITRO_CHARGE = 0.3f;        // gauge fill it waits for before a burst
 constexpr float NITRO_STRAIGHT = 120.0f;    // m of road ahead that must allow more speed
@@ -88,7 +95,10 @@ float Autopilot::Braking() const
 // still slow down for every corner after it.
 void Autopilot::BuildSpeedPlan()
 {
-    plannedSpeed = engine::PlanSpeeds(*path, {LATERAL_GRIP, Skill(), MAX_PLANNED_SPEED, Braking()});
+    const float held =
+        HELD_GRIP_SHARE * engine::vehicle_tuning::STEER_GRIP * race->myCarController->SideGrip();
+    plannedSpeed =
+        engine::PlanSpeeds(*path, {std::min(LATERAL_GRIP, held), Skill(), MAX_PLANNED_SPEED, Braking()});
 }
 
 void Autopilot::Update()
@@ -159,10 +169,13 @@ void Autopilot::WatchForStuck(float speed, bool isReleased, Wish& wish)
 }
 
 // Aims at a point on the line further ahead the faster the car goes and holds a steering button
-// until the car points there, as a driver does with buttons that only know full lock.
+// until the car points there, as a driver does with buttons that only know full lock. A press takes a
+// while to build up, so it judges where the car will point by then (turning as it turns now) rather
+// than where it points now: it presses before the error is there and lets go before it is gone.
 int Autopilot::SteerToward(const glm::vec3& position, const glm::vec3& forward, float speed)
 {
     const engine::AiPath& line = *path;
+    const engine::VehicleController& car = *race->myCarController;
     const float lookAhead = LOOK_AHEAD_BASE + LOOK_AHEAD_PER_SPEED * std::max(speed, 0.0f);
     int index = pathIndex;
     float travelled = 0.0f;
@@ -177,7 +190,16 @@ int Autopilot::SteerToward(const glm::vec3& position, const glm::vec3& forward, 
     const float shift = std::clamp(turn / CORNER_FULL_TURN, -1.0f, 1.0f) * CORNER_CUT * room;
     const float pass = std::clamp(shift + PassShift(position, forward, speed), -room, room);
     const glm::vec3 aim = line.Point(index) + right * pass;
-    const float error = SignedAngle(forward, aim - position);
+
+    const float buildUp =
+        engine::SteeringRamp::TurnInSeconds(speed * 3.6f) / std::max(car.steerRateScale, 0.05f);
+    const float ahead = PREVIEW_SHARE * buildUp;
+    const auto* body = car.GetComponent<engine::Rigidbody>();
+    const float yaw = (body ? body->AngularVelocity().y : 0.0f) * ahead; // rad, right positive
+    const glm::vec3 up(0, 1, 0);
+    const glm::vec3 then =
+        position + (glm::angleAxis(yaw / 2.0f, up) * forward) * std::max(speed, 0.0f) * ahead;
+    const float error = SignedAngle(glm::angleAxis(yaw, up) * forward, aim - then);
     // A less skilled hand lets the car wander further before it corrects.
     const float sloppiness = std::max(1.0f, 1.0f / Skill());
     const float threshold = (steer == 0 ? STEER_ON : STEER_OFF) * sloppiness;

@@ -48,7 +48,7 @@ public:
 
     static constexpr const char* GAUGE_PATH = "RaceUI/IngamePanel/Image_NOS"; // the nitro gauge it watches
 
-    static constexpr float LATERAL_GRIP = 20.0f; // m/s² it expects the car to hold in a corner
+    static constexpr float LATERAL_GRIP = 20.0f; // m/s² it expects at most of any car in a corner
     static constexpr float BRAKING_SHARE = 0.8f; // of what the car's brakes can do, it counts on this share
     static constexpr float DRAG_HELP = 1.0f;     // m/s² it counts on drag and rolling to shed besides
     static constexpr float STUCK_SPEED = 1.5f;   // m/s; slower than this for STUCK_SECONDS is stuck

@@ -132,6 +132,11 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
         ->excludes(race)
         ->excludes(autopilot)
         ->excludes(script);
+    cli.add_option(
+           "--ghost", options.ghost,
+           "on or off: a see-through car drives the level's record race beside the player's, kept in the "
+           "profile as the settings panel keeps it")
+        ->check(CLI::IsMember({"on", "off"}));
     std::string overlayText;
     cli.add_option("--overlay", overlayText,
                    "open the developer overlay (F3) with WHAT: panel, triggers, path, grid, wheels or all, "

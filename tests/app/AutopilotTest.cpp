@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 #include "app/RaceRun.h"
 #include "content/Scenes.h"
+#include "content/startup/StartupScene.h"
 #include "engine/Engine.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,11 +10,18 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/data/GameData.h"
+#include "game/data/Level.h"
+#include "game/data/ProfileKeys.h"
 #include "game/race/RaceManager.h"
+#include "game/race/RoadSpot.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -86,6 +94,56 @@ TEST_F(AutopilotRace, HoldsAPedalWithOneThumbAndSteersWithTheOther)
     }
     EXPECT_GT(steeringOnPedal, 120) << "frames steering with a pedal held";
     EXPECT_GT(straightOnPedal, 120) << "frames running straight with the steering thumb lifted";
+}
+
+// Its buttons steer through the car's steering ramp, which builds full lock up over a moment, and full lock
+// holds only so much of a corner: a bot that drove as if the wheels went straight to full lock and held
+// any corner ran wide onto the grass within 20 s on most tracks. In the fastest car, on every track, it
+// keeps to the road.
+TEST_F(AutopilotRace, KeepsToTheRoadOnEveryTrackInTheFastestCar)
+{
+    constexpr int FASTEST_CAR = 9;
+    constexpr double RACED = 30.0;    // s after the release
+    constexpr double OFF_LIMIT = 0.5; // s off the road surface at most
+    engine.settings->SetInt(ProfileKeys::CAR, FASTEST_CAR);
+    engine.settings->SetString(ProfileKeys::CARS_OWNED, std::to_string(FASTEST_CAR) + ",");
+    content::AddLongLivedHolders();
+    const auto& levels = GameData::instance->levels;
+    for (int track = 0; track < 8; ++track) {
+        SCOPED_TRACE("track " + std::to_string(track));
+        const auto first = std::find_if(levels.begin(), levels.end(),
+                                        [track](const auto& level) { return level->trackNumber == track; });
+        ASSERT_NE(first, levels.end());
+        engine.random.Seed(1);
+        ASSERT_EQ(app::StartRace(engine, static_cast<int>(first - levels.begin())), app::RaceStart::STARTED);
+        engine::GameObject::Create("Bot").AddComponent<app::Autopilot>();
+        RaceManager* manager = nullptr;
+        for (int frame = 0; frame < 10 * 60 &&
+                            !(manager && manager->myCarController && manager->myCarController->canControl);
+             ++frame) {
+            engine.Frame(1.0 / 60);
+            engine::GameObject* object = engine::GameObject::Find("RaceManager");
+            manager = object ? object->GetComponent<RaceManager>() : nullptr;
+        }
+        ASSERT_TRUE(manager && manager->myCarController && manager->myCarController->canControl);
+        const engine::AiPath* path = RoadSpot::FindPath();
+        ASSERT_NE(path, nullptr);
+        double offRoad = 0.0;
+        float driven = 0.0f;
+        int hint = -1;
+        glm::vec3 was = manager->myCarController->transform().Position();
+        for (int frame = 0; frame < static_cast<int>(RACED * 60); ++frame) {
+            engine.Frame(1.0 / 60);
+            const glm::vec3 position = manager->myCarController->transform().Position();
+            driven += glm::distance(position, was);
+            was = position;
+            const RoadSpot spot = RoadSpot::Of(*path, position, hint);
+            hint = spot.index;
+            offRoad += spot.IsOnRoad() ? 0.0 : 1.0 / 60;
+        }
+        EXPECT_LE(offRoad, OFF_LIMIT) << "seconds off the road";
+        EXPECT_GT(driven, 600.0f) << "metres driven: it raced";
+    }
 }
 
 } // namespace

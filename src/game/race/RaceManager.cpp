@@ -64,11 +64,14 @@ void RaceManager::Start()
             pack.Begin(raceCars, *path, opponent_pace::CatchUpFor(challenge));
         }
     }
-    const int sensitivity =
-        playback ? playback->steeringSensitivity : PlayerSettings::Load().steeringSensitivity;
+    const PlayerSettings settings = PlayerSettings::Load();
+    const int sensitivity = playback ? playback->steeringSensitivity : settings.steeringSensitivity;
     steeringSensitivity = static_cast<float>(sensitivity) / 100.0f;
     recording.steeringSensitivity = sensitivity;
     isSetUp = myCar != nullptr;
+    if (isSetUp && !playback && settings.isGhostOn) {
+        AddGhost();
+    }
 }
 
 // Every object the race reaches by name, and the components on them, must be there before anything

@@ -181,6 +181,8 @@ private:
     // Puts the player's car back on the road (ResetCar without the ask).
     void PutCarBackOnRoad();
     void NextCameraPreset();
+    // The level's record race beside this one, when one is kept (GhostCar).
+    void AddGhost();
 
     std::optional<Replay> playback;
     Replay recording;

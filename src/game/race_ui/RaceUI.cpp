@@ -135,6 +135,15 @@ engine::Routine RaceUI::UpdateNOS()
     StartRoutine("UpdateNOS", &RaceUI::UpdateNOS);
 }
 
+void RaceUI::ShowGhostGap(const std::string& text, bool isBehind)
+{
+    if (engine::Text* gap = textGhostGap.Get()) {
+        gap->text = text;
+        // Red behind the record race, green ahead of it.
+        gap->color = isBehind ? glm::vec4(1.0f, 0.45f, 0.38f, 1.0f) : glm::vec4(0.45f, 0.95f, 0.52f, 1.0f);
+    }
+}
+
 void RaceUI::StepNOS()
 {
     if (isNOSOn) {

@@ -98,6 +98,7 @@ public:
     void ShowWonPanel() override;
     void ShowLostPanel() override;
     bool IsNitroOn() const override { return isNOSOn; }
+    void ShowGhostGap(const std::string& text, bool isBehind) override;
     void HideWonLostPanel();
     // Leaving: clear the race cars' lap state, restore the time scale, load at once.
     void ButtonNextLevel(); // the scene after this one; home from the last scene
