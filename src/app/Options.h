@@ -34,8 +34,8 @@ struct Options
     std::optional<OverlaySwitches> overlay; // --overlay: the developer overlay open from the first frame
     std::string language;                   // --lang: "zh" or "en", kept in the profile; empty: as kept
     std::optional<engine::GraphicsQuality> quality; // --quality, kept in the profile; none: as kept
-    std::string replayPath;                 // --replay: run this replay's race again; empty for none
-    std::string ghost;                      // --ghost: "on" or "off", kept in the profile; empty: as kept
+    std::string replayPath;                         // --replay: run this replay's race again; empty for none
+    std::string ghost; // --ghost: "on" or "off", kept in the profile; empty: as kept
 };
 
 // Parses argv. On --help or --version it prints and sets outExit to 0; on a bad flag or value it

@@ -3,8 +3,8 @@
 #include "engine/scene/Component.h"
 #include "game/data/Car.h"
 #include "game/data/PlayerSettings.h"
-#include "game/race/PackCatchUp.h"
 #include "game/data/ReplayFile.h"
+#include "game/race/PackCatchUp.h"
 #include "game/race/ResetPlace.h"
 
 #include <glm/glm.hpp>
