@@ -1,16 +1,18 @@
 // The page around the game. Its address gives the program's command line: each query parameter is a
 // flag, with its value when it has one (index.html?headless&race=0&autopilot&seed=1&until=finish). A
 // `script` parameter holds the text of a script of timed input steps. The run's state, report and log
-// are kept in window.gridlight for whoever watches the page (its tests read them). While the program
-// and its data arrive, a bar shows how much of them is here; once the game runs, the service worker
-// (sw.js) is registered, which keeps the site for play offline.
+// are kept in window.gridlight for whoever watches the page (its tests read them). What keeps the
+// game from running as it should (no WebGL 2, no lasting storage, another tab on the profile) is said
+// on the page itself, not only on the console. While the program and its data arrive, a bar shows how
+// much of them is here; once the game runs, the service worker (sw.js) is registered, which keeps the
+// site for play offline.
 (function () {
     'use strict';
     // Filled in by the build (finish-site.sh): what the loading bar counts, in bytes as unpacked.
     var WASM_BYTES = @WASM_BYTES@;
     var DATA_BYTES = @DATA_BYTES@;
     var query = new URLSearchParams(window.location.search);
-    var state = {status: 'loading', exitStatus: null, report: null, log: [], output: []};
+    var state = {status: 'loading', exitStatus: null, report: null, log: [], output: [], notices: []};
     window.gridlight = state;
 
     var args = [];
@@ -39,6 +41,7 @@
     }
 
     var status = document.getElementById('status');
+    var notice = document.getElementById('notice');
     var canvas = document.getElementById('canvas');
     var loading = document.getElementById('loading');
     var loadingBar = document.getElementById('loading-bar');
@@ -106,15 +109,39 @@
         }
     }
 
+    // A run that cannot go on: its reason in the middle of the page, and no game behind it.
+    function refuse(text) {
+        loading.style.display = 'none';
+        state.status = 'refused';
+        state.refusal = text;
+        status.textContent = text;
+        status.style.display = 'block';
+        console.error('gridlight: ' + text);
+    }
+
+    // A drawn run needs WebGL 2; asked of a canvas of its own, so the game's canvas keeps its choice
+    // of context. A headless run draws nothing.
+    function hasWebGl2() {
+        try {
+            return !!document.createElement('canvas').getContext('webgl2');
+        } catch (e) {
+            return false;
+        }
+    }
+    var isDrawn = !query.has('headless') && !query.has('dump-store') && !query.has('help') &&
+                  !query.has('version');
+    var isRunnable = !isDrawn || hasWebGl2();
+
     window.Module = {
         arguments: args,
         canvas: canvas,
-        preRun: [function () {
-            FS.mkdir('/run');
-            if (scriptText !== null) {
-                FS.writeFile('/run/script.txt', scriptText);
-            }
-        }],
+        noInitialRun: !isRunnable,
+        showNotice: function (text) {
+            state.notices.push(text);
+            notice.textContent = text;
+            notice.style.display = 'block';
+        },
+        showRefusal: refuse,
         instantiateWasm: instantiateWasm,
         // The packed data's loader says how much has arrived: "Downloading data... (loaded/total)".
         setStatus: function (text) {
@@ -124,12 +151,25 @@
                 showArrived();
             }
         },
+        preRun: [function () {
+            FS.mkdir('/run');
+            if (scriptText !== null) {
+                FS.writeFile('/run/script.txt', scriptText);
+            }
+        }],
         onRuntimeInitialized: function () {
-            state.status = 'running';
-            arrived = {wasm: WASM_BYTES, data: DATA_BYTES};
-            showArrived();
-            status.style.display = 'none';
             loading.style.display = 'none';
+            if (!isRunnable) {
+                refuse('This browser cannot show the game: it offers the page no WebGL 2 (switched off in ' +
+                       'its settings, or not supported by this graphics driver). A browser with WebGL 2 ' +
+                       'turned on plays it.');
+                return;
+            }
+            if (window.Module.profileState && window.Module.profileState.isRefused) {
+                return;
+            }
+            state.status = 'running';
+            status.style.display = 'none';
             keepForOffline();
         },
         print: function (text) {
