@@ -1,6 +1,7 @@
 // Figures of the browser build in headless Chromium (SwiftShader), for one site or side by side for
 // several (another build's site/ folder, served by its own serve.py): the bytes the page downloads as
-// served, the time to the first drawn frame (median of RUNS first visits, each in a fresh browser), and
+// served, the time to the first drawn frame (median of RUNS first visits, each in a fresh browser, with
+// the page's main-thread busy time by then, which a busy machine sways less), and
 // the frame times of a drawn race of level 0 driven by the bot. Prints one JSON object per site.
 //   node figures.js [GAME_SECONDS] [RUNS] [SITE...]   (default 30, 5, the tree's site)
 'use strict';
@@ -17,6 +18,7 @@ async function firstVisit(folder) {
         const page = await browser.newPage();
         const cdp = await page.createCDPSession();
         await cdp.send('Network.enable');
+        await cdp.send('Performance.enable');
         await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
         let bytes = 0;
         cdp.on('Network.loadingFinished', (event) => {
@@ -26,8 +28,11 @@ async function firstVisit(folder) {
         await page.waitForFunction(() => window.Module && window.Module.framesShown >= 1 &&
                                          window.gridlight.status === 'running',
                                    {timeout: 120000, polling: 20});
+        // The page's main thread's busy time so far: steadier than the wall's on a busy machine.
+        const {metrics} = await cdp.send('Performance.getMetrics');
+        const busyMs = 1000 * metrics.find((metric) => metric.name === 'TaskDuration').value;
         await new Promise((resolve) => setTimeout(resolve, 500)); // the last responses' ends
-        return {bytes, firstFrameMs: await page.evaluate(() => window.Module.firstFrameMs)};
+        return {bytes, busyMs, firstFrameMs: await page.evaluate(() => window.Module.firstFrameMs)};
     } finally {
         await browser.close();
         await server.close();
@@ -67,6 +72,7 @@ async function main() {
             downloadBytes: median(visits.get(folder).map((visit) => visit.bytes)),
             firstFrameMsMedian: median(firstFrames),
             firstFrameMs: firstFrames,
+            mainThreadMsToFirstFrameMedian: Math.round(median(visits.get(folder).map((visit) => visit.busyMs))),
             framesPerWallSecond: Number((report.frames / report.wallSeconds).toFixed(1)),
             // The frame's own work on the page's thread; SwiftShader draws it afterwards in the GPU
             // process, so the time per frame shown is the wall time over the frames.
