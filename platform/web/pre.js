@@ -67,7 +67,8 @@ function lockAndReadProfile(folder) {
         removeRunDependency('profile-lock');
         return new Promise(function () {}); // held until the page goes
     }).catch(function (error) {
-        if (error && error.name === 'AbortError') {
+        // A wait that runs out rejects with the signal's reason: TimeoutError (AbortError in older browsers).
+        if (error && (error.name === 'AbortError' || error.name === 'TimeoutError')) {
             refuseSecondTab();
         } else {
             console.error('gridlight: cannot take the profile lock (' + error + '); playing without it');

@@ -14,7 +14,7 @@ const VIEWPORT = {width: 960, height: 540, deviceScaleFactor: 2, hasTouch: true}
 const HUD = {
     throttle: {anchor: [1, 1], offset: [-110, -130]},
     right: {anchor: [0, 1], offset: [310, -120]},
-    resume: {anchor: [0.5, 0.5], offset: [0, -75]},
+    resume: {anchor: [0.5, 0.5], offset: [-180, -60]}, // the pause panel's buttons stand two by two
 };
 
 // Where a control is on the page, in CSS pixels.
