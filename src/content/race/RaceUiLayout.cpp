@@ -16,6 +16,7 @@
 #include "game/race_ui/RaceAwayPause.h"
 #include "game/race_ui/RaceBindings.h"
 #include "game/race_ui/RaceUI.h"
+#include "game/race_ui/ReplayWatch.h"
 #include "game/race_ui/Speedometer.h"
 #include "game/race_ui/TrackMap.h"
 #include "game/race_ui/UI_IngamePanel.h"
@@ -400,6 +401,14 @@ engine::Button& AddLeaderboardButton(GameObject& box)
     return button;
 }
 
+// Top left of a result box, across from the leaderboard's place: the race just run, watched again.
+void AddWatchReplayButton(GameObject& box, const std::string& path)
+{
+    ui::AddButton(box, "Button_WatchReplay", Anchor::TOP_LEFT, vec2(118.0f, 52.0f), vec2(206.0f, 64.0f),
+                  {ButtonStyle::SECONDARY, "观看回放", "play"})
+        .AddClick(Op(path, &ResultPanel::WatchReplay));
+}
+
 GameObject& AddWonPanel(GameObject& root)
 {
     GameObject& panel = AddPanel(root, "WonPanel");
@@ -418,6 +427,7 @@ GameObject& AddWonPanel(GameObject& root)
     engine::Button& next = ui::AddButton(box, "Button_NextLevel", Anchor::BOTTOM, vec2(270.0f, -74.0f), size,
                                          {ButtonStyle::PRIMARY, "下一关", "next"});
     next.AddClick(Op(path, &UI_WinPanel::NextLevel));
+    AddWatchReplayButton(box, path);
     next.isDefaultFocus = true;
     won.buttonLeaderboard = &leaderboard.gameObject();
     won.buttonNextLevel = &next.gameObject();
@@ -440,10 +450,73 @@ GameObject& AddLostPanel(GameObject& root)
     engine::Button& restart = ui::AddButton(box, "Button_Restart", Anchor::BOTTOM, vec2(160.0f, -74.0f), size,
                                             {ButtonStyle::PRIMARY, "重新开始", "reset"});
     restart.AddClick(Op(path, &UI_LosePanel::RestartLevel));
+    AddWatchReplayButton(box, path);
     restart.isDefaultFocus = true;
     lost.buttonLeaderboard = &leaderboard.gameObject();
     ui::MakeOverlayPanel(panel, &box);
     return panel;
+}
+
+// What watching a replay shows instead of the driving controls: the time's buttons where the steering
+// was, the camera and the way out where the pedals were, and what is playing where the top buttons were.
+void AddReplayBar(GameObject& root)
+{
+    GameObject& bar = ui::Node(root, "ReplayBar", Anchor::STRETCH, vec2(0.0f), vec2(0.0f));
+    ReplayWatch& watch = root.AddComponent<ReplayWatch>();
+    const std::string path = RaceObjects::UI;
+    const vec2 size(100.0f, 80.0f);
+    struct Control
+    {
+        const char* name;
+        ButtonLook look;
+        void (ReplayWatch::*press)();
+        Anchor anchor;
+        float x;
+    };
+    const Control controls[] = {
+        {"Button_WatchPause",
+         {ButtonStyle::OVERLAY, "", "pause"},
+         &ReplayWatch::TogglePause,
+         Anchor::BOTTOM_LEFT,
+         80.0f},
+        {"Button_WatchHalf",
+         {ButtonStyle::OVERLAY, "0.5×"},
+         &ReplayWatch::HalfSpeed,
+         Anchor::BOTTOM_LEFT,
+         190.0f},
+        {"Button_WatchNormal",
+         {ButtonStyle::OVERLAY, "1×"},
+         &ReplayWatch::NormalSpeed,
+         Anchor::BOTTOM_LEFT,
+         300.0f},
+        {"Button_WatchDouble",
+         {ButtonStyle::OVERLAY, "2×"},
+         &ReplayWatch::DoubleSpeed,
+         Anchor::BOTTOM_LEFT,
+         410.0f},
+        {"Button_WatchCamera",
+         {ButtonStyle::OVERLAY, "视角", "camera"},
+         &ReplayWatch::NextView,
+         Anchor::BOTTOM_RIGHT,
+         -190.0f},
+        {"Button_WatchLeave",
+         {ButtonStyle::OVERLAY, "离开", "home"},
+         &ReplayWatch::Leave,
+         Anchor::BOTTOM_RIGHT,
+         -80.0f},
+    };
+    for (const Control& control : controls) {
+        AddHudButton(bar, control.name, control.anchor, vec2(control.x, -80.0f), size, control.look)
+            .AddClick(Op(path, control.press));
+    }
+    engine::Text& state = ui::AddText(bar, "Text_WatchState", Anchor::TOP_RIGHT, vec2(-180.0f, 57.0f),
+                                      vec2(320.0f, 40.0f), "", 30.0f);
+    state.isBold = true;
+    state.effect = engine::TextEffect::OUTLINE;
+    state.effectColor = theme::OUTLINE;
+    watch.textState = &state;
+    watch.bar = &bar;
+    bar.SetActive(false);
 }
 
 } // namespace
@@ -456,6 +529,7 @@ void BuildRaceUi(GameObject& parent)
     root.AddComponent<RaceBindings>();
     root.AddComponent<RaceAwayPause>();
     GameObject& ingame = AddIngamePanel(root, hud);
+    AddReplayBar(root);
     GameObject& pause = AddPausePanel(root);
     ingame.GetComponent<UI_IngamePanel>()->pausePanel = &pause;
     hud.ingamePanel = &ingame;

@@ -68,6 +68,9 @@ void RaceManager::StepTape()
         const std::size_t step = static_cast<std::size_t>(raceStep);
         controller->input = step < playback->steps.size() ? playback->steps[step] : engine::VehicleInput();
         controller->steerRateScale = steeringSensitivity;
+        if (raceStep == playback->releaseStep) {
+            EnableAllCars();
+        }
         if (controller->input.isResetAsked) {
             PutCarBackOnRoad();
         }

@@ -7,6 +7,7 @@
 #include "game/data/Coins.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
+#include "game/data/ReplayDesk.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceLeave.h"
@@ -60,6 +61,17 @@ void ResultPanel::UpdateDetails()
 void ResultPanel::Home()
 {
     RaceLeave::ToScene(Manager(), RaceLeave::HOME_SCENE);
+}
+
+void ResultPanel::WatchReplay()
+{
+    RaceManager* manager = Manager();
+    if (!manager || manager->PlayerFinishPlace() == 0) {
+        engine::Debug::LogError("There is no finished race to watch");
+        return;
+    }
+    ReplayDesk::Get().Cue(manager->Recording());
+    RaceLeave::ToScene(manager, RaceLeave::CurrentScene());
 }
 
 RaceManager* ResultPanel::Manager() const

@@ -63,6 +63,14 @@ const std::vector<GameTextRow>& GameTextRows()
          "Keys  Arrows/WASD drive   N/Space nitro   C camera   R reset   Esc/P pause"},
         {"手柄  RT 油门   LT 刹车   摇杆 转向   X 氮气   Y 视角   Back 复位   Start 暂停",
          "Pad  RT throttle   LT brake   stick steer   X nitro   Y camera   Back reset   Start pause"},
+        // Replays: the won and lost panels, the watch's bar, level selection.
+        {"观看回放", "Watch replay"},
+        {"回放", "Replay"},
+        {"回放 · {}", "Replay · {}"},
+        {"回放 · 暂停", "Replay · paused"},
+        {"暂停/继续", "Pause"},
+        {"离开", "Leave"},
+        {"观看纪录", "Watch record"},
     };
     return rows;
 }
