@@ -60,8 +60,8 @@ bool StartReplay(engine::Engine& engine, Replay replay, std::string& outWhy)
     return true;
 }
 
-RaceSceneHook::RaceSceneHook(const engine::Engine& engine, bool useAutopilot)
-    : useAutopilot(useAutopilot), logMark(engine.log.Lines().size())
+RaceSceneHook::RaceSceneHook(const engine::Engine& engine, bool useAutopilot, float autopilotSkill)
+    : useAutopilot(useAutopilot), autopilotSkill(autopilotSkill), logMark(engine.log.Lines().size())
 {
 }
 
@@ -88,7 +88,7 @@ void RaceSceneHook::AfterFrame(engine::Engine& engine)
     watch = &added;
     // A replay drives itself: the bot would only press buttons that do nothing in it.
     if (useAutopilot && !ReplayDesk::Get().HasCue()) {
-        object.AddComponent<Autopilot>();
+        object.AddComponent<Autopilot>().skill = autopilotSkill;
     }
 }
 

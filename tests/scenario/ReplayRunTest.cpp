@@ -10,8 +10,10 @@ namespace enginetest {
 namespace {
 
 // The report's fields that tell how long the run took or what it paid; everything else must repeat.
-const char* const TIMING_AND_COINS[] = {"frames",       "gameSeconds", "frameSeconds", "wallSeconds",
-                                        "physicsSteps", "coinsBefore", "coinsAfter",   "drawing"};
+// payoutKept too: a replay pays nothing, so it has no payout to keep.
+const char* const TIMING_AND_COINS[] = {"frames",      "gameSeconds",  "frameSeconds",
+                                        "wallSeconds", "physicsSteps", "coinsBefore",
+                                        "coinsAfter",  "payoutKept",   "drawing"};
 
 nlohmann::json WithoutTimingAndCoins(nlohmann::json report)
 {
