@@ -35,7 +35,7 @@ while [ "$i" -lt "$races" ]; do
     verdict=$(python3 - "$run" "$level" $reports <<'PY'
 import json, os, sys
 run, level, reports = sys.argv[1], sys.argv[2], sys.argv[3:]
-skip = {"frames", "gameSeconds", "frameSeconds", "wallSeconds", "physicsSteps", "coinsBefore", "coinsAfter",
+skip = {"frames", "gameSeconds", "frameSeconds", "wallSeconds", "physicsSteps", "coinsBefore", "coinsAfter", "payoutKept",
         "drawing"}
 race = json.load(open(os.path.join(run, "race.json")))
 problems = []

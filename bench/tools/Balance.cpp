@@ -9,15 +9,22 @@
 //
 // Usage: gridlight_balance [--cars 0-9] [--levels 0-49] [--seeds 8] [--jobs 6] [--alone [--ai D [--pace X]]]
 //                          [--difficulty D [--opponents N]] [--laps N] [--raw FILE] [--from FILE]
-//                          [--max-seconds 900]
+//                          [--max-seconds 900] [--players 4000] [--bot-skill 1] [--challenge normal]
 // --raw writes every race's summary as one JSON line; --from prints the tables of such a file again.
+// Races over the ladder's own levels also feed the progression model: simulated players (--players of
+// them) climb the ladder with the measured win rate of their car on each level, buying the best car
+// they can afford after each race; once as they are, once replaying the last level won after each loss,
+// once watching a rewarded video after each loss. --bot-skill sets the bot's skill (as gridlight's
+// --autopilot-skill), --challenge the challenge stored in each race's fresh profile.
 
+#include "BalanceModel.h"
 #include "BalanceRace.h"
 #include "BalanceTables.h"
 #include "NumberList.h"
 
 #include "content/startup/StartupScene.h"
 #include "engine/Engine.h"
+#include "game/data/Car.h"
 #include "game/data/GameData.h"
 #include "game/data/Level.h"
 
@@ -49,6 +56,9 @@ struct Options
     double maxSeconds = 900.0;
     std::string rawPath;
     std::string fromPath;
+    int players = 4000;
+    float botSkill = 1.0f;
+    std::string challenge;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -82,10 +92,22 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.rawPath = argv[++i];
         } else if (flag == "--from" && hasValue) {
             options.fromPath = argv[++i];
+        } else if (flag == "--bot-skill" && hasValue) {
+            options.botSkill = static_cast<float>(std::atof(argv[++i]));
+        } else if (flag == "--challenge" && hasValue) {
+            options.challenge = argv[++i];
+        } else if (flag == "--players" && hasValue) {
+            options.players = std::max(1, std::atoi(argv[++i]));
         } else {
             std::fprintf(stderr, "gridlight_balance: unknown or incomplete flag %s\n", flag.c_str());
             return false;
         }
+    }
+    if (!options.challenge.empty() && options.challenge != "easy" && options.challenge != "normal" &&
+        options.challenge != "hard") {
+        std::fprintf(stderr, "gridlight_balance: --challenge expects easy, normal or hard, not %s\n",
+                     options.challenge.c_str());
+        return false;
     }
     if (options.cars.empty()) {
         options.cars = balance::ParseList("0-9");
@@ -93,16 +115,43 @@ bool ParseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-std::vector<balance::LevelInfo> ReadLadder()
+struct Catalogue
+{
+    std::vector<balance::LevelInfo> ladder;
+    std::vector<int> carPrices; // by car id
+};
+
+Catalogue ReadCatalogue()
 {
     engine::Engine engine;
     engine.log.SetEchoErrors(false);
     content::AddLongLivedHolders();
-    std::vector<balance::LevelInfo> ladder;
+    Catalogue catalogue;
     for (const auto& level : GameData::instance->levels) {
-        ladder.push_back({level->trackNumber, level->difficulty, level->opponentCars, level->totalLaps});
+        catalogue.ladder.push_back(
+            {level->trackNumber, level->difficulty, level->opponentCars, level->totalLaps, level->reward});
     }
-    return ladder;
+    for (const auto& car : GameData::instance->cars) {
+        catalogue.carPrices.resize(std::max<std::size_t>(catalogue.carPrices.size(), car->id + 1u), 0);
+        catalogue.carPrices[static_cast<std::size_t>(car->id)] = car->carPrice;
+    }
+    return catalogue;
+}
+
+// The progression model over the ladder's own races (not the alone runs nor other line-ups), for each
+// of a player's habits.
+void PrintModels(const std::vector<nlohmann::json>& results, const Catalogue& catalogue,
+                 const Options& options)
+{
+    if (options.isAlone || options.difficulty >= 0 || options.opponents >= 0 || options.laps > 0) {
+        return;
+    }
+    for (balance::Habit habit : {balance::Habit::NONE, balance::Habit::REPLAY, balance::Habit::VIDEO}) {
+        balance::ModelSettings settings;
+        settings.habit = habit;
+        settings.players = options.players;
+        balance::PrintModel(results, catalogue.ladder, catalogue.carPrices, settings, std::cout);
+    }
 }
 
 // The first level on each track, for driving alone.
@@ -136,6 +185,8 @@ std::vector<balance::RaceJob> MakeJobs(const Options& options)
                 job.aiDifficulty = options.isAlone ? options.aiDifficulty : -1;
                 job.aiPace = options.aiPace;
                 job.maxSeconds = options.maxSeconds;
+                job.botSkill = options.botSkill;
+                job.challenge = options.challenge;
                 jobs.push_back(job);
             }
         }
@@ -222,7 +273,8 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options)) {
         return 2;
     }
-    const std::vector<balance::LevelInfo> ladder = ReadLadder();
+    const Catalogue catalogue = ReadCatalogue();
+    const std::vector<balance::LevelInfo>& ladder = catalogue.ladder;
     std::vector<nlohmann::json> results;
     if (!options.fromPath.empty()) {
         results = ReadRaw(options.fromPath);
@@ -241,5 +293,6 @@ int main(int argc, char** argv)
         }
     }
     balance::PrintTables(results, ladder, std::cout);
+    PrintModels(results, catalogue, options);
     return 0;
 }

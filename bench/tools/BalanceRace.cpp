@@ -14,6 +14,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GameData.h"
 #include "game/data/Level.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/ProfileKeys.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
@@ -356,7 +357,8 @@ void RaceProbe::KeepFinish(const RaceManager& manager)
 
 nlohmann::json RaceProbe::Summary() const
 {
-    nlohmann::json out = {{"car", job.car}, {"level", job.level}, {"seed", job.seed}, {"alone", job.isAlone}};
+    nlohmann::json out = {{"car", job.car},       {"level", job.level},       {"seed", job.seed},
+                          {"alone", job.isAlone}, {"botSkill", job.botSkill}, {"challenge", job.challenge}};
     if (cars.empty()) {
         out["result"] = "none";
         out["error"] = "the race did not set up";
@@ -436,7 +438,10 @@ nlohmann::json RunRace(const RaceJob& job)
     engine.settings->SetString(ProfileKeys::CARS_OWNED, std::to_string(job.car) + ",");
     content::RegisterGame(engine);
     const bool isAiDriven = job.isAlone && job.aiDifficulty >= 0;
-    app::RaceSceneHook hook(engine, !isAiDriven);
+    if (!job.challenge.empty()) {
+        engine.settings->SetString(PlayerSettingKeys::CHALLENGE, job.challenge);
+    }
+    app::RaceSceneHook hook(engine, !isAiDriven, job.botSkill);
     content::AddLongLivedHolders();
     if (GameData::instance && job.level >= 0 &&
         job.level < static_cast<int>(GameData::instance->levels.size())) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 namespace balance {
 
 // One race for the balance tool: the bot drives car `car` on ladder level `level` with the shared
@@ -22,6 +24,8 @@ struct RaceJob
     // own, so that every track can be raced against one line-up.
     int difficulty = -1;
     int opponents = -1;
+    float botSkill = 1.0f;     // the bot's skill (Autopilot::skill)
+    std::string challenge;     // empty: none stored (normal)
     double maxSeconds = 900.0; // game seconds before a race counts as one without an end
     double tailSeconds = 60.0; // game seconds after the player's finish to time the opponents home
 };

@@ -87,6 +87,41 @@ void Add(Cell& cell, const nlohmann::json& race)
     cell.margin += Number(race, "margin") / laps;
 }
 
+// In every tenth a dearer car should win at least as often as a cheaper one (within 5 points), and the
+// dearest car nearly always.
+void PrintOrderChecks(std::ostream& out, const std::map<int, std::map<int, std::pair<int, int>>>& blocks,
+                      int blockSize)
+{
+    constexpr double SLACK = 5.0;
+    constexpr double TOP_CAR_SHARE = 90.0;
+    std::string faults;
+    for (const auto& [block, row] : blocks) {
+        double best = -1.0;
+        int bestCar = -1;
+        for (const auto& [car, cell] : row) {
+            const double share = 100.0 * cell.first / std::max(1, cell.second);
+            if (share + SLACK < best) {
+                faults += fmt::format(" levels {}-{}: c{} {:.0f} % < c{} {:.0f} %;", block * blockSize,
+                                      block * blockSize + blockSize - 1, car, share, bestCar, best);
+            }
+            if (share > best) {
+                best = share;
+                bestCar = car;
+            }
+        }
+        if (!row.empty()) {
+            const auto& [topCar, top] = *row.rbegin();
+            const double share = 100.0 * top.first / std::max(1, top.second);
+            if (share < TOP_CAR_SHARE) {
+                faults += fmt::format(" levels {}-{}: c{} only {:.0f} %;", block * blockSize,
+                                      block * blockSize + blockSize - 1, topCar, share);
+            }
+        }
+    }
+    out << "  dearer cars win at least as often (within 5 points), the dearest 90 % or more: "
+        << (faults.empty() ? std::string("yes") : "no:" + faults) << "\n";
+}
+
 void PrintWins(std::ostream& out, const std::vector<nlohmann::json>& races,
                const std::vector<LevelInfo>& ladder)
 {
@@ -103,7 +138,9 @@ void PrintWins(std::ostream& out, const std::vector<nlohmann::json>& races,
         out << fmt::format("    c{}", car);
     }
     out << "\n";
-    std::map<int, std::map<int, std::pair<int, int>>> blocks; // block of ten levels, car
+    // Tenths of the ladder (of five levels each on a ladder of fifty), car.
+    std::map<int, std::map<int, std::pair<int, int>>> blocks;
+    const int blockSize = std::max<int>(1, static_cast<int>(ladder.size()) / 10);
     for (const auto& [level, row] : wins) {
         const LevelInfo info = level < static_cast<int>(ladder.size()) ? ladder[level] : LevelInfo();
         out << fmt::format("  {:>3} {:>3} {:>3} {:>3} {:>3} ", level, info.track, info.difficulty,
@@ -115,14 +152,14 @@ void PrintWins(std::ostream& out, const std::vector<nlohmann::json>& races,
                 continue;
             }
             out << fmt::format(" {:>5}", fmt::format("{}/{}", found->second.first, found->second.second));
-            auto& block = blocks[level / 10][car];
+            auto& block = blocks[level / blockSize][car];
             block.first += found->second.first;
             block.second += found->second.second;
         }
         out << "\n";
     }
     for (const auto& [block, row] : blocks) {
-        out << fmt::format("  levels {:>2}-{:<2}     ", block * 10, block * 10 + 9);
+        out << fmt::format("  levels {:>2}-{:<2}     ", block * blockSize, block * blockSize + blockSize - 1);
         for (int car : cars) {
             const auto found = row.find(car);
             out << (found == row.end() ? fmt::format(" {:>5}", "-")
@@ -131,6 +168,7 @@ void PrintWins(std::ostream& out, const std::vector<nlohmann::json>& races,
         }
         out << "\n";
     }
+    PrintOrderChecks(out, blocks, blockSize);
 }
 
 void PrintFieldSummary(std::ostream& out, const std::vector<nlohmann::json>& races)

@@ -13,6 +13,7 @@ struct LevelInfo
     int difficulty = 0;
     int opponents = 0;
     int laps = 0;
+    int reward = 0;
 };
 
 // The tables of a set of race summaries (RunRace): for races against the field the win table per level

@@ -7,13 +7,16 @@
 #include "app/Script.h"
 #include "content/Scenes.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/core/SqliteSettingsStore.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileLock.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/ReplayShelf.h"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -48,6 +51,44 @@ int DumpStore(const std::string& path)
         return EXIT_FAILED;
     }
     return EXIT_OK;
+}
+
+// --challenge's word (checked by the options) to the setting; any other text leaves it as it is.
+void ParseChallenge(const std::string& word, PlayerSettings::Challenge& out)
+{
+    using Challenge = PlayerSettings::Challenge;
+    for (Challenge challenge : {Challenge::EASY, Challenge::NORMAL, Challenge::HARD}) {
+        if (word == PlayerSettings::Word(challenge)) {
+            out = challenge;
+        }
+    }
+}
+
+// Takes the profile's lock for the run's life. A second copy of the game on the same profile would write
+// back what it read at its start over the first copy's commits, so it is refused. None (and outRefusal)
+// when another copy holds it; a lock file that cannot be made only leaves a line for the log.
+std::unique_ptr<engine::FileLock> LockProfile(const std::string& storePath, std::string& outRefusal,
+                                              std::string& outUnlocked)
+{
+    if (storePath == ":memory:") {
+        return nullptr;
+    }
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::path(storePath).parent_path();
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, ignored);
+    }
+    engine::FileLock::Outcome outcome = engine::FileLock::Outcome::TAKEN;
+    std::string holder, why;
+    auto lock = engine::FileLock::TryTake(storePath + ".lock", outcome, holder, why);
+    if (outcome == engine::FileLock::Outcome::HELD_ELSEWHERE) {
+        outRefusal = "the profile " + storePath + " is in use by another copy of the game" +
+                     (holder.empty() ? "" : " (process " + holder + ")") + "; close that one first";
+    } else if (outcome == engine::FileLock::Outcome::UNAVAILABLE) {
+        outUnlocked = "The profile's lock file " + storePath + ".lock cannot be made (" + why +
+                      "); another copy of the game could change the profile at the same time";
+    }
+    return lock;
 }
 
 double SteadySeconds()
@@ -90,13 +131,15 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
     }
 
     session->wallStart = SteadySeconds();
-    if (!options.headless) {
-        session->surface = OpenSurface(options, setup.isWindowPlacementKept);
-        if (!session->surface) {
-            outStatus = EXIT_FAILED;
-            return nullptr;
-        }
+    std::string refusal, unlocked;
+    session->profileLock = LockProfile(storePath, refusal, unlocked);
+    if (!refusal.empty()) {
+        std::cerr << "gridlight: " << refusal << '\n';
+        outStatus = EXIT_FAILED;
+        return nullptr;
     }
+    // The engine (and its log file) before the surface, so what opening the window says, a damaged
+    // window.json among it, reaches the log file too. The surface still outlives the engine.
     session->engine = std::make_unique<engine::Engine>();
     engine::Engine& engine = *session->engine;
     if (!options.logPath.empty() && !engine.log.OpenFile(options.logPath)) {
@@ -104,17 +147,34 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
         outStatus = EXIT_BAD_COMMAND;
         return nullptr;
     }
+    if (!options.headless) {
+        session->surface = OpenSurface(options, setup.isWindowPlacementKept);
+        if (!session->surface) {
+            outStatus = EXIT_FAILED;
+            return nullptr;
+        }
+    }
     // Opened once the log is ready, so a damaged store's error line reaches the log file too.
+    if (!unlocked.empty()) {
+        engine::Debug::LogError(unlocked);
+    }
     engine.settings = engine::SqliteSettingsStore::Open(storePath);
     if (setup.storeOpened) {
         setup.storeOpened(*engine.settings);
     }
-    if (!options.language.empty() || !options.ghost.empty()) {
+    if (!options.language.empty() || !options.challenge.empty() || !options.ghost.empty()) {
         PlayerSettings settings = PlayerSettings::Load(*engine.settings);
         PlayerSettings::ParseLanguage(options.language, settings.language);
+        ParseChallenge(options.challenge, settings.challenge);
         if (!options.ghost.empty()) {
             settings.isGhostOn = options.ghost == "on";
         }
+        settings.Save(*engine.settings);
+    }
+    if (options.quality) {
+        PlayerSettings settings = PlayerSettings::Load(*engine.settings);
+        settings.quality = *options.quality == engine::GraphicsQuality::LOW ? PlayerSettings::Quality::LOW
+                                                                            : PlayerSettings::Quality::HIGH;
         settings.Save(*engine.settings);
     }
     if (options.seed) {
@@ -131,7 +191,7 @@ std::unique_ptr<GameSession> GameSession::Start(int argc, char** argv, int& outS
         session->script = std::make_unique<Script>(std::move(*script));
     }
     content::RegisterGame(engine);
-    session->raceHook = std::make_unique<RaceSceneHook>(engine, options.autopilot);
+    session->raceHook = std::make_unique<RaceSceneHook>(engine, options.autopilot, options.autopilotSkill);
     if (replay) {
         std::string why;
         if (!StartReplay(engine, std::move(*replay), why)) {
@@ -165,6 +225,13 @@ int GameSession::Finish(const nlohmann::json& drawing, int status)
     if (script) {
         report["script"] = {
             {"steps", script->Steps().size()}, {"done", script->StepsDone()}, {"error", script->Error()}};
+    }
+    // A store that fell back to memory keeps nothing of this run; a bot learns it here.
+    const auto* store = dynamic_cast<const engine::SqliteSettingsStore*>(engine->settings.get());
+    report["storeKept"] = !store || store->IsKeptOnDisk();
+    if (report.value("payoutKept", true) == false) {
+        std::cerr << "gridlight: the race's payout was not kept by the store (the log tells why)\n";
+        status = EXIT_FAILED;
     }
     if (raceHook->HasRaceFailed()) {
         std::cerr << "gridlight: the race cannot start; the run ends\n";

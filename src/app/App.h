@@ -7,6 +7,7 @@
 
 namespace engine {
 class Engine;
+class FileLock;
 class SettingsStore;
 } // namespace engine
 
@@ -47,7 +48,8 @@ private:
     GameSession();
 
     std::unique_ptr<Options> options;
-    // Made before the engine, so it outlives the renderer's GL objects.
+    std::unique_ptr<engine::FileLock> profileLock; // held for the run: one copy of the game per profile
+    // Declared before the engine, so it outlives the renderer's GL objects.
     std::unique_ptr<GlWindow> surface;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<RaceSceneHook> raceHook;

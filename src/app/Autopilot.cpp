@@ -44,6 +44,7 @@ constexpr float PREVIEW_SHARE = 0.5f;    // of the build-up time, how far ahead 
 constexpr engine::PassingRule PASSING = {}; // looks 8 m ahead plus 0.5 m per m/s, moves 3 m over
 constexpr float NITRO_CHARGE = 0.3f;        // gauge fill it waits for before a burst
 constexpr float NITRO_STRAIGHT = 120.0f;    // m of road ahead that must allow more speed
+constexpr float MOST_BRAKING_SHARE = 0.95f; // the boldest driver still keeps a little braking in hand
 
 // Signed angle from a to b about the vertical, right positive.
 float SignedAngle(const glm::vec3& a, const glm::vec3& b)
@@ -74,6 +75,11 @@ bool Autopilot::FindRace()
     return true;
 }
 
+float Autopilot::Skill() const
+{
+    return std::clamp(skill, MIN_SKILL, MAX_SKILL);
+}
+
 // What the car's brakes shed, as a driver who has driven it knows, drag helping.
 float Autopilot::Braking() const
 {
@@ -81,7 +87,8 @@ float Autopilot::Braking() const
     const auto* body = car.GetComponent<engine::Rigidbody>();
     const float mass = body ? body->mass : engine::vehicle_tuning::CAR_MASS;
     const float brakes = car.brakeTorque * engine::vehicle_tuning::BRAKE_FORCE_PER_TORQUE / mass;
-    return BRAKING_SHARE * std::min(brakes, engine::vehicle_tuning::BRAKE_GRIP * engine::GRAVITY) + DRAG_HELP;
+    const float share = std::min(BRAKING_SHARE * Skill(), MOST_BRAKING_SHARE);
+    return share * std::min(brakes, engine::vehicle_tuning::BRAKE_GRIP * engine::GRAVITY) + DRAG_HELP;
 }
 
 // The fastest speed at each point of the line that the car can hold through the corner there and
@@ -91,7 +98,7 @@ void Autopilot::BuildSpeedPlan()
     const float held =
         HELD_GRIP_SHARE * engine::vehicle_tuning::STEER_GRIP * race->myCarController->SideGrip();
     plannedSpeed =
-        engine::PlanSpeeds(*path, {std::min(LATERAL_GRIP, held), 1.0f, MAX_PLANNED_SPEED, Braking()});
+        engine::PlanSpeeds(*path, {std::min(LATERAL_GRIP, held), Skill(), MAX_PLANNED_SPEED, Braking()});
 }
 
 void Autopilot::Update()
@@ -193,7 +200,9 @@ int Autopilot::SteerToward(const glm::vec3& position, const glm::vec3& forward, 
     const glm::vec3 then =
         position + (glm::angleAxis(yaw / 2.0f, up) * forward) * std::max(speed, 0.0f) * ahead;
     const float error = SignedAngle(glm::angleAxis(yaw, up) * forward, aim - then);
-    const float threshold = steer == 0 ? STEER_ON : STEER_OFF;
+    // A less skilled hand lets the car wander further before it corrects.
+    const float sloppiness = std::max(1.0f, 1.0f / Skill());
+    const float threshold = (steer == 0 ? STEER_ON : STEER_OFF) * sloppiness;
     if (std::fabs(error) < threshold) {
         return 0;
     }

@@ -61,7 +61,13 @@ public:
     static constexpr int STEERING_THUMB = 2002;
 
     Autopilot() = default;
-    Autopilot(const Autopilot& other) : ComponentOf(other) {}
+    Autopilot(const Autopilot& other) : ComponentOf(other), skill(other.skill) {}
+
+    // How well it drives, 0.5..1.5: the share of the corner speed it dares and of the braking it counts
+    // on, against the steady player it is at 1. Below 1 it also reacts later at the wheel.
+    float skill = 1.0f;
+    static constexpr float MIN_SKILL = 0.5f;
+    static constexpr float MAX_SKILL = 1.5f;
 
     void Update() override;
 
@@ -80,6 +86,7 @@ private:
     };
 
     bool FindRace();
+    float Skill() const;
     void BuildSpeedPlan();
     float Braking() const;
     Wish Decide(const glm::vec3& position, const glm::vec3& forward, float speed);

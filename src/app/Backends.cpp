@@ -8,10 +8,13 @@
 #include "app/Screenshots.h"
 #include "app/Script.h"
 #include "engine/Engine.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/input/Input.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SnapshotBuilder.h"
+#include "game/data/PlayerSettings.h"
+#include "game/services/PlayerSettingsApply.h"
 
 #include <chrono>
 #include <iostream>
@@ -65,8 +68,10 @@ std::unique_ptr<GlWindow> OpenSurface(const Options& options, bool isPlacementKe
     setup.size = options.size;
     setup.isOffscreen = options.offscreen;
     setup.isVsync = !options.offscreen;
+    bool isPlacementUnreadable = false;
     if (isPlacementKept && !options.offscreen) {
-        if (const auto last = engine::WindowPlacement::Load(engine::DefaultWindowPlacementPath())) {
+        if (const auto last =
+                engine::WindowPlacement::Load(engine::DefaultWindowPlacementPath(), &isPlacementUnreadable)) {
             if (!options.isSizeGiven) {
                 setup.size = {last->width, last->height};
             }
@@ -78,7 +83,9 @@ std::unique_ptr<GlWindow> OpenSurface(const Options& options, bool isPlacementKe
     }
     std::string error;
     std::unique_ptr<GlWindow> surface = GlWindow::Open(setup, error);
-    if (!surface) {
+    if (surface) {
+        surface->isPlacementSaved = isPlacementKept && !isPlacementUnreadable;
+    } else {
         std::cerr << "gridlight: cannot open " << (options.offscreen ? "an offscreen surface" : "a window")
                   << ": " << error << "\nRun gridlight --headless to run the game without drawing.\n";
     }
@@ -95,7 +102,19 @@ engine::Renderer* AddRenderer(GameRun& run, GlWindow& surface)
                   << " (the log tells why)\n";
         return nullptr;
     }
-    engine::Debug::Log("Drawing with " + surface.Description());
+    // Until the player chooses, the quality is the machine's: software rendering keeps time only at
+    // the low picture (measured with bench/DrawnRaceBench.sh), a GPU draws the high one easily. The
+    // choice is kept in the profile, where the settings panel changes it.
+    engine::SettingsStore& store = *run.engine.settings;
+    if (!store.HasKey(PlayerSettingKeys::QUALITY)) {
+        store.SetString(PlayerSettingKeys::QUALITY,
+                        PlayerSettings::Word(renderer.IsSoftware() ? PlayerSettings::Quality::LOW
+                                                                   : PlayerSettings::Quality::HIGH));
+    }
+    const PlayerSettings settings = PlayerSettings::Load(store);
+    renderer.Apply(engine::RenderSettings::ForQuality(GraphicsQualityOf(settings)));
+    engine::Debug::Log("Drawing with " + surface.Description() + ", " +
+                       PlayerSettings::Word(settings.quality) + " quality");
     return &renderer;
 }
 

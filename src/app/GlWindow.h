@@ -42,6 +42,10 @@ public:
         std::string title = "Gridlight";
     };
 
+    // Whether the window's placement is written at exit for the next run to open at; not over a
+    // placement file that could not be read.
+    bool isPlacementSaved = true;
+
     // Nullptr with outError set when no window or context can be had.
     static std::unique_ptr<GlWindow> Open(const Setup& setup, std::string& outError);
     ~GlWindow() override;

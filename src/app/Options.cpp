@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
+#include "engine/core/TextEscape.h"
+
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -21,6 +24,18 @@ const CLI::Validator ZERO_OR_MORE(
         return std::string();
     },
     "NUMBER >= 0");
+
+// A seed: decimal digits only (no sign, no blanks) that fit in 64 bits.
+std::optional<std::uint64_t> ParseSeed(const std::string& text)
+{
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text[0] < '0' || text[0] > '9' || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 // "WxH", each side 16..16384.
 bool ParseSize(const std::string& text, glm::ivec2& outSize)
@@ -61,7 +76,16 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
             },
             "WxH"));
     cli.add_option("--store", options.storePath, "settings database (default: the user's data folder)");
-    cli.add_option("--seed", options.seed, "seed the shared random generator");
+    std::string seedText;
+    auto* seed = cli.add_option("--seed", seedText, "seed the shared random generator (0 to 2^64 - 1)")
+                     ->check(CLI::Validator(
+                         [](std::string& text) {
+                             return ParseSeed(text)
+                                        ? std::string()
+                                        : "expects a whole number from 0 to 18446744073709551615, not \"" +
+                                              engine::ShortText(text, 40) + "\"";
+                         },
+                         "N"));
     cli.add_option("--max-seconds", options.maxSeconds,
                    "stop after T seconds of frame time, which a pause does not stop")
         ->check(ZERO_OR_MORE);
@@ -75,6 +99,28 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
     auto* autopilot =
         cli.add_flag("--autopilot", options.autopilot,
                      "a bot drives the player's car through the same touch operations a person uses");
+    cli.add_option(
+           "--autopilot-skill", options.autopilotSkill,
+           "how well the bot drives, from 0.5 (a beginner) to 1.5; 1 (the default) is a steady player")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                double value = 0.0;
+                if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0.5 ||
+                    value > 1.5) {
+                    return "expects a number from 0.5 to 1.5, not " + text;
+                }
+                return std::string();
+            },
+            "0.5..1.5"));
+    cli.add_option("--challenge", options.challenge,
+                   "how hard the opponents race: easy, normal or hard; kept in the profile for later runs")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return text == "easy" || text == "normal" || text == "hard"
+                           ? std::string()
+                           : "expects easy, normal or hard, not " + text;
+            },
+            "easy|normal|hard"));
     cli.add_option("--until", options.until, "stop when the race's end panel opens, or when the game quits")
         ->check(CLI::IsMember({"finish", "quit"}));
     auto* script =
@@ -86,6 +132,11 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
         ->excludes(race)
         ->excludes(autopilot)
         ->excludes(script);
+    cli.add_option(
+           "--ghost", options.ghost,
+           "on or off: a see-through car drives the level's record race beside the player's, kept in the "
+           "profile as the settings panel keeps it")
+        ->check(CLI::IsMember({"on", "off"}));
     std::string overlayText;
     cli.add_option("--overlay", overlayText,
                    "open the developer overlay (F3) with WHAT: panel, triggers, path, grid, wheels or all, "
@@ -96,6 +147,11 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
                 return OverlaySwitches::Parse(text, error) ? std::string() : error;
             },
             "WHAT"));
+    std::string qualityText;
+    cli.add_option("--quality", qualityText,
+                   "graphics quality, low or high, kept in the profile as the settings panel keeps it "
+                   "(until chosen: low on software rendering, else high)")
+        ->check(CLI::IsMember({"low", "high"}));
     cli.add_option("--lang", options.language,
                    "the language of every text, zh (the default) or en, kept in the profile as the settings "
                    "panel keeps it")
@@ -103,6 +159,9 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
     cli.add_flag("--dump-store", options.dumpStore, "print every key of the store as JSON and exit");
     try {
         cli.parse(argc, argv);
+        if (seed->count() > 0) {
+            options.seed = ParseSeed(seedText);
+        }
         if (!sizeText.empty()) {
             ParseSize(sizeText, options.size);
             options.isSizeGiven = true;
@@ -113,6 +172,10 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
         if (!overlayText.empty()) {
             std::string error;
             options.overlay = OverlaySwitches::Parse(overlayText, error);
+        }
+        if (!qualityText.empty()) {
+            options.quality =
+                qualityText == "low" ? engine::GraphicsQuality::LOW : engine::GraphicsQuality::HIGH;
         }
         if (options.headless && options.overlay) {
             throw CLI::ValidationError("--overlay", "needs a drawn run: --offscreen or the window");

@@ -60,8 +60,8 @@ bool StartReplay(engine::Engine& engine, Replay replay, std::string& outWhy)
     return true;
 }
 
-RaceSceneHook::RaceSceneHook(const engine::Engine& engine, bool useAutopilot)
-    : useAutopilot(useAutopilot), logMark(engine.log.Lines().size())
+RaceSceneHook::RaceSceneHook(const engine::Engine& engine, bool useAutopilot, float autopilotSkill)
+    : useAutopilot(useAutopilot), autopilotSkill(autopilotSkill), logMark(engine.log.Lines().size())
 {
 }
 
@@ -87,7 +87,7 @@ void RaceSceneHook::AfterFrame(engine::Engine& engine)
     added.summary = summary;
     watch = &added;
     if (useAutopilot) {
-        object.AddComponent<Autopilot>();
+        object.AddComponent<Autopilot>().skill = autopilotSkill;
     }
 }
 

@@ -31,7 +31,8 @@ class RaceSceneHook
 {
 public:
     // Made before the first scene loads: error lines logged from then on can tell why a race failed.
-    RaceSceneHook(const engine::Engine& engine, bool useAutopilot);
+    // The autopilot, when used, drives with autopilotSkill (Autopilot::skill).
+    RaceSceneHook(const engine::Engine& engine, bool useAutopilot, float autopilotSkill = 1.0f);
 
     // Call after every frame.
     void AfterFrame(engine::Engine& engine);
@@ -48,6 +49,7 @@ private:
     std::string FirstErrorSince(const engine::Engine& engine, std::size_t line) const;
 
     bool useAutopilot;
+    float autopilotSkill;
     int seenLoadCount = -1;
     std::size_t logMark = 0;   // log lines up to the end of the previous frame
     std::size_t sceneMark = 0; // log lines before the current race scene began loading

@@ -8,6 +8,8 @@
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceUI.h"
+#include "game/race_ui/UI_LosePanel.h"
+#include "game/race_ui/UI_WinPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,19 @@ float HeadingChange(const glm::vec3& a, const glm::vec3& b)
         return 0.0f;
     }
     return std::atan2(fa.y * fb.x - fa.x * fb.y, glm::dot(fa, fb));
+}
+
+// Whether the end panel's payout (and a win's unlock) was kept by the store; none before a panel opened.
+std::optional<bool> PayoutKept(const RaceUI* hud)
+{
+    const engine::GameObject* won = hud ? hud->wonPanel.Get() : nullptr;
+    const engine::GameObject* lost = hud ? hud->lostPanel.Get() : nullptr;
+    const auto* wonPanel = won ? won->GetComponent<UI_WinPanel>() : nullptr;
+    const auto* lostPanel = lost ? lost->GetComponent<UI_LosePanel>() : nullptr;
+    if (wonPanel && wonPanel->isPayoutKept) {
+        return wonPanel->isPayoutKept;
+    }
+    return lostPanel ? lostPanel->isPayoutKept : std::nullopt;
 }
 
 constexpr double GEAR_HUNT_SECONDS = 0.5; // a shift down and up again within this is heard as hunting
@@ -197,6 +212,9 @@ void RaceWatch::Summarize() const
     fields["timeText"] = hud && hud->textTimer ? hud->textTimer->text : "";
     fields["coinsBefore"] = coinsBefore;
     fields["coinsAfter"] = Coins();
+    if (const std::optional<bool> kept = PayoutKept(hud)) {
+        fields["payoutKept"] = *kept;
+    }
     fields["playerDistance"] = std::round(double(odometer) * 10.0) / 10.0;
     fields["playerTurnDeg"] = std::round(double(glm::degrees(turnRad)));
     fields["playerGearHunts"] = gearHunts;

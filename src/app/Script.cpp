@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextEscape.h"
 #include "engine/input/Input.h"
 #include "engine/platform/TextFile.h"
 #include "engine/scene/GameObject.h"
@@ -81,6 +82,15 @@ std::vector<std::string> Words(std::string line)
     return words;
 }
 
+// A word of the script in single quotes, escaped and cut short for an error line.
+std::string Quoted(const std::string& word)
+{
+    std::string quoted = "'";
+    quoted += engine::ShortText(word, 40);
+    quoted += '\'';
+    return quoted;
+}
+
 // Reads the pointer number a tap, hold or release may end with; empty when it is right.
 std::string ReadPointer(Script::Step& step, const std::string& word)
 {
@@ -88,7 +98,8 @@ std::string ReadPointer(Script::Step& step, const std::string& word)
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
     if (error != std::errc() || end != word.data() + word.size() || number < 1 ||
         number > Script::MAX_POINTERS) {
-        return "has a bad pointer number '" + word + "' (1 to " + std::to_string(Script::MAX_POINTERS) + ")";
+        return "has a bad pointer number " + Quoted(word) + " (1 to " + std::to_string(Script::MAX_POINTERS) +
+               ")";
     }
     step.pointer = number;
     return "";
@@ -116,7 +127,7 @@ std::string CheckArguments(Script::Step& step, const std::vector<std::string>& w
         if (count != 1) {
             return "needs one key name";
         }
-        return KeyByName(step.argument) ? "" : "knows no key '" + step.argument + "'";
+        return KeyByName(step.argument) ? "" : "knows no key " + Quoted(step.argument);
     case Script::Action::WAIT_FOR:
     case Script::Action::WAIT_SCENE:
         if (count < 1 || count > 2) {
@@ -125,7 +136,7 @@ std::string CheckArguments(Script::Step& step, const std::vector<std::string>& w
         if (count == 2) {
             const auto timeout = ParseSeconds(words[3]);
             if (!timeout) {
-                return "has a bad timeout '" + words[3] + "'";
+                return "has a bad timeout " + Quoted(words[3]);
             }
             step.timeout = *timeout;
         }
@@ -154,7 +165,9 @@ std::optional<Script> Script::Parse(const std::string& text, const std::string& 
                                     std::string& outError)
 {
     Script script;
-    std::istringstream in(text);
+    // Some editors save a byte-order mark ahead of UTF-8 text; it is no part of the first step.
+    const std::string_view BOM = "\xEF\xBB\xBF";
+    std::istringstream in(std::string(text).substr(text.rfind(BOM, 0) == 0 ? BOM.size() : 0));
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
@@ -162,13 +175,13 @@ std::optional<Script> Script::Parse(const std::string& text, const std::string& 
         if (words.empty()) {
             continue;
         }
-        const std::string where = sourceName + ":" + std::to_string(lineNumber) + ": ";
+        const std::string where = engine::EscapeText(sourceName) + ":" + std::to_string(lineNumber) + ": ";
         Step step;
         step.line = lineNumber;
         const std::string& when = words[0];
         const auto seconds = when.size() > 1 ? ParseSeconds(when.substr(1)) : std::nullopt;
         if ((when[0] != '@' && when[0] != '+') || !seconds) {
-            outError = where + "a step starts with @SECONDS or +SECONDS, not '" + when + "'";
+            outError = where + "a step starts with @SECONDS or +SECONDS, not " + Quoted(when);
             return std::nullopt;
         }
         step.isRelative = when[0] == '+';
@@ -179,7 +192,7 @@ std::optional<Script> Script::Parse(const std::string& text, const std::string& 
         }
         const auto action = ActionNames().find(words[1]);
         if (action == ActionNames().end()) {
-            outError = where + "unknown action '" + words[1] + "'";
+            outError = where + "unknown action " + Quoted(words[1]);
             return std::nullopt;
         }
         step.action = action->second;
@@ -230,7 +243,7 @@ bool Script::Run(const Step& step, engine::Engine& engine, std::int64_t now)
     case Action::TAP:
     case Action::HOLD: {
         if (!engine::GameObject::Find(step.argument)) {
-            Fail(step, "no active object at " + step.argument);
+            Fail(step, "no active object at " + engine::ShortText(step.argument, 40));
             return false;
         }
         // A finger that still holds something is lifted before it touches again (lifting one that
@@ -263,7 +276,7 @@ bool Script::Run(const Step& step, engine::Engine& engine, std::int64_t now)
         } else if (now - *waitingSince > engine::TimeState::ToTicks(step.timeout)) {
             std::ostringstream seconds;
             seconds << step.timeout;
-            Fail(step, "waited " + seconds.str() + " s for " + step.argument);
+            Fail(step, "waited " + seconds.str() + " s for " + engine::ShortText(step.argument, 40));
         }
         return false;
     }

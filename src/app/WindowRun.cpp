@@ -12,11 +12,14 @@
 #include "engine/platform/WindowPlacement.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/Renderer.h"
+#include "game/data/PlayerSettings.h"
+#include "game/services/PlayerSettingsApply.h"
 
 #include <SDL.h>
 
 #include <chrono>
 #include <iostream>
+#include <string>
 
 namespace app {
 
@@ -49,6 +52,10 @@ public:
                 isScreenshotAsked = true;
                 return;
             }
+            if (event.key.keysym.sym == SDLK_F8 && event.key.repeat == 0) {
+                ToggleQuality();
+                return;
+            }
             break;
         default:
             break;
@@ -57,6 +64,17 @@ public:
             return;
         }
         run.engine.input.HandleSdlEvent(event);
+    }
+
+    // F8: the other graphics quality at once, kept in the profile as the settings panel keeps it.
+    static void ToggleQuality()
+    {
+        PlayerSettings settings = PlayerSettings::Load();
+        settings.quality = settings.quality == PlayerSettings::Quality::LOW ? PlayerSettings::Quality::HIGH
+                                                                            : PlayerSettings::Quality::LOW;
+        settings.Save();
+        ApplyPlayerSettings(settings);
+        engine::Debug::Log(std::string("Graphics quality ") + PlayerSettings::Word(settings.quality));
     }
 
     // F12: the frame just drawn goes to the pictures folder, before it is presented.
@@ -151,7 +169,9 @@ nlohmann::json RunWindow(GameRun& run, GlWindow& window, int& outStatus)
     }
     loop.FinishDrawing(); // nothing drawn is left to do once the report is out
     // The next run opens the window where this one leaves it.
-    window.Placement().Save(engine::DefaultWindowPlacementPath());
+    if (window.isPlacementSaved) {
+        window.Placement().Save(engine::DefaultWindowPlacementPath());
+    }
     outStatus = loop.Status();
     return loop.Figures();
 }

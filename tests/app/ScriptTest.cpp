@@ -17,8 +17,8 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhatIsWrong)
 {
     struct Case
     {
-        const char* text;
-        const char* error;
+        std::string text;
+        std::string error;
         const char* why;
     };
     const Case cases[] = {
@@ -40,6 +40,13 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhatIsWrong)
         {"@1 key F13", "s.txt:1: key knows no key 'F13'", "function keys go up to F12"},
         {"@1 wait-for A soon", "s.txt:1: wait-for has a bad timeout 'soon'", "bad timeout"},
         {"@1 wait-scene", "s.txt:1: wait-scene needs a name and at most a timeout in seconds", "no scene"},
+        {std::string("@1 key \x1b[2J\xff") + '\0', "s.txt:1: key knows no key '\\x1B[2J\\xFF\\x00'",
+         "control bytes, a stray byte and NUL are escaped"},
+        {"@1 " + std::string(100000, 'a'), "s.txt:1: unknown action '" + std::string(40, 'a') + "...'",
+         "a long word is cut short"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF@1 quit",
+         "s.txt:1: a step starts with @SECONDS or +SECONDS, not '\xEF\xBB\xBF@1'",
+         "only one byte-order mark is skipped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -66,6 +73,15 @@ TEST(ScriptParse, GoodScriptKeepsItsSteps)
     EXPECT_EQ(first.line, 2);
     EXPECT_EQ(script->Steps()[2].action, app::Script::Action::WAIT_SCENE);
     EXPECT_DOUBLE_EQ(script->Steps()[2].timeout, 90.0);
+}
+
+TEST(ScriptParse, ByteOrderMarkAheadOfTheFirstStepIsSkipped)
+{
+    std::string error;
+    const auto script = app::Script::Parse("\xEF\xBB\xBF@1 quit\n", "s.txt", error);
+    ASSERT_TRUE(script.has_value()) << error;
+    ASSERT_EQ(script->Steps().size(), 1u);
+    EXPECT_EQ(script->Steps()[0].action, app::Script::Action::QUIT);
 }
 
 TEST(ScriptParse, FileThatIsNoScriptIsRefusedUnread)

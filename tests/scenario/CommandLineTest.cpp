@@ -36,9 +36,10 @@ protected:
         for (std::size_t at; (at = arguments.find("{F}")) != std::string::npos;) {
             arguments.replace(at, 3, folder.Path().string());
         }
-        const std::string command = "cd '" + folder.Path().string() + "' && XDG_DATA_HOME=data " +
-                                    environment + " '" GRIDLIGHT_BINARY "' " + arguments + " >'" +
-                                    (outputs / "out") + "' 2>'" + (outputs / "err") + "'";
+        // XDG_DATA_HOME must be absolute: a relative one is ignored.
+        const std::string command = "cd '" + folder.Path().string() + "' && XDG_DATA_HOME='" +
+                                    (folder / "data") + "' " + environment + " '" GRIDLIGHT_BINARY "' " +
+                                    arguments + " >'" + (outputs / "out") + "' 2>'" + (outputs / "err") + "'";
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -84,6 +85,20 @@ TEST_F(CommandLine, EveryUnusableInputIsAMessageAndItsStatus)
          "gridlight: cannot write the log file /dev/full (No space left on device)",
          "a log that is lost (a first run logs its profile)"},
         {"--headless --race 50", none, 2, "--race 50: the ladder has levels 0 to 49", "no such level"},
+        {"--headless --autopilot --autopilot-skill 3", none, 2,
+         "gridlight: --autopilot-skill: expects a number from 0.5 to 1.5, not 3", "a bot past any skill"},
+        {"--headless --challenge extreme", none, 2,
+         "gridlight: --challenge: expects easy, normal or hard, not extreme", "no such challenge"},
+        {"--headless --max-seconds 0 --seed 18446744073709551616", none, 2,
+         "gridlight: --seed: expects a whole number from 0 to 18446744073709551615, not "
+         "\"18446744073709551616\"",
+         "a seed of 2^64"},
+        {"--headless --max-seconds 0 --seed 99999999999999999999999", none, 2, "gridlight: --seed: expects",
+         "a seed far past 2^64"},
+        {"--headless --max-seconds 0 --seed ''", none, 2, "not \"\"", "an empty seed"},
+        {"--headless --max-seconds 0 --seed -1", none, 2, "gridlight: --seed: expects", "a negative seed"},
+        {"--headless --max-seconds 0 --seed ' 7'", none, 2, "not \" 7\"", "a seed with a blank"},
+        {"--headless --max-seconds 0 --seed +7", none, 2, "not \"+7\"", "a seed with a sign"},
         {"--headless --max-seconds 0.1 --store " + std::string(300, 'n') + ".db", none, 0,
          "[error] Settings store " + std::string(300, 'n') +
              ".db cannot be opened (File name too long); settings will not be kept after this run\n",
@@ -101,6 +116,32 @@ TEST_F(CommandLine, EveryUnusableInputIsAMessageAndItsStatus)
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
         EXPECT_LT(run.err.size(), 1000u) << "a short message: " << run.err;
     }
+}
+
+// The challenge flag sets the profile's challenge, which later runs keep without the flag.
+TEST_F(CommandLine, ChallengeFlagIsKeptInTheProfile)
+{
+    ASSERT_EQ(Run("--headless --max-seconds 0.1 --store c.db --challenge hard").status, 0);
+    ASSERT_EQ(Run("--headless --max-seconds 0.1 --store c.db").status, 0);
+    const RunResult dump = Run("--dump-store --store c.db");
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    const nlohmann::json store = nlohmann::json::parse(dump.out, nullptr, false);
+    EXPECT_EQ(store.value("GL_Challenge", ""), "hard") << dump.out;
+}
+
+// --quality is kept in the profile, where the settings panel finds it; a word it does not know is a
+// message, and the profile is left as it was.
+TEST_F(CommandLine, QualityIsKeptInTheProfileAndAnUnknownOneRefused)
+{
+    ASSERT_EQ(Run("--headless --max-seconds 0.1 --store q.db --quality low").status, 0);
+    const RunResult kept = Run("--dump-store --store q.db");
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(nlohmann::json::parse(kept.out).value("GL_Quality", ""), "low") << kept.out;
+
+    const RunResult refused = Run("--headless --max-seconds 0.1 --store q.db --quality ultra");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--quality"), std::string::npos) << refused.err;
+    EXPECT_EQ(nlohmann::json::parse(Run("--dump-store --store q.db").out).value("GL_Quality", ""), "low");
 }
 
 TEST_F(CommandLine, DumpOfAMissingOrForeignFileChangesNothing)
@@ -173,6 +214,13 @@ TEST_F(CommandLine, RaceThatCannotStartEndsTheRunWithNoResultAndAnError)
                               "GRIDLIGHT_ASSETS=" + (folder / "assets"));
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("gridlight: the race cannot start; the run ends\n"), std::string::npos) << run.err;
+    std::size_t errorLines = 0;
+    for (std::size_t at = run.err.find("[error]"); at != std::string::npos;
+         at = run.err.find("[error]", at + 1)) {
+        ++errorLines;
+    }
+    EXPECT_EQ(errorLines, 1u) << "one cause line, no second one naming what is missing in its wake: "
+                              << run.err;
     const nlohmann::json report =
         nlohmann::json::parse(TempFolder::Read(folder / "report.json"), nullptr, false);
     ASSERT_TRUE(report.is_object());

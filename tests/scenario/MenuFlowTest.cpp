@@ -141,7 +141,20 @@ TEST_F(MenuFlow, WinNextLevelHomeVideosAndACarPurchaseLeaveExactlyTheImpliedProf
     if (isSecondWon) {
         expected["isLevel2Unlocked"] = 1;
     }
-    EXPECT_EQ(outcome.store, expected);
+    // Each finished race also left its level's records: times vary with the run, so only their shape.
+    nlohmann::json store = outcome.store;
+    for (const char* level : {"0", "1"}) {
+        SCOPED_TRACE(level);
+        const std::string prefix = std::string("GL_Record") + level;
+        ASSERT_TRUE(store.contains(prefix + "_Race") && store.contains(prefix + "_Lap")) << store;
+        EXPECT_LT(store[prefix + "_Lap"].get<int>(), store[prefix + "_Race"].get<int>());
+        EXPECT_EQ(store[prefix + "_RaceChallenge"], "normal");
+        EXPECT_EQ(store[prefix + "_LapChallenge"], "normal");
+        for (const char* key : {"_Race", "_Lap", "_RaceChallenge", "_LapChallenge"}) {
+            store.erase(prefix + key);
+        }
+    }
+    EXPECT_EQ(store, expected);
     EXPECT_EQ(outcome.report["coinsBefore"], 500 + 2 * 50000 - 5000);
     EXPECT_EQ(outcome.report["coinsAfter"], coins);
     EXPECT_EQ(outcome.report["level"], 1);

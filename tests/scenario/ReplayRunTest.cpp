@@ -10,8 +10,10 @@ namespace enginetest {
 namespace {
 
 // The report's fields that tell how long the run took or what it paid; everything else must repeat.
-const char* const TIMING_AND_COINS[] = {"frames",       "gameSeconds", "frameSeconds", "wallSeconds",
-                                        "physicsSteps", "coinsBefore", "coinsAfter",   "drawing"};
+// payoutKept too: a replay pays nothing, so it has no payout to keep.
+const char* const TIMING_AND_COINS[] = {"frames",      "gameSeconds",  "frameSeconds",
+                                        "wallSeconds", "physicsSteps", "coinsBefore",
+                                        "coinsAfter",  "payoutKept",   "drawing"};
 
 nlohmann::json WithoutTimingAndCoins(nlohmann::json report)
 {
@@ -138,6 +140,28 @@ TEST_F(ReplayRun, AReplayThatCannotBeRunIsRefusedAndChangesNothing)
     EXPECT_EQ(Run("--headless --replay '" + (folder.Path() / "none.glreplay").string() + "'", "missing"), 2);
     EXPECT_EQ(Run("--headless --race 1 --replay '" + (Replays() / "last.glreplay").string() + "'", "both"), 2)
         << "a replay drives its own race";
+}
+
+} // namespace
+} // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// The ghost is looks only: a race beside the level's record race runs as the same race without it.
+TEST_F(ReplayRun, TheGhostDrivesBesideTheRaceAndChangesNothingInIt)
+{
+    Race(4, 2, "record");
+    ASSERT_FALSE(TempFolder::Read(Replays() / "record-4.glreplay").empty());
+    const std::string race =
+        "--headless --race 4 --autopilot --seed 6 --until finish --max-seconds 900 --report - ";
+    ASSERT_EQ(Run(race + "--ghost off --log '" + (folder / "off.log") + "'", "off"), 0) << Errors("off");
+    ASSERT_EQ(Run(race + "--ghost on --log '" + (folder / "on.log") + "'", "on"), 0) << Errors("on");
+    EXPECT_EQ(TempFolder::Read(folder / "off.log").find("The ghost drives"), std::string::npos);
+    EXPECT_NE(TempFolder::Read(folder / "on.log").find("The ghost drives the record race of level 4"),
+              std::string::npos)
+        << "the ghost was there";
+    EXPECT_EQ(WithoutTimingAndCoins(Report("on")), WithoutTimingAndCoins(Report("off")));
 }
 
 } // namespace

@@ -11,7 +11,13 @@ namespace content {
 
 bool BrakeLights::IsBraking() const
 {
-    const auto* controller = GetComponent<engine::VehicleController>();
+    // Looked up once and held: the lookup by type ran for every car in every frame. The holder is
+    // checked to be this object's, so a copied handle never reads another car.
+    const engine::VehicleController* controller = carController.Get();
+    if (!controller || &controller->gameObject() != &gameObject()) {
+        carController = GetComponent<engine::VehicleController>();
+        controller = carController.Get();
+    }
     if (!controller) {
         return false;
     }

@@ -6,7 +6,8 @@
 
 namespace engine {
 class MeshRenderer;
-}
+class VehicleController;
+} // namespace engine
 
 namespace content {
 
@@ -22,6 +23,9 @@ public:
 
     void LateUpdate() override;
     bool IsBraking() const;
+
+private:
+    mutable engine::Weak<engine::VehicleController> carController; // on this object
 };
 
 // On the nitro flame: it flickers in length while it burns, in game time.

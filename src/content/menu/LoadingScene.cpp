@@ -8,6 +8,8 @@
 #include "engine/ui/UiGroup.h"
 #include "game/data/RaceScene.h"
 #include "game/data/SceneNames.h"
+#include "game/menu/UI_LevelSelection.h"
+#include "game/services/GameText.h"
 #include "game/services/LoadName.h"
 #include "game/services/LoadingManager.h"
 
@@ -56,6 +58,10 @@ void BuildLoadingScene()
             ui::ShowPicture(thumbnail, path);
         }
     }
+
+    // The car that races: the profile's current car, whatever car selection showed last.
+    ui::AddHeadline(canvas, "TextCar", Anchor::CENTER, {0, -118}, {700, 48},
+                    Tr("赛车: " + UI_LevelSelection::RacingCarName()), 32.0f, theme::GOLD);
 
     engine::Image& track =
         ui::AddPlate(canvas, "Slider", Anchor::BOTTOM, {0, -150}, {760, 22}, theme::TRACK, 11);

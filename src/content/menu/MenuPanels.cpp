@@ -13,6 +13,7 @@
 #include "game/menu/UI_CarSelection.h"
 #include "game/menu/UI_LevelSelection.h"
 #include "game/menu/UI_MainPanel.h"
+#include "game/menu/UI_Notice.h"
 #include "game/menu/UI_TopBar.h"
 
 namespace content::menu {
@@ -63,11 +64,13 @@ engine::Button& Arrow(engine::GameObject& panel, const std::string& name, bool i
 engine::Image& RatingBar(engine::GameObject& card, const std::string& name, const std::string& label, int row)
 {
     const float y = 62.0f + row * 36.0f;
-    engine::Text& text = ui::AddText(card, "Label" + name, Anchor::TOP_LEFT, {58, y}, {84, 30}, label, 22.0f);
+    // Room for the label in either language ("Top speed"), the bar after it.
+    engine::Text& text =
+        ui::AddText(card, "Label" + name, Anchor::TOP_LEFT, {70, y}, {108, 30}, label, 22.0f);
     text.color = theme::TEXT_SOFT;
     text.alignment = engine::TextAlign::LEFT;
-    ui::AddPlate(card, "Back" + name, Anchor::TOP_LEFT, {205, y}, {210, 14}, theme::TRACK, 7);
-    engine::Image& bar = ui::AddPlate(card, name, Anchor::TOP_LEFT, {205, y}, {210, 14}, theme::NITRO, 7);
+    ui::AddPlate(card, "Back" + name, Anchor::TOP_LEFT, {222, y}, {190, 14}, theme::TRACK, 7);
+    engine::Image& bar = ui::AddPlate(card, name, Anchor::TOP_LEFT, {222, y}, {190, 14}, theme::NITRO, 7);
     ui::ShowPicture(bar, "UI/face");
     return bar;
 }
@@ -110,7 +113,40 @@ UI_MainPanel& BuildMainPanel(engine::GameObject& canvas, GI_Garage& garage)
     keys.effectColor = theme::OUTLINE;
     UI_MainPanel& main = panel.AddComponent<UI_MainPanel>();
     main.GIGarage = &garage;
+    engine::Text& progress =
+        ui::AddText(panel, "TextProgress", Anchor::TOP_LEFT, {250, 262}, {440, 32}, "", 22.0f);
+    progress.alignment = engine::TextAlign::LEFT;
+    progress.color = theme::GOLD;
+    progress.effect = engine::TextEffect::OUTLINE;
+    progress.effectColor = theme::OUTLINE;
+    main.textProgress = &progress;
+    ui::OnClick(ui::AddMenuButton(panel, "ButtonSettings", Anchor::TOP_LEFT, {140, 330}, {220, 70},
+                                  {ButtonStyle::SECONDARY, "设置", "gear"}),
+                main, &UI_MainPanel::ButtonSettings);
+#ifndef __EMSCRIPTEN__
+    // A page is left by its browser; a desktop game has its own way out.
+    ui::OnClick(ui::AddMenuButton(panel, "ButtonQuit", Anchor::TOP_LEFT, {140, 412}, {220, 70},
+                                  {ButtonStyle::SECONDARY, "退出", "exit"}),
+                main, &UI_MainPanel::ButtonQuit);
+#endif
     return main;
+}
+
+void BuildNotice(engine::GameObject& canvas)
+{
+    engine::GameObject& area = ui::Node(canvas, "Notice", Anchor::TOP, {0, 160}, {900, 96});
+    UI_Notice& notice = area.AddComponent<UI_Notice>();
+    engine::Image& plate =
+        ui::AddPlate(area, "Plate", Anchor::STRETCH, {0, 0}, {900, 96}, {0.03f, 0.04f, 0.07f, 0.88f}, 20);
+    engine::Text& text =
+        ui::AddText(plate.gameObject(), "Text", Anchor::CENTER, {0, 0}, {840, 84}, "", 24.0f);
+    text.color = theme::TEXT;
+    plate.gameObject().AddComponent<engine::UiGroup>();
+    Appear& appear = plate.gameObject().AddComponent<Appear>();
+    appear.slideFrom = {0.0f, -20.0f};
+    plate.gameObject().SetActive(false);
+    notice.plate = &plate.gameObject();
+    notice.text = &text;
 }
 
 UI_CarSelection& BuildCarSelectionPanel(engine::GameObject& canvas, GI_Garage& garage)
@@ -203,6 +239,12 @@ UI_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas)
     levels.textReward->alignment = engine::TextAlign::LEFT;
     levels.textOpponents = &line("TextOpponents", 246, "", 28.0f);
     levels.textTotalLaps = &line("TextTotalLaps", 292, "", 28.0f);
+    levels.textCar = &line("TextCar", 424, "", 26.0f);
+    levels.textCar->color = theme::GOLD;
+    engine::Text& records =
+        ui::AddText(card, "TextRecords", Anchor::TOP_LEFT, {36 + 240, 426}, {480, 64}, "", 22.0f);
+    records.color = theme::TEXT_SOFT;
+    levels.textRecords = &records;
     line("LabelDifficulty", 344, "难度", 22.0f).color = theme::TEXT_SOFT;
     ui::AddPlate(card, "BackDifficulty", Anchor::TOP_LEFT, {LEFT + 130, 380}, {260, 16}, theme::TRACK, 8);
     engine::Image& difficulty = ui::AddPlate(card, "ImageDifficultyBar", Anchor::TOP_LEFT, {LEFT + 130, 380},

@@ -29,6 +29,8 @@ UI_LevelSelection& BuildLevelSelectionPanel(engine::GameObject& canvas);
 UI_AvatarSelection& BuildAvatarSelectionPanel(engine::GameObject& canvas);
 UI_BottomBar& BuildBottomBar(engine::GameObject& canvas);
 UI_TopBar& BuildTopBar(engine::GameObject& canvas);
+// The menu's notice, under the top bar (UI_Notice::OBJECT).
+void BuildNotice(engine::GameObject& canvas);
 // The controls that join panels: Buy runs the car purchase, the avatar button opens the popup.
 void WirePanels(const MenuPanels& panels);
 

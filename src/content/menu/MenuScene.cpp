@@ -2,6 +2,9 @@
 #include "content/menu/GarageStage.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/UiBuild.h"
+#include "content/ui/SettingsPanelLayout.h"
+#include "game/menu/UI_MainPanel.h"
+#include "game/menu/UI_SettingsPanel.h"
 
 #include "engine/Engine.h"
 #include "engine/audio/MusicCue.h"
@@ -63,6 +66,11 @@ void BuildMenuScene()
     panels.bottom = &menu::BuildBottomBar(canvas);
     panels.top = &menu::BuildTopBar(canvas);
     menu::WirePanels(panels);
+    menu::BuildNotice(canvas);
+    // Last of all, over the bars: it opens over whatever is on the screen.
+    UI_SettingsPanel& settings = ui::AddSettingsPanel(canvas);
+    settings.onProfileReset = [] { engine::Engine::Current().scenes.LoadScene(SceneNames::MENU); };
+    panels.main->settingsPanel = &settings;
     // After the canvas, so that the canvas is live when the manager looks for it.
     engine::GameObject::Create("UIManager").AddComponent<UIManager>();
     // The theme plays on through the loading scene, until the race's own piece takes over.

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 #include "content/race/RaceUiLayout.h"
+#include "content/race/SpeedFeel.h"
 #include "content/race/TrackMapPicture.h"
 
 #include "engine/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/audio/WindSound.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ChaseCamera.h"
+#include "engine/render/ScreenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/RaceLoader.h"
 #include "game/race/RaceManager.h"
@@ -30,6 +32,8 @@ void BuildRaceTemplate(engine::GameObject& root)
     chase.scale = 2.2f; // the race's camera distances are those of smaller cars than ours
     chase.speedWideningDeg = 12.0f;
     camera.AddComponent<engine::SoundListener>();
+    camera.AddComponent<engine::ScreenEffect>();
+    camera.AddComponent<SpeedFeel>();
     engine::WindSound& wind = camera.AddComponent<engine::WindSound>();
     const engine::AudioSystem& audio = engine::Engine::Current().audio;
     wind.leftClip = audio.FindClip("wind_l");

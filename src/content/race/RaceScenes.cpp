@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/data/RaceScene.h"
 #include "game/race/RaceLoader.h"
+#include "game/race/RaceObjects.h"
 
 #include <string>
 
@@ -19,8 +20,9 @@ namespace {
 void BuildRaceScene(int trackNumber, const std::shared_ptr<void>& prepared)
 {
     auto track = std::static_pointer_cast<const PreparedTrack>(prepared);
-    BuildTrack(track ? track : PrepareTrack(trackNumber, engine::Engine::Current().IsDrawn()));
-    engine::GameObject::Create("RaceLoader").AddComponent<RaceLoader>();
+    const bool isBuilt =
+        BuildTrack(track ? track : PrepareTrack(trackNumber, engine::Engine::Current().IsDrawn())) != nullptr;
+    engine::GameObject::Create(RaceObjects::LOADER).AddComponent<RaceLoader>().isTrackRefused = !isBuilt;
     engine::GameObject::Create("Music").AddComponent<engine::MusicCue>(RaceMusicFor(trackNumber));
 }
 

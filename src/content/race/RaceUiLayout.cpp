@@ -2,6 +2,7 @@
 
 #include "content/race/StartFlash.h"
 #include "content/ui/Appear.h"
+#include "content/ui/SettingsPanelLayout.h"
 #include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 
@@ -10,11 +11,14 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
+#include "game/menu/UI_SettingsPanel.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
 #include "game/race_ui/DrivingPads.h"
+#include "game/race_ui/HudUnderPanels.h"
 #include "game/race_ui/RaceAwayPause.h"
 #include "game/race_ui/RaceBindings.h"
+#include "game/race_ui/RaceLeave.h"
 #include "game/race_ui/RaceUI.h"
 #include "game/race_ui/Speedometer.h"
 #include "game/race_ui/TrackMap.h"
@@ -325,15 +329,19 @@ GameObject& AddPausePanel(GameObject& root)
     ui::AddHeadline(box, "Text_Title", Anchor::TOP, vec2(0.0f, 60.0f), vec2(400.0f, 70.0f), "暂停", 52.0f,
                     theme::TEXT);
     const std::string path = "RaceUI/PausePanel";
-    const vec2 size(360.0f, 88.0f);
-    engine::Button& resume = ui::AddButton(box, "Button_Resume", Anchor::CENTER, vec2(0.0f, -74.0f), size,
+    // Two by two: Resume, the first to press, over Restart; Settings over Home.
+    const vec2 size(340.0f, 88.0f);
+    engine::Button& resume = ui::AddButton(box, "Button_Resume", Anchor::CENTER, vec2(-180.0f, -60.0f), size,
                                            {ButtonStyle::PRIMARY, "继续", "play"});
     resume.AddClick(Op(path, &UI_PausePanel::ButtonResume));
     resume.isDefaultFocus = true;
-    ui::AddButton(box, "Button_Restart", Anchor::CENTER, vec2(0.0f, 26.0f), size,
+    ui::AddButton(box, "Button_Settings", Anchor::CENTER, vec2(180.0f, -60.0f), size,
+                  {ButtonStyle::SECONDARY, "设置", "gear"})
+        .AddClick(Op(path, &UI_PausePanel::ButtonSettings));
+    ui::AddButton(box, "Button_Restart", Anchor::CENTER, vec2(-180.0f, 50.0f), size,
                   {ButtonStyle::SECONDARY, "重新开始", "reset"})
         .AddClick(Op(path, &UI_PausePanel::ButtonRestart));
-    ui::AddButton(box, "Button_Home", Anchor::CENTER, vec2(0.0f, 126.0f), size,
+    ui::AddButton(box, "Button_Home", Anchor::CENTER, vec2(180.0f, 50.0f), size,
                   {ButtonStyle::SECONDARY, "主页", "home"})
         .AddClick(Op(path, &UI_PausePanel::ButtonHome));
     // Where the keyboard and controller players find their keys.
@@ -388,6 +396,19 @@ GameObject& AddResultBox(GameObject& panel, ResultPanel& result, const std::stri
     result.textReward = values[0];
     result.textPosition = values[1];
     result.textTime = values[2];
+    // The race against the level's records, to the hundredth, under the picture and the results.
+    engine::Text& records =
+        ui::AddText(box, "Text_Records", Anchor::TOP, vec2(0.0f, 414.0f), vec2(820.0f, 34.0f), "", 22.0f);
+    records.color = theme::TEXT;
+    result.textRecords = &records;
+    engine::Text& badge = ui::AddHeadline(box, "Text_NewRecord", Anchor::TOP_RIGHT, vec2(-150.0f, 122.0f),
+                                          vec2(260.0f, 48.0f), "", 32.0f, theme::GOLD);
+    Appear& pop = badge.gameObject().AddComponent<Appear>();
+    pop.duration = 0.3f;
+    pop.scaleFrom = 2.2f; // lands on the panel with a thump
+    badge.gameObject().AddComponent<engine::UiGroup>();
+    badge.gameObject().SetActive(false);
+    result.newRecord = &badge.gameObject();
     return box;
 }
 
@@ -406,16 +427,17 @@ GameObject& AddWonPanel(GameObject& root)
     UI_WinPanel& won = panel.AddComponent<UI_WinPanel>();
     GameObject& box = AddResultBox(panel, won, "胜利!", true);
     const std::string path = "RaceUI/WonPanel";
-    const vec2 size(240.0f, 88.0f);
-    ui::AddButton(box, "Button_Home", Anchor::BOTTOM, vec2(-270.0f, -74.0f), size,
+    // Four places in the row; the third is kept for a button that replays the race.
+    const vec2 size(190.0f, 88.0f);
+    ui::AddButton(box, "Button_Home", Anchor::BOTTOM, vec2(-315.0f, -74.0f), size,
                   {ButtonStyle::SECONDARY, "主页", "home"})
         .AddClick(Op(path, &UI_WinPanel::Home));
     engine::Button& leaderboard = AddLeaderboardButton(box);
     leaderboard.AddClick(Op(path, &UI_WinPanel::ShowLeaderboard));
-    ui::AddButton(box, "Button_Share", Anchor::BOTTOM, vec2(0.0f, -74.0f), size,
+    ui::AddButton(box, "Button_Share", Anchor::BOTTOM, vec2(-105.0f, -74.0f), size,
                   {ButtonStyle::SECONDARY, "分享", "share"})
         .AddClick(Op(path, &UI_WinPanel::FacebookShare));
-    engine::Button& next = ui::AddButton(box, "Button_NextLevel", Anchor::BOTTOM, vec2(270.0f, -74.0f), size,
+    engine::Button& next = ui::AddButton(box, "Button_NextLevel", Anchor::BOTTOM, vec2(315.0f, -74.0f), size,
                                          {ButtonStyle::PRIMARY, "下一关", "next"});
     next.AddClick(Op(path, &UI_WinPanel::NextLevel));
     next.isDefaultFocus = true;
@@ -431,13 +453,14 @@ GameObject& AddLostPanel(GameObject& root)
     UI_LosePanel& lost = panel.AddComponent<UI_LosePanel>();
     GameObject& box = AddResultBox(panel, lost, "失败", false);
     const std::string path = "RaceUI/LostPanel";
-    const vec2 size(260.0f, 88.0f);
-    ui::AddButton(box, "Button_Home", Anchor::BOTTOM, vec2(-160.0f, -74.0f), size,
+    // Three places in the row; the middle one is kept for a button that replays the race.
+    const vec2 size(240.0f, 88.0f);
+    ui::AddButton(box, "Button_Home", Anchor::BOTTOM, vec2(-260.0f, -74.0f), size,
                   {ButtonStyle::SECONDARY, "主页", "home"})
         .AddClick(Op(path, &UI_LosePanel::Home));
     engine::Button& leaderboard = AddLeaderboardButton(box);
     leaderboard.AddClick(Op(path, &UI_LosePanel::ShowLeaderboard));
-    engine::Button& restart = ui::AddButton(box, "Button_Restart", Anchor::BOTTOM, vec2(160.0f, -74.0f), size,
+    engine::Button& restart = ui::AddButton(box, "Button_Restart", Anchor::BOTTOM, vec2(260.0f, -74.0f), size,
                                             {ButtonStyle::PRIMARY, "重新开始", "reset"});
     restart.AddClick(Op(path, &UI_LosePanel::RestartLevel));
     restart.isDefaultFocus = true;
@@ -455,6 +478,7 @@ void BuildRaceUi(GameObject& parent)
     RaceUI& hud = root.AddComponent<RaceUI>();
     root.AddComponent<RaceBindings>();
     root.AddComponent<RaceAwayPause>();
+    root.AddComponent<HudUnderPanels>();
     GameObject& ingame = AddIngamePanel(root, hud);
     GameObject& pause = AddPausePanel(root);
     ingame.GetComponent<UI_IngamePanel>()->pausePanel = &pause;
@@ -462,6 +486,10 @@ void BuildRaceUi(GameObject& parent)
     hud.pausePanel = &pause;
     hud.wonPanel = &AddWonPanel(root);
     hud.lostPanel = &AddLostPanel(root);
+    // Last, over the pause panel it opens from.
+    UI_SettingsPanel& settings = ui::AddSettingsPanel(root);
+    settings.onProfileReset = [] { RaceLeave::ToScene(RaceLeave::FindRaceManager(), RaceLeave::HOME_SCENE); };
+    hud.settingsPanel = &settings.gameObject();
 }
 
 } // namespace content

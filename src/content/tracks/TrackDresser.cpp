@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshInstances.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -25,6 +26,27 @@ engine::MeshRenderer& AddDrawn(engine::GameObject& parent, const std::string& na
     renderer.castsShadows = castsShadows;
     renderer.material = std::move(material);
     return renderer;
+}
+
+// The section's roadside things, one object per kind that stands there.
+void AddRoadside(engine::GameObject& parent, std::size_t section, const TrackDressing& dressing)
+{
+    static const char* const NAMES[ROADSIDE_KINDS] = {"Posts", "Fence", "Tyres", "Stones", "Trees"};
+    for (int kind = 0; kind < ROADSIDE_KINDS; ++kind) {
+        const auto& placements = dressing.sections[section].roadside[static_cast<std::size_t>(kind)];
+        if (!placements) {
+            continue;
+        }
+        const RoadsideMesh& mesh = dressing.roadsideMeshes[static_cast<std::size_t>(kind)];
+        engine::GameObject& object = engine::GameObject::Create(
+            std::string(NAMES[kind]) + " " + std::to_string(section), &parent.transform());
+        auto& group = object.AddComponent<engine::MeshInstances>();
+        group.mesh = mesh.near;
+        group.farMesh = mesh.far;
+        group.instances = placements;
+        group.detailDistance = mesh.detailDistance;
+        group.drawDistance = mesh.drawDistance;
+    }
 }
 
 void SetLight(engine::GameObject& root, const TrackLook& look)
@@ -80,6 +102,7 @@ void TrackDresser::Dress()
     for (std::size_t k = 0; k < dressing->sections.size(); ++k) {
         AddDrawn(dressed, "Road " + std::to_string(k), dressing->sections[k].road, false);
         AddDrawn(dressed, "Props " + std::to_string(k), dressing->sections[k].props, true);
+        AddRoadside(dressed, k, *dressing);
     }
     // The field lies under everything: drawn after the rest, only where nothing stands on it.
     auto field = std::make_shared<engine::Material>();

@@ -48,14 +48,26 @@ std::shared_ptr<TrackDressing> MakeTrackDressing(const TrackData& data, const Ce
                         propBuilders.back());
     }
     const int seed = NameSeed(data.name);
-    AddScenery(shape, seed, sectionOfSample, propBuilders);
+    std::vector<RoadsidePlacements> roadside(static_cast<std::size_t>(count));
+    AddScenery(shape, seed, sectionOfSample, propBuilders, roadside);
+    dressing->roadsideMeshes = MakeRoadsideMeshes(data.look);
     for (int k = 0; k < count; ++k) {
         // Kept for the whole race: without the room they grew into while they were built.
         roads[static_cast<std::size_t>(k)].ShrinkToFit();
         props[static_cast<std::size_t>(k)].ShrinkToFit();
-        dressing->sections.push_back(
-            {std::make_shared<engine::MeshData>(std::move(roads[static_cast<std::size_t>(k)])),
-             std::make_shared<engine::MeshData>(std::move(props[static_cast<std::size_t>(k)]))});
+        TrackDressing::Section section{
+            std::make_shared<engine::MeshData>(std::move(roads[static_cast<std::size_t>(k)])),
+            std::make_shared<engine::MeshData>(std::move(props[static_cast<std::size_t>(k)])),
+            {}};
+        for (int kind = 0; kind < ROADSIDE_KINDS; ++kind) {
+            auto& placements = roadside[static_cast<std::size_t>(k)][static_cast<std::size_t>(kind)];
+            if (!placements.empty() && dressing->roadsideMeshes[static_cast<std::size_t>(kind)].near) {
+                auto list = std::make_shared<engine::InstanceList>();
+                list->matrices = std::move(placements);
+                section.roadside[static_cast<std::size_t>(kind)] = std::move(list);
+            }
+        }
+        dressing->sections.push_back(std::move(section));
     }
     dressing->ground = MakeGround(shape, seed);
     dressing->water = MakeWater(shape);

@@ -2,7 +2,9 @@
 
 #include "content/tracks/CentreLine.h"
 #include "content/tracks/TrackData.h"
+#include "content/tracks/TrackRoadside.h"
 #include "engine/core/MeshData.h"
+#include "engine/render/MeshInstances.h"
 
 #include <array>
 #include <memory>
@@ -21,13 +23,16 @@ struct TrackDressing
     {
         std::shared_ptr<engine::MeshData> road;  // asphalt, markings, kerbs, verges, slopes: casts no shadow
         std::shared_ptr<engine::MeshData> props; // barriers and the scenery nearest this stretch
+        // Where each roadside kind stands along this stretch (null: none).
+        std::array<std::shared_ptr<const engine::InstanceList>, ROADSIDE_KINDS> roadside;
     };
-    std::vector<Section> sections;                         // along the lap, about a hundred metres each
-    std::vector<std::shared_ptr<engine::MeshData>> ground; // the field, in square patches
-    std::shared_ptr<engine::MeshData> water;               // a sea beside the field, or null
-    std::shared_ptr<engine::MeshData> horizon;             // hills, peaks or a skyline far around
-    std::shared_ptr<engine::MeshData> startMarks;          // the chequered line and the grid boxes
-    std::shared_ptr<engine::MeshData> gantry;              // the frame over the start line
+    std::array<RoadsideMesh, ROADSIDE_KINDS> roadsideMeshes; // one per kind, shared by the sections
+    std::vector<Section> sections;                           // along the lap, about a hundred metres each
+    std::vector<std::shared_ptr<engine::MeshData>> ground;   // the field, in square patches
+    std::shared_ptr<engine::MeshData> water;                 // a sea beside the field, or null
+    std::shared_ptr<engine::MeshData> horizon;               // hills, peaks or a skyline far around
+    std::shared_ptr<engine::MeshData> startMarks;            // the chequered line and the grid boxes
+    std::shared_ptr<engine::MeshData> gantry;                // the frame over the start line
     std::array<std::shared_ptr<engine::MeshData>, 3> gantryLamps; // one per start light, in order
 };
 
@@ -40,7 +45,7 @@ void AddRoadSegments(const TrackShape& shape, int first, int end, MeshBuilder& r
 std::shared_ptr<engine::MeshData> MakeStartMarks(const TrackShape& shape);
 // The scenery beside the road, each thing put into the props of the section nearest to it.
 void AddScenery(const TrackShape& shape, int trackSeed, const std::vector<int>& sectionOfSample,
-                std::vector<MeshBuilder>& sectionProps);
+                std::vector<MeshBuilder>& sectionProps, std::vector<RoadsidePlacements>& sectionRoadside);
 std::vector<std::shared_ptr<engine::MeshData>> MakeGround(const TrackShape& shape, int trackSeed);
 std::shared_ptr<engine::MeshData> MakeWater(const TrackShape& shape);
 std::shared_ptr<engine::MeshData> MakeHorizon(const TrackShape& shape, int trackSeed);

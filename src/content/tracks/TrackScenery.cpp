@@ -2,6 +2,7 @@
 #include "content/mesh/Scatter.h"
 #include "content/tracks/TrackDressing.h"
 #include "content/tracks/TrackProps.h"
+#include "content/tracks/TrackRoadside.h"
 #include "content/tracks/TrackShape.h"
 
 #include <algorithm>
@@ -98,6 +99,13 @@ struct Placer
         shape.DistanceToLine(xz, &nearest);
         taken.Take(xz, radius);
         return props[static_cast<std::size_t>(sectionOfSample[static_cast<std::size_t>(nearest)])];
+    }
+    // The section nearest to a spot.
+    int SectionAt(const glm::vec3& at) const
+    {
+        int nearest = 0;
+        shape.DistanceToLine(glm::vec2(at.x, at.z), &nearest);
+        return sectionOfSample[static_cast<std::size_t>(nearest)];
     }
     MeshBuilder* Claim(const glm::vec3& at, float radius)
     {
@@ -269,10 +277,80 @@ void PlaceFields(Placer& p)
     }
 }
 
+// The small things right behind the barrier, each claimed like the rest: fence panels first on the
+// straights, tyre walls on the outside of corners, then marker posts where neither stands, and stones
+// and trees a little further back. Their own numbers, so the rest of the scenery keeps its places.
+void PlaceRoadside(Placer& p, std::vector<RoadsidePlacements>& out)
+{
+    const TrackLook& look = p.Look();
+    Scatter scatter(p.scatter.Next() ^ 0x5bd1e995u);
+    auto put = [&](RoadsideKind kind, const glm::vec3& at, const glm::vec3& along, float scale) {
+        out[static_cast<std::size_t>(p.SectionAt(at))][static_cast<std::size_t>(kind)].push_back(
+            Placement(at, along, scale));
+    };
+    const float spacing = p.shape.line.spacing;
+    const int panel = std::max(1, static_cast<int>(std::lround(FENCE_PANEL / spacing)));
+    const bool hasFence = FenceOf(look) != FenceKind::NONE;
+    for (float side : {-1.0f, 1.0f}) {
+        for (int i = 0; i < p.Count(); i += panel) {
+            if (p.NearStart(i)) {
+                continue;
+            }
+            const bool isOutside = (p.shape.Turn(i) > 0.0f ? -1.0f : 1.0f) == side;
+            if (p.shape.Cornering(i) > 0.5f && isOutside) {
+                // A wall of tyre stacks along the outside of the corner.
+                for (int k = 0; k < 3; ++k) {
+                    const int j = i + k * panel / 3;
+                    const glm::vec3 at = p.Beside(j, side * (p.shape.Footprint(j) + 1.0f));
+                    if (p.Claim(at, 0.45f)) {
+                        put(RoadsideKind::TYRES, at, p.Direction(j), 1.0f);
+                    }
+                }
+                continue;
+            }
+            const glm::vec3 at = p.Beside(i, side * (p.shape.Footprint(i) + 1.3f));
+            if (hasFence && p.ClaimLong(at, p.Direction(i), FENCE_PANEL, 0.4f)) {
+                put(RoadsideKind::FENCE, at, p.Direction(i), 1.0f);
+            }
+        }
+        const int every = std::max(1, static_cast<int>(20.0f / spacing));
+        for (int i = every / 2; i < p.Count(); i += every) {
+            const glm::vec3 at = p.Beside(i, side * (p.shape.Footprint(i) + 0.7f));
+            if (!p.NearStart(i) && p.Claim(at, 0.15f)) {
+                put(RoadsideKind::POST, at, p.Direction(i), 1.0f);
+            }
+        }
+        const int step = std::max(1, static_cast<int>(6.0f / spacing));
+        for (int i = 0; i < p.Count(); i += step) {
+            const int j = i + scatter.Index(step);
+            const float roll = scatter.Unit();
+            const float stone = 0.12f * look.rocks * (1.0f + p.shape.Cornering(j));
+            const float tree = look.trees == TreeKind::NONE ? 0.0f : 0.18f * look.treeDensity;
+            if (roll < stone) {
+                const float size = scatter.Range(0.35f, 0.8f);
+                const glm::vec3 at = p.Beside(j, side * (p.shape.Footprint(j) + scatter.Range(1.6f, 3.5f)));
+                if (p.Claim(at, size)) {
+                    put(RoadsideKind::STONE, at, p.Direction(j) + p.Right(j) * scatter.Range(-1.0f, 1.0f),
+                        size);
+                }
+            } else if (roll < stone + tree) {
+                const float scale = scatter.Range(0.75f, 1.1f);
+                const float radius = TreeRadius(look.trees, scale);
+                const glm::vec3 at =
+                    p.Beside(j, side * (p.shape.Footprint(j) + radius + scatter.Range(0.8f, 2.5f)));
+                if (p.Claim(at, radius)) {
+                    put(RoadsideKind::TREE, at, p.Direction(j) + p.Right(j) * scatter.Range(-1.0f, 1.0f),
+                        scale);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 void AddScenery(const TrackShape& shape, int trackSeed, const std::vector<int>& sectionOfSample,
-                std::vector<MeshBuilder>& sectionProps)
+                std::vector<MeshBuilder>& sectionProps, std::vector<RoadsidePlacements>& sectionRoadside)
 {
     Placer placer{shape,
                   sectionOfSample,
@@ -283,6 +361,9 @@ void AddScenery(const TrackShape& shape, int trackSeed, const std::vector<int>& 
     PlaceStartStand(placer);
     PlaceCornerThings(placer);
     PlaceLamps(placer);
+    Placer roadside = placer; // its own numbers: the fields keep theirs
+    PlaceRoadside(roadside, sectionRoadside);
+    placer.taken = roadside.taken;
     PlaceFields(placer);
 }
 

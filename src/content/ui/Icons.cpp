@@ -266,6 +266,26 @@ void Trophy(const Icon& i)
     i.p.RoundRect(i.u(0.3f, 0.74f), i.u(0.7f, 0.88f), i.r(0.04f), INK);
 }
 
+void Gear(const Icon& i)
+{
+    for (int k = 0; k < 8; ++k) {
+        const float angle = k * PI / 4.0f;
+        const glm::vec2 d(std::sin(angle), -std::cos(angle));
+        i.Line(0.5f + 0.2f * d.x, 0.5f + 0.2f * d.y, 0.5f + 0.38f * d.x, 0.5f + 0.38f * d.y, 0.075f);
+    }
+    i.p.Ring(i.u(0.5f, 0.5f), i.r(0.24f), i.r(0.12f), INK);
+}
+
+void Exit(const Icon& i)
+{
+    i.Line(0.22f, 0.18f, 0.22f, 0.82f, 0.06f);
+    i.Line(0.22f, 0.18f, 0.56f, 0.18f, 0.06f);
+    i.Line(0.22f, 0.82f, 0.56f, 0.82f, 0.06f);
+    i.Line(0.42f, 0.5f, 0.86f, 0.5f, 0.06f);
+    i.Line(0.86f, 0.5f, 0.7f, 0.34f, 0.06f);
+    i.Line(0.86f, 0.5f, 0.7f, 0.66f, 0.06f);
+}
+
 struct IconDrawing
 {
     const char* name;
@@ -279,6 +299,7 @@ constexpr IconDrawing ICONS[] = {
     {"video", Video}, {"more", More},         {"privacy", Privacy},   {"back", Back},
     {"flag", Flag},   {"close", Close},       {"star", Star},         {"padlock", Padlock},
     {"apps", Apps},   {"clock", Clock},       {"trophy", Trophy},     {"play", Play},
+    {"gear", Gear},   {"exit", Exit},
 };
 
 } // namespace

@@ -18,15 +18,7 @@ constexpr std::size_t NAMED_KEYS = 6;  // keys a failed commit's error line name
 
 std::string Shortened(const std::string& text)
 {
-    const std::string escaped = EscapeText(text);
-    if (escaped.size() <= SHOWN_TEXT) {
-        return escaped;
-    }
-    std::size_t cut = SHOWN_TEXT;
-    while (cut > 0 && (static_cast<unsigned char>(escaped[cut]) & 0xC0) == 0x80) {
-        --cut; // not inside a character
-    }
-    return escaped.substr(0, cut) + "...";
+    return ShortText(text, SHOWN_TEXT);
 }
 
 std::string KeyList(const std::vector<std::string>& keys)

@@ -53,6 +53,14 @@ bool Exists(const std::string& file)
     return fs::exists(file, ignored);
 }
 
+// No file there, or one without a byte: a write-ahead log that holds no commit.
+bool IsMissingOrEmpty(const std::string& file)
+{
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    return error || size == 0;
+}
+
 // Moves a damaged file and its journal files aside under one new name; empty when it cannot be moved.
 std::string SetAside(const std::string& file)
 {
@@ -161,7 +169,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore());
     store->path = path;
     if (path == ":memory:") {
-        store->OpenInMemory();
+        store->OpenInMemory(false);
         return store;
     }
     std::error_code ignored;
@@ -173,35 +181,71 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     const FileState state = StateOf(path, error);
     if (state == FileState::OTHER) {
         // A folder (or device) is nothing of ours to move aside.
-        Debug::LogError("Settings store " + path +
-                        " is not a file; settings will not be kept after this run");
-        store->OpenInMemory();
+        store->FallBack("is not a file; settings will not be kept after this run", false);
         return store;
     }
     if (state != FileState::UNKNOWN && store->OpenFile(path, error)) {
         return store;
     }
     store->Close();
-    if (state == FileState::REGULAR) {
-        store->setAsidePath = SetAside(path);
-    }
-    if (store->setAsidePath.empty()) {
-        Debug::LogError("Settings store " + path + " cannot be opened (" + error +
-                        "); settings will not be kept after this run");
-        store->OpenInMemory();
+    if (state == FileState::REGULAR && store->isDamaged) {
+        store->SetAsideAndStartAfresh(error);
         return store;
     }
-    Debug::LogError("Settings store " + path + " is unreadable (" + error + "); moved it to " +
-                    store->setAsidePath + " and starting from an empty store");
-    std::string retryError;
-    if (store->OpenFile(path, retryError)) {
+    if (state != FileState::REGULAR) {
+        store->FallBack("cannot be opened (" + error + "); settings will not be kept after this run", false);
         return store;
     }
-    store->Close();
-    Debug::LogError("Settings store " + path + " cannot be created (" + retryError +
-                    "); settings will not be kept after this run");
-    store->OpenInMemory();
+    // A sound file that cannot be written now (a full disk, a lock, no permission) is kept as it is:
+    // the game plays on what it holds, in memory.
+    const bool isRead = store->isLoaded || store->ReadWithoutWriting();
+    store->FallBack(isRead ? "cannot be written (" + error +
+                                 "); it is left as it is, and the game plays on what it holds without "
+                                 "keeping anything of this run"
+                           : "cannot be read (" + error +
+                                 "); it is left as it is, and the game plays on an empty profile that "
+                                 "is not kept",
+                    isRead);
     return store;
+}
+
+void SqliteSettingsStore::SetAsideAndStartAfresh(const std::string& error)
+{
+    setAsidePath = SetAside(path);
+    if (setAsidePath.empty()) {
+        FallBack("is unreadable (" + error +
+                     ") and cannot be moved aside; settings will not be kept after "
+                     "this run",
+                 false);
+        return;
+    }
+    Debug::LogError("Settings store " + path + " is unreadable (" + error + "); moved it to " + setAsidePath +
+                    " and starting from an empty store");
+    isDamaged = false;
+    std::string retryError;
+    if (OpenFile(path, retryError)) {
+        return;
+    }
+    Close();
+    FallBack("cannot be created (" + retryError + "); settings will not be kept after this run", false);
+}
+
+void SqliteSettingsStore::FallBack(const std::string& why, bool isKeepingValues)
+{
+    notKeptWhy = "Settings store " + path + " " + why;
+    Debug::LogError(notKeptWhy);
+    OpenInMemory(isKeepingValues);
+}
+
+bool SqliteSettingsStore::ReadWithoutWriting()
+{
+    std::string ignored;
+    const auto reader = OpenForReading(path, ignored);
+    if (!reader) {
+        return false;
+    }
+    Load(reader->All());
+    return true;
 }
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::OpenForReading(const std::string& path,
@@ -223,9 +267,9 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::OpenForReading(const s
     }
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore());
     store->path = path;
-    // Without a write-ahead log the file holds every commit, and an immutable read creates no journal
-    // files beside it; with one, a plain read-only connection reads the log as well.
-    const bool isClosedCleanly = !Exists(path + "-wal");
+    // Without a write-ahead log (or with an empty one) the file holds every commit, and an immutable read
+    // creates no journal files beside it; with one, a plain read-only connection reads the log as well.
+    const bool isClosedCleanly = IsMissingOrEmpty(path + "-wal");
     const std::string name = isClosedCleanly ? ImmutableUri(path) : path;
     const int flags = SQLITE_OPEN_READONLY | (isClosedCleanly ? SQLITE_OPEN_URI : 0);
     if (!store->OpenDatabase(name, flags, error) || !store->LoadAll(error)) {
@@ -242,9 +286,11 @@ bool SqliteSettingsStore::OpenFile(const std::string& file, std::string& outErro
            PrepareWrites(outError);
 }
 
-void SqliteSettingsStore::OpenInMemory()
+void SqliteSettingsStore::OpenInMemory(bool isKeepingValues)
 {
-    Load({});
+    if (!isKeepingValues) {
+        Load({});
+    }
     isKeptOnDisk = path == ":memory:";
     std::string ignored;
     OpenDatabase(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, ignored);
@@ -268,13 +314,20 @@ void SqliteSettingsStore::Close()
     }
 }
 
+bool SqliteSettingsStore::Failed(std::string& outError)
+{
+    outError = SqliteError(db);
+    const int code = db ? sqlite3_errcode(db) : SQLITE_NOMEM;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        isDamaged = true;
+    }
+    return false;
+}
+
 bool SqliteSettingsStore::Execute(const char* sql, std::string& outError)
 {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        outError = message ? message : SqliteError(db);
-        sqlite3_free(message);
-        return false;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return Failed(outError);
     }
     return true;
 }
@@ -282,8 +335,7 @@ bool SqliteSettingsStore::Execute(const char* sql, std::string& outError)
 bool SqliteSettingsStore::OpenDatabase(const std::string& file, int flags, std::string& outError)
 {
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        outError = SqliteError(db);
-        return false;
+        return Failed(outError);
     }
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     return true;
@@ -299,13 +351,11 @@ bool SqliteSettingsStore::HasTable(std::string& outError, bool& outHasTable)
 {
     Statement find(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
     if (!find.get()) {
-        outError = SqliteError(db);
-        return false;
+        return Failed(outError);
     }
     const int status = sqlite3_step(find.get());
     if (status != SQLITE_ROW && status != SQLITE_DONE) {
-        outError = SqliteError(db);
-        return false;
+        return Failed(outError);
     }
     outHasTable = status == SQLITE_ROW;
     return true;
@@ -316,12 +366,12 @@ bool SqliteSettingsStore::LoadAll(std::string& outError)
     {
         Statement check(db, "PRAGMA quick_check");
         if (!check.get() || sqlite3_step(check.get()) != SQLITE_ROW) {
-            outError = SqliteError(db);
-            return false;
+            return Failed(outError);
         }
         const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
         if (!verdict || std::string(verdict) != "ok") {
             outError = verdict ? verdict : "integrity check failed";
+            isDamaged = true;
             return false;
         }
     }
@@ -331,12 +381,14 @@ bool SqliteSettingsStore::LoadAll(std::string& outError)
     }
     if (!hasTable) {
         Load({});
+        isLoaded = true;
         return true; // a new file
     }
     Statement select(db, "SELECT key, value FROM settings");
     if (!select.get()) {
-        outError = SqliteError(db);
-        return false;
+        // A table of another shape is no store of ours; a lock or a read error says nothing of the file.
+        isDamaged = isDamaged || sqlite3_errcode(db) == SQLITE_ERROR;
+        return Failed(outError);
     }
     std::map<std::string, SettingValue> loaded;
     int status = SQLITE_ROW;
@@ -344,10 +396,10 @@ bool SqliteSettingsStore::LoadAll(std::string& outError)
         loaded[ColumnText(select.get(), 0)] = ColumnValue(select.get(), 1);
     }
     if (status != SQLITE_DONE) {
-        outError = SqliteError(db);
-        return false;
+        return Failed(outError);
     }
     Load(std::move(loaded));
+    isLoaded = true;
     return true;
 }
 

@@ -12,8 +12,11 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The settings store on an SQLite file: one row per key, each commit one durable transaction (WAL,
-// synchronous FULL). Reads come from a copy in memory. A file that cannot be opened or fails its
-// integrity check is moved aside, with an error line, and the store starts empty.
+// synchronous FULL). Reads come from a copy in memory. Only a file that is damaged (SQLite finds it
+// corrupt, or it fails its integrity check, or it is a database of another shape) is moved aside, with
+// an error line, and the store starts empty. A sound file that cannot be written now (a full disk, a lock
+// held past the busy timeout, no permission) stays where it is: the store holds what could be read of it,
+// keeps this run's commits in memory only, and says so in one error line.
 class SqliteSettingsStore : public SettingsStore
 {
 public:
@@ -31,6 +34,8 @@ public:
     const std::string& SetAsidePath() const { return setAsidePath; }
     // False when the store fell back to memory: nothing is kept after this run.
     bool IsKeptOnDisk() const { return isKeptOnDisk; }
+    // The error line that said why nothing is kept, empty when the store is kept on disk.
+    const std::string& NotKeptWhy() const { return notKeptWhy; }
 
     // For tests that stop the process in the middle of a commit: called after each row a commit
     // writes, before the commit completes.
@@ -43,7 +48,14 @@ protected:
 private:
     SqliteSettingsStore() = default;
     bool OpenFile(const std::string& file, std::string& outError);
-    void OpenInMemory();
+    // Runs on in memory, with what was read (isKeepingValues) or empty, after one error line.
+    void FallBack(const std::string& why, bool isKeepingValues);
+    void OpenInMemory(bool isKeepingValues);
+    void SetAsideAndStartAfresh(const std::string& error);
+    // Fills the store from the file without writing anything beside it; false when it cannot be read.
+    bool ReadWithoutWriting();
+    // Takes SQLite's last error into outError, notes whether it means damage, and says false.
+    bool Failed(std::string& outError);
     bool OpenDatabase(const std::string& file, int flags, std::string& outError);
     bool LoadAll(std::string& outError);
     bool HasTable(std::string& outError, bool& outHasTable);
@@ -71,7 +83,10 @@ private:
     sqlite3_stmt* statements[QUERY_COUNT] = {};
     std::string path;
     std::string setAsidePath;
+    std::string notKeptWhy;
     bool isKeptOnDisk = true;
+    bool isDamaged = false; // the last open found the file damaged, not merely unusable now
+    bool isLoaded = false;  // the file's rows were read
     std::function<void()> rowWritten;
 };
 

@@ -54,26 +54,51 @@ bool IsUtf8(std::string_view text)
     return true;
 }
 
-std::string EscapeText(std::string_view text)
+namespace {
+
+// Appends one character of text (or one stray byte) in its escaped form; returns the bytes it took.
+std::size_t AppendEscaped(std::string_view text, std::string& escaped)
 {
     static const char* HEX = "0123456789ABCDEF";
+    const auto lead = static_cast<std::uint8_t>(text[0]);
+    const std::size_t length = CharacterLength(text);
+    if (lead == '\\') {
+        escaped += "\\\\";
+    } else if (length == 0 || lead < 0x20 || lead == 0x7F) {
+        escaped += "\\x";
+        escaped += HEX[lead >> 4];
+        escaped += HEX[lead & 0xF];
+    } else {
+        escaped.append(text.substr(0, length));
+    }
+    return length == 0 ? 1 : length;
+}
+
+} // namespace
+
+std::string EscapeText(std::string_view text)
+{
     std::string escaped;
     escaped.reserve(text.size());
     while (!text.empty()) {
-        const auto lead = static_cast<std::uint8_t>(text[0]);
-        const std::size_t length = CharacterLength(text);
-        if (lead == '\\') {
-            escaped += "\\\\";
-        } else if (length == 0 || lead < 0x20 || lead == 0x7F) {
-            escaped += "\\x";
-            escaped += HEX[lead >> 4];
-            escaped += HEX[lead & 0xF];
-        } else {
-            escaped.append(text.substr(0, length));
-        }
-        text.remove_prefix(length == 0 ? 1 : length);
+        text.remove_prefix(AppendEscaped(text, escaped));
     }
     return escaped;
+}
+
+std::string ShortText(std::string_view text, std::size_t maxBytes)
+{
+    std::string shown;
+    while (!text.empty()) {
+        std::string next;
+        const std::size_t taken = AppendEscaped(text, next);
+        if (shown.size() + next.size() > maxBytes) {
+            return shown + "...";
+        }
+        shown += next;
+        text.remove_prefix(taken);
+    }
+    return shown;
 }
 
 } // namespace engine

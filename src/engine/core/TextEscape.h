@@ -13,4 +13,8 @@ bool IsUtf8(std::string_view text);
 // becomes "\xNN".
 std::string EscapeText(std::string_view text);
 
+// EscapeText of a text from outside, cut after at most maxBytes of escaped form (never inside a
+// character or an escape) and then marked with "...", so a message quoting it stays short.
+std::string ShortText(std::string_view text, std::size_t maxBytes = 60);
+
 } // namespace engine

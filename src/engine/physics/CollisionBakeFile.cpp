@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionBakeFile.h"
 
+#include "engine/core/MappedFile.h"
+
 #include <BulletCollision/BroadphaseCollision/btQuantizedBvh.h>
 #include <LinearMath/btScalar.h>
 
@@ -197,22 +199,26 @@ bool WriteCollisionBakes(const std::string& path, std::span<const CollisionBake>
 
 std::vector<CollisionBake> ReadCollisionBakes(const std::string& path, std::string& outError)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Mapped, not read into a buffer: the bytes are checked and copied out once, where reading them
+    // first cost a zeroed copy of the whole file (a tenth of a headless race's time).
+    const std::unique_ptr<MappedFile> file = MappedFile::Open(path);
+    if (!file && !std::ifstream(path, std::ios::binary)) {
         outError = "cannot open " + path;
         return {};
     }
     Header header{};
-    in.read(reinterpret_cast<char*>(&header), sizeof header);
-    if (!in || !IsSameBuild(header, ExpectedHeader())) {
+    if (!file || file->Size() < sizeof header) {
         outError = path + " is not a collision bake of this build";
         return {};
     }
-    std::vector<std::byte> payload(
-        static_cast<std::size_t>(std::min<std::uint64_t>(header.payloadSize, 1u << 30)));
-    in.read(reinterpret_cast<char*>(payload.data()), static_cast<std::streamsize>(payload.size()));
-    if (!in || payload.size() != header.payloadSize || in.peek() != std::ifstream::traits_type::eof() ||
-        HashBytes(payload) != header.payloadHash) {
+    std::memcpy(&header, file->Data(), sizeof header);
+    if (!IsSameBuild(header, ExpectedHeader())) {
+        outError = path + " is not a collision bake of this build";
+        return {};
+    }
+    const std::span<const std::byte> payload(reinterpret_cast<const std::byte*>(file->Data()) + sizeof header,
+                                             file->Size() - sizeof header);
+    if (payload.size() != header.payloadSize || HashBytes(payload) != header.payloadHash) {
         outError = path + " is damaged";
         return {};
     }

@@ -1,6 +1,7 @@
 #include "engine/platform/WindowPlacement.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,7 @@ std::optional<WindowPlacement> FromJson(const nlohmann::json& json)
 
 } // namespace
 
-std::optional<WindowPlacement> WindowPlacement::Load(const std::string& path)
+std::optional<WindowPlacement> WindowPlacement::Load(const std::string& path, bool* outIsUnreadable)
 {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
@@ -54,7 +55,10 @@ std::optional<WindowPlacement> WindowPlacement::Load(const std::string& path)
     std::optional<WindowPlacement> placement = json.is_discarded() ? std::nullopt : FromJson(json);
     if (!placement) {
         Debug::LogError("The window settings in " + path +
-                        " cannot be read; the window opens at its defaults");
+                        " cannot be read; the window opens at its defaults and the file is left as it is");
+        if (outIsUnreadable) {
+            *outIsUnreadable = true;
+        }
     }
     return placement;
 }
@@ -100,13 +104,7 @@ std::string WindowPlacement::Text() const
 
 std::string UserConfigFolder()
 {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-        return std::string(xdg) + "/gridlight";
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::string(home) + "/.config/gridlight";
-    }
-    return ".gridlight";
+    return UserFolder("XDG_CONFIG_HOME", ".config/gridlight", "gridlight");
 }
 
 std::string DefaultWindowPlacementPath()

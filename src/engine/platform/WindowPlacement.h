@@ -20,8 +20,9 @@ struct WindowPlacement
     bool isFullscreen = false;
 
     // The placement in the file at path; none when there is no file yet. A damaged or unreadable file
-    // is one error line and none, so the window opens at its defaults.
-    static std::optional<WindowPlacement> Load(const std::string& path);
+    // is one error line and none, so the window opens at its defaults; outIsUnreadable then says so,
+    // and the caller leaves the file as it is for the player to look at.
+    static std::optional<WindowPlacement> Load(const std::string& path, bool* outIsUnreadable = nullptr);
     // Writes the placement to path (its folder made when missing) through a temporary file, so a crash
     // never leaves half a file; false with an error line when it cannot be written.
     bool Save(const std::string& path) const;

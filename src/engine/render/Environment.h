@@ -22,7 +22,7 @@ public:
     float fogStart = 120.0f;                       // m from the camera where haze begins
     float fogEnd = 900.0f;                         // m where it hides everything
     float shadowStrength = 0.65f;                  // 0 no shadow .. 1 black
-    float shadowDistance = 45.0f;                  // m: side of the shadowed square around the focus
+    float shadowDistance = 32.0f;                  // m: side of the shadowed square around the focus
     float sunDiscSize = 0.03f;                     // 0 hides the sun in the sky
     Weak<GameObject> shadowFocus; // what the shadow follows; none: the followed car, else ahead of the view
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/MeshData.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshInstances.h"
 
 #include <glm/glm.hpp>
 
@@ -48,6 +49,21 @@ struct MeshDraw
     glm::vec3 emission{0.0f};
     float glowScale = 1.0f;
     bool castsShadows = true;
+    // Set: the mesh is drawn once per placement (each after model), as MeshInstances tells.
+    std::shared_ptr<const InstanceList> instances;
+    std::shared_ptr<const MeshData> farMesh;
+    float detailDistance = 0.0f;
+    float drawDistance = 0.0f;
+};
+
+// The screen's stir for the feel of speed, from the camera's ScreenEffect.
+struct EffectView
+{
+    float streaks = 0.0f; // 0..1
+    glm::vec3 tintColor{0.0f};
+    float tint = 0.0f; // 0..1
+    float time = 0.0f; // s, wrapped to keep float precision
+    bool IsActive() const { return streaks > 0.001f || tint > 0.001f; }
 };
 
 // A soft ground shadow: a unit square on the object's XZ plane, scaled and placed by model.
@@ -85,6 +101,7 @@ struct FrameSnapshot
     bool hasCamera = false;
     CameraView camera;
     EnvironmentView environment;
+    EffectView effect;
     glm::vec3 shadowFocus{0.0f};
     std::vector<MeshDraw> meshes;
     std::vector<BlobDraw> blobs;
@@ -94,6 +111,7 @@ struct FrameSnapshot
     void Clear()
     {
         hasCamera = false;
+        effect = {};
         meshes.clear();
         blobs.clear();
         ui.clear();

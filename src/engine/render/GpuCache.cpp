@@ -103,6 +103,9 @@ GpuCache::~GpuCache()
     for (auto& [key, entry] : textures) {
         glDeleteTextures(1, &entry.texture);
     }
+    for (auto& [key, entry] : instanceLists) {
+        glDeleteBuffers(1, &entry.gpu.buffer);
+    }
 }
 
 GpuMesh GpuCache::Upload(const MeshData& mesh)
@@ -203,8 +206,48 @@ unsigned GpuCache::Texture(const std::shared_ptr<const Picture>& picture)
     return entry.texture;
 }
 
+const GpuInstances& GpuCache::Instances(const std::shared_ptr<const InstanceList>& list)
+{
+    auto found = instanceLists.find(list.get());
+    if (found != instanceLists.end()) {
+        if (found->second.source.lock() == list) {
+            return found->second.gpu;
+        }
+        glDeleteBuffers(1, &found->second.gpu.buffer);
+        instanceLists.erase(found);
+    }
+    InstancesEntry& entry = instanceLists[list.get()];
+    entry.source = list;
+    GpuInstances& gpu = entry.gpu;
+    gpu.count = static_cast<int>(list->matrices.size());
+    glm::vec3 low(1e30f), high(-1e30f);
+    for (const glm::mat4& m : list->matrices) {
+        low = glm::min(low, glm::vec3(m[3]));
+        high = glm::max(high, glm::vec3(m[3]));
+        gpu.scale = std::max(gpu.scale, glm::length(glm::vec3(m[0])));
+    }
+    gpu.centre = gpu.count > 0 ? (low + high) * 0.5f : glm::vec3(0.0f);
+    for (const glm::mat4& m : list->matrices) {
+        gpu.radius = std::max(gpu.radius, glm::distance(glm::vec3(m[3]), gpu.centre));
+    }
+    glGenBuffers(1, &gpu.buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->matrices.size() * sizeof(glm::mat4)),
+                 list->matrices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return gpu;
+}
+
 void GpuCache::Sweep()
 {
+    for (auto it = instanceLists.begin(); it != instanceLists.end();) {
+        if (it->second.source.expired()) {
+            glDeleteBuffers(1, &it->second.gpu.buffer);
+            it = instanceLists.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = meshes.begin(); it != meshes.end();) {
         if (it->second.source.expired()) {
             Free(it->second.gpu);

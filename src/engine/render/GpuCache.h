@@ -2,6 +2,7 @@
 
 #include "engine/core/MeshData.h"
 #include "engine/core/Picture.h"
+#include "engine/render/MeshInstances.h"
 
 #include <glm/glm.hpp>
 
@@ -33,6 +34,16 @@ struct GpuMesh
     std::vector<MeshChunk> chunks; // empty: drawn whole
 };
 
+// The placements of an InstanceList in a GPU buffer, with the bound of where they stand.
+struct GpuInstances
+{
+    unsigned buffer = 0;
+    int count = 0;
+    glm::vec3 centre{0.0f}; // of the placements, in the list's space
+    float radius = 0.0f;    // of the placements' origins around it
+    float scale = 1.0f;     // the largest placement's scale
+};
+
 // GPU buffers per mesh and textures per picture, made on first draw and freed once the mesh or the
 // picture itself is gone (checked every few hundred frames), so scene loads never leak GPU memory.
 class GpuCache
@@ -45,6 +56,7 @@ public:
 
     const GpuMesh& Mesh(const std::shared_ptr<const MeshData>& mesh);
     unsigned Texture(const std::shared_ptr<const Picture>& picture);
+    const GpuInstances& Instances(const std::shared_ptr<const InstanceList>& list);
     // Frees what belongs to meshes and pictures nobody holds any more.
     void Sweep();
 
@@ -62,11 +74,17 @@ private:
         std::weak_ptr<const Picture> source;
         unsigned texture = 0;
     };
+    struct InstancesEntry
+    {
+        std::weak_ptr<const InstanceList> source;
+        GpuInstances gpu;
+    };
     static GpuMesh Upload(const MeshData& mesh);
     static void Free(GpuMesh& mesh);
 
     std::unordered_map<const MeshData*, MeshEntry> meshes;
     std::unordered_map<const Picture*, TextureEntry> textures;
+    std::unordered_map<const InstanceList*, InstancesEntry> instanceLists;
 };
 
 } // namespace engine

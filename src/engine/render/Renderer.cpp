@@ -7,9 +7,11 @@
 #include "engine/render/GpuCache.h"
 #include "engine/render/PoseHistory.h"
 #include "engine/render/RendererState.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/SnapshotBuilder.h"
 
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -42,13 +44,22 @@ Renderer::Renderer(const RenderSurface& surface, RenderSettings renderSettings)
         return;
     }
     isEs = std::strncmp(version, "OpenGL ES", 9) == 0;
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    isSoftware = renderer.find("llvmpipe") != std::string::npos ||
+                 renderer.find("softpipe") != std::string::npos ||
+                 renderer.find("SwiftShader") != std::string::npos;
     programs->header = ShaderHeader(isEs);
     using namespace shaders;
     isReady =
         programs->depth.Build("depth", programs->header, DEPTH_VERTEX, DEPTH_FRAGMENT) &&
+        programs->depthInstanced.Build("depth instanced", programs->header + "#define INSTANCED\n",
+                                       DEPTH_VERTEX, DEPTH_FRAGMENT) &&
         programs->sky.Build("sky", programs->header, SKY_VERTEX, SKY_FRAGMENT) &&
         programs->blob.Build("blob", programs->header, BLOB_VERTEX, BLOB_FRAGMENT) &&
         programs->debug.Build("debug lines", programs->header, DEBUG_VERTEX, DEBUG_FRAGMENT) &&
+        programs->smooth.Build("smooth edges", programs->header, SCREEN_VERTEX, SMOOTH_FRAGMENT) &&
+        programs->speed.Build("speed", programs->header, SCREEN_VERTEX, SPEED_FRAGMENT) &&
         programs->ui[0].Build("ui", programs->header, UI_VERTEX, UI_FRAGMENT) &&
         programs->ui[1].Build("ui shaped", programs->header + "#define SHAPED\n", UI_VERTEX, UI_FRAGMENT) &&
         programs->ui[2].Build("ui radial", programs->header + "#define SHAPED\n#define RADIAL\n", UI_VERTEX,
@@ -86,6 +97,7 @@ Renderer::~Renderer()
 {
     cache.reset();
     programs.reset();
+    sceneTarget.reset();
     glDeleteTextures(1, &atlasTexture);
     glDeleteSamplers(1, &uiSampler);
     glDeleteSamplers(1, &worldSampler);
@@ -107,8 +119,8 @@ ShaderProgram* Renderer::WorldProgram(int features)
     std::unique_ptr<ShaderProgram>& program = programs->world[features];
     if (!program) {
         std::string defines = programs->header;
-        const char* names[] = {"TEXTURED", "SHADOWED", "UNLIT", "GLOSSY", "DOUBLE_SIDED"};
-        for (int bit = 0; bit < 5; ++bit) {
+        const char* names[] = {"TEXTURED", "SHADOWED", "UNLIT", "GLOSSY", "DOUBLE_SIDED", "INSTANCED"};
+        for (int bit = 0; bit < 6; ++bit) {
             if (features & (1 << bit)) {
                 defines += std::string("#define ") + names[bit] + "\n";
             }
@@ -137,9 +149,12 @@ void Renderer::Draw()
     builder->Take(snapshot, size, EngineCore::Current().FindSystem<PoseHistory>());
     glViewport(0, 0, size.x, size.y);
     DrawState state;
+    BeginWorldTarget(size);
     if (snapshot.hasCamera) {
         DrawWorld(state);
         DrawDebugLines(state);
+        FinishWorldTarget(size);
+        DrawSpeedEffect(size);
     } else {
         glDepthMask(GL_TRUE);
         glClearColor(EMPTY_SCREEN.r, EMPTY_SCREEN.g, EMPTY_SCREEN.b, 1.0f);

@@ -14,6 +14,7 @@ namespace engine {
 
 class GlyphAtlas;
 class GpuCache;
+class SceneTarget;
 class ShaderProgram;
 class SnapshotBuilder;
 struct TextAudit;
@@ -27,7 +28,8 @@ enum WorldFeature : int
     WORLD_UNLIT = 4,
     WORLD_GLOSSY = 8,
     WORLD_DOUBLE_SIDED = 16,
-    WORLD_FEATURE_COUNT = 32
+    WORLD_INSTANCED = 32,
+    WORLD_FEATURE_COUNT = 64
 };
 
 class RenderSurface
@@ -44,11 +46,32 @@ enum class ShadowQuality
     HIGH // the sun's shadow map around the followed car, soft patches beyond it
 };
 
+// How the edges of the drawn world are smoothed.
+enum class AntiAliasing
+{
+    NONE,
+    SMOOTH_PASS, // a pass over the drawn frame blends along sharp edges
+    MULTISAMPLE  // four samples a pixel, resolved
+};
+
+// The player's choice of picture: low is the cheapest frame that still looks finished, high adds
+// smoothed edges, the sun's shadow map with soft edges, and scenery drawn further out.
+enum class GraphicsQuality
+{
+    LOW,
+    HIGH
+};
+
 struct RenderSettings
 {
     ShadowQuality shadows = ShadowQuality::HIGH;
-    int shadowMapSize = 1024; // texels a side
+    int shadowMapSize = 768; // texels a side: about 4 cm a texel over the shadowed square
+    AntiAliasing antiAliasing = AntiAliasing::NONE;
+    float detailReach = 1.0f; // scales the distance out to which fine scenery is drawn
+    float worldScale = 1.0f;  // 0.5..1: share of the screen's width and height the world is drawn at
     std::string fontPath;     // empty: the system's CJK font
+
+    static RenderSettings ForQuality(GraphicsQuality quality);
 };
 
 // Counts of the frames drawn so far.
@@ -77,6 +100,8 @@ public:
     // False when the context lacks what the renderer needs; an error line tells why.
     bool IsReady() const { return isReady; }
     bool IsEs() const { return isEs; }
+    // Whether the context draws on the CPU (Mesa's llvmpipe or softpipe, SwiftShader).
+    bool IsSoftware() const { return isSoftware; }
 
     void Draw() override;
     bool DrawsFrames() const override { return true; }
@@ -93,6 +118,9 @@ public:
     const TextAudit& Texts() const;
     const FrameSnapshot& LastSnapshot() const { return snapshot; }
     const RenderSettings& Settings() const { return settings; }
+    // Takes other settings from the next frame on (the font stays); what the context cannot do is
+    // dropped with an error line.
+    void Apply(const RenderSettings& wanted);
     // Lines for this frame's world, drawn over it at the draw point and then emptied (developer tools).
     DebugLines& Lines() { return debugLines; }
 
@@ -106,6 +134,12 @@ private:
     void DrawMeshes(DrawState& state, bool isTransparentPass);
     void DrawDebugLines(DrawState& state);
     void DrawUi();
+    // Where the world is drawn this frame: the scene target when the frame is smoothed, else the screen.
+    unsigned BeginWorldTarget(glm::ivec2 size);
+    void FinishWorldTarget(glm::ivec2 size);
+    void DrawSpeedEffect(glm::ivec2 size);
+    bool UsesSceneTarget() const;
+    void Smooth(glm::ivec2 size); // the edge-smoothing pass from the scene target to the screen
     void UploadAtlas();
     bool MakeShadowMap(int size);
     // The world's program for a set of WorldFeature flags, made on first use.
@@ -115,6 +149,7 @@ private:
     RenderSettings settings;
     bool isReady = false;
     bool isEs = false;
+    bool isSoftware = false;
     std::unique_ptr<GlyphAtlas> atlas;
     std::unique_ptr<SnapshotBuilder> builder;
     std::unique_ptr<GpuCache> cache;
@@ -134,6 +169,9 @@ private:
     unsigned debugArray = 0, debugBuffer = 0;
     float debugLineWidth = 1.0f;
     int shadowSize = 0;
+    std::unique_ptr<SceneTarget> sceneTarget;
+    unsigned worldFramebuffer = 0; // bound while the world is drawn
+    glm::ivec2 worldSize{0};       // its size in pixels
 };
 
 } // namespace engine

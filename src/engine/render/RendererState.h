@@ -17,9 +17,12 @@ struct Renderer::Programs
     std::array<std::unique_ptr<ShaderProgram>, WORLD_FEATURE_COUNT> world; // by WorldFeature flags
     std::array<long long, WORLD_FEATURE_COUNT> worldFrame{}; // the frame whose shared uniforms are set
     ShaderProgram depth;
+    ShaderProgram depthInstanced;
     ShaderProgram sky;
     ShaderProgram blob;
     ShaderProgram debug;
+    ShaderProgram smooth;            // edges smoothed over the drawn frame
+    ShaderProgram speed;             // streaks and tint
     std::array<ShaderProgram, 3> ui; // plain, shaped, radial
 };
 

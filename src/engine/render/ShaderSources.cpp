@@ -5,13 +5,17 @@ namespace engine::shaders {
 // The lit world, shaded per vertex where that is exact for the game's flat-shaded meshes (the sun and
 // the sky's light on a face), per pixel where it is not (shadow, fog, the glossy highlight). Defines:
 // TEXTURED (sample the material's texture), SHADOWED (the sun's shadow map), UNLIT (colour as it is),
-// GLOSSY (the sun's highlight), DOUBLE_SIDED (faces lit from either side).
+// GLOSSY (the sun's highlight), DOUBLE_SIDED (faces lit from either side), INSTANCED (one copy per
+// placement in the instance attributes).
 const char* const WORLD_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aTexCoord;
 layout(location = 4) in float aGlow;
+#ifdef INSTANCED
+layout(location = 5) in mat4 aInstance; // the copy's placement, before uModel
+#endif
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
@@ -43,8 +47,13 @@ out vec3 vToEye;
 #endif
 void main()
 {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 n = normalize(mat3(uModel) * aNormal);
+#ifdef INSTANCED
+    mat4 model = uModel * aInstance;
+#else
+    mat4 model = uModel;
+#endif
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(model) * aNormal);
     vec4 base = aColor * uColor;
     vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
 #ifdef TEXTURED
@@ -89,6 +98,7 @@ uniform sampler2D uTexture;
 in vec3 vSunLit;
 in vec3 vShadow;
 uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel; // 1 / the map's size
 uniform float uShadowStrength;
 #endif
 #ifdef GLOSSY
@@ -111,7 +121,12 @@ void main()
     float reach = max(edge.x, edge.y);
     float lit = 1.0;
     if (reach < 1.0) {
-        lit = max(texture(uShadowMap, vShadow), clamp(reach * 5.0 - 4.0, 0.0, 1.0));
+        // One filtered look a pixel, moved by half a texel in a two-by-two pattern over the screen:
+        // neighbouring pixels see the map at four places, which softens the shadow's edge over two
+        // texels for the price of one look (the edge smoothing pass blends the pattern further).
+        vec2 cell = mod(floor(gl_FragCoord.xy), 2.0) - 0.5;
+        float sum = 4.0 * texture(uShadowMap, vec3(vShadow.xy + cell * uShadowTexel, vShadow.z));
+        lit = max(sum * 0.25, clamp(reach * 5.0 - 4.0, 0.0, 1.0));
     }
     color.rgb += vSunLit * (1.0 - uShadowStrength * (1.0 - lit));
 #endif
@@ -140,11 +155,18 @@ void main()
 // Depth from the sun, for the shadow map.
 const char* const DEPTH_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
+#ifdef INSTANCED
+layout(location = 5) in mat4 aInstance;
+#endif
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 void main()
 {
+#ifdef INSTANCED
+    gl_Position = uViewProjection * (uModel * (aInstance * vec4(aPosition, 1.0)));
+#else
     gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+#endif
 }
 )";
 
@@ -193,6 +215,78 @@ void main()
     color += uSunColor * (0.3 * glow);
     color = mix(color, vec3(1.0, 0.98, 0.9), clamp((toSun - uSunDisc) * 2500.0, 0.0, 1.0));
     outColor = vec4(color, 1.0);
+}
+)";
+
+// One triangle over the screen, for the passes that work on the drawn frame.
+const char* const SCREEN_VERTEX = R"(
+layout(location = 0) in vec2 aPosition;
+void main()
+{
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// Smooths the drawn world's edges in one cheap pass: where a pixel stands out from its four
+// neighbours (a step of a jagged edge), it is blended with the neighbour across the edge, more the
+// thinner the step. Five unfiltered reads a pixel: on a software rasteriser filtered reads cost
+// several times more.
+const char* const SMOOTH_FRAGMENT = R"(
+uniform sampler2D uScene;
+uniform ivec2 uLast; // the scene's size less one
+layout(location = 0) out vec4 outColor;
+float Luma(vec3 c)
+{
+    return dot(c, vec3(0.299, 0.587, 0.114));
+}
+void main()
+{
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec3 m = texelFetch(uScene, p, 0).rgb;
+    vec3 n = texelFetch(uScene, ivec2(p.x, min(p.y + 1, uLast.y)), 0).rgb;
+    vec3 s = texelFetch(uScene, ivec2(p.x, max(p.y - 1, 0)), 0).rgb;
+    vec3 e = texelFetch(uScene, ivec2(min(p.x + 1, uLast.x), p.y), 0).rgb;
+    vec3 w = texelFetch(uScene, ivec2(max(p.x - 1, 0), p.y), 0).rgb;
+    float lm = Luma(m), ln = Luma(n), ls = Luma(s), le = Luma(e), lw = Luma(w);
+    float lo = min(lm, min(min(ln, ls), min(le, lw)));
+    float hi = max(lm, max(max(ln, ls), max(le, lw)));
+    float range = hi - lo;
+    // How far the pixel stands out of its neighbours' mean, for the range around it.
+    float stand = clamp(abs((ln + ls + le + lw) * 0.25 - lm) / max(range, 0.0001), 0.0, 1.0);
+    float blend = stand * stand * (3.0 - 2.0 * stand) * 0.6 * step(max(0.05, hi * 0.1), range);
+    // An edge along x changes most across y: blend toward the row above or below, else the column.
+    bool isAlongX = abs(ln + ls - 2.0 * lm) >= abs(le + lw - 2.0 * lm);
+    vec3 across = isAlongX ? (abs(ln - lm) >= abs(ls - lm) ? n : s) : (abs(le - lm) >= abs(lw - lm) ? e : w);
+    outColor = vec4(mix(m, across, blend), 1.0);
+}
+)";
+
+// Speed over the drawn world, blended: streaks rushing out from the middle and a glow at the edges.
+const char* const SPEED_FRAGMENT = R"(
+uniform vec2 uScreen;
+uniform float uStreaks;
+uniform vec3 uTintColor;
+uniform float uTint;
+uniform float uTime;
+layout(location = 0) out vec4 outColor;
+void main()
+{
+    vec2 p = gl_FragCoord.xy / uScreen * 2.0 - 1.0;
+    p.x *= uScreen.x / uScreen.y;
+    float r = length(p);
+    float edge = smoothstep(0.55, 1.6, r);
+    // 64 lanes round the middle; a third carry a streak, each with its own pace and place.
+    float lane = atan(p.y, p.x) * 10.1859 + 32.0;
+    float id = floor(lane);
+    float seed = fract(sin(id * 12.9898) * 43758.5453);
+    float across = abs(fract(lane) - 0.5) * 2.0;
+    float dash = fract(r * 0.8 - uTime * (1.2 + seed) + seed * 5.0);
+    float streak = step(0.66, seed) * (1.0 - smoothstep(0.05, 0.3, across)) * smoothstep(0.55, 0.8, dash) *
+                   smoothstep(0.35, 0.9, r);
+    float glow = uTint * edge * edge;
+    float alpha = clamp(streak * uStreaks * 0.55 + glow * 0.6, 0.0, 1.0);
+    vec3 color = mix(uTintColor, vec3(1.0), streak * uStreaks);
+    outColor = vec4(color, alpha);
 }
 )";
 

@@ -4,8 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ChaseCamera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/MeshInstances.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PoseHistory.h"
+#include "engine/render/ScreenEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRuntime.h"
@@ -16,6 +18,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -56,6 +59,15 @@ EnvironmentView ViewOf(const Environment* e)
     v.sunDiscSize = e->sunDiscSize;
     return v;
 }
+
+// Smooth noise in -1..1 from a few sines of unrelated rates: the shake wanders rather than jitters.
+float Wander(double t, float seed)
+{
+    return float(0.5 * std::sin(t * 23.0 + seed) + 0.3 * std::sin(t * 37.0 + seed * 2.1) +
+                 0.2 * std::sin(t * 61.0 + seed * 3.7));
+}
+
+constexpr float MAX_SHAKE_DEG = 0.5f;
 
 } // namespace
 
@@ -119,6 +131,22 @@ void SnapshotBuilder::VisitWorld(const GameObject& object, const glm::mat4* corr
             draw.castsShadows = renderer->castsShadows;
             draw.shadowMesh = renderer->shadowMesh;
             walk.out->meshes.push_back(std::move(draw));
+        } else if (const auto* group = dynamic_cast<const MeshInstances*>(component.get())) {
+            if (!group->mesh || group->mesh->indices.empty() || !group->instances ||
+                group->instances->matrices.empty()) {
+                continue;
+            }
+            MeshDraw draw;
+            draw.mesh = group->mesh;
+            draw.farMesh = group->farMesh && !group->farMesh->indices.empty() ? group->farMesh : nullptr;
+            draw.material = group->material ? group->material : defaultMaterial;
+            const glm::mat4 world = object.transform().WorldMatrix();
+            draw.model = correction ? *correction * world : world;
+            draw.castsShadows = group->castsShadows;
+            draw.instances = group->instances;
+            draw.detailDistance = group->detailDistance;
+            draw.drawDistance = group->drawDistance;
+            walk.out->meshes.push_back(std::move(draw));
         } else if (const auto* blob = dynamic_cast<const BlobShadow*>(component.get())) {
             const glm::mat4 world = object.transform().WorldMatrix();
             BlobDraw draw;
@@ -156,11 +184,24 @@ void SnapshotBuilder::TakeCamera(WorldWalk& walk, FrameSnapshot& out) const
     view.nearClip = std::max(camera->nearClip, 0.01f);
     view.farClip = std::max(camera->farClip, view.nearClip + 1.0f);
     // Our forward is +Z with +X to the right; GL's eye looks down -Z, so the view mirrors Z.
-    const glm::mat4 eye = glm::translate(glm::mat4(1.0f), view.position) * glm::mat4_cast(t.Rotation());
+    glm::mat4 eye = glm::translate(glm::mat4(1.0f), view.position) * glm::mat4_cast(t.Rotation());
+    float fieldOfViewDeg = camera->fieldOfViewDeg;
+    if (const auto* effect = camera->gameObject().GetComponent<ScreenEffect>(); effect && effect->Enabled()) {
+        fieldOfViewDeg += glm::clamp(effect->extraFieldOfViewDeg, 0.0f, 30.0f);
+        const float shake = glm::radians(MAX_SHAKE_DEG) * glm::clamp(effect->shake, 0.0f, 1.0f);
+        if (shake > 0.0f) {
+            eye = glm::rotate(eye, shake * Wander(effect->time, 0.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+            eye = glm::rotate(eye, shake * 0.6f * Wander(effect->time, 1.3f), glm::vec3(0.0f, 1.0f, 0.0f));
+        }
+        out.effect.streaks = glm::clamp(effect->streaks, 0.0f, 1.0f);
+        out.effect.tint = glm::clamp(effect->tint, 0.0f, 1.0f);
+        out.effect.tintColor = effect->tintColor;
+        out.effect.time = float(std::fmod(effect->time, 1000.0));
+    }
     view.view = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(eye);
     const float aspect = float(out.drawableSize.x) / float(out.drawableSize.y);
-    view.projection = glm::perspective(glm::radians(glm::clamp(camera->fieldOfViewDeg, 10.0f, 120.0f)),
-                                       aspect, view.nearClip, view.farClip);
+    view.projection = glm::perspective(glm::radians(glm::clamp(fieldOfViewDeg, 10.0f, 120.0f)), aspect,
+                                       view.nearClip, view.farClip);
     out.hasCamera = true;
 
     const EnvironmentView& env = out.environment;

@@ -94,6 +94,62 @@ int DrawVisible(const GpuMesh& mesh, const glm::mat4& model, const std::array<gl
     return triangles;
 }
 
+// Every placement of an instanced mesh in one call; returns the triangles.
+int DrawInstanced(const GpuMesh& mesh, const GpuInstances& group, int& drawCalls)
+{
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, group.buffer);
+    for (GLuint k = 0; k < 4; ++k) {
+        glEnableVertexAttribArray(5 + k);
+        glVertexAttribPointer(5 + k, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<const void*>(k * sizeof(glm::vec4)));
+        glVertexAttribDivisor(5 + k, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, group.count);
+    // The mesh's own array is shared with plain draws of it: leave it as it was.
+    for (GLuint k = 0; k < 4; ++k) {
+        glVertexAttribDivisor(5 + k, 0);
+        glDisableVertexAttribArray(5 + k);
+    }
+    drawCalls += 1;
+    return mesh.indexCount / 3 * group.count;
+}
+
+// What a draw shows seen from eye: its mesh (for instances the detailed or the plain one by distance,
+// none beyond reach) and the bound to cull it by.
+struct Shown
+{
+    const std::shared_ptr<const MeshData>* mesh = nullptr;
+    const GpuInstances* group = nullptr;
+    glm::vec3 centre{0.0f};
+    float radius = 0.0f;
+};
+
+Shown WhatIsShown(const MeshDraw& draw, GpuCache& cache, const glm::vec3& eye, float detailReach)
+{
+    Shown shown;
+    const float scale = MaxScale(draw.model);
+    if (!draw.instances) {
+        const GpuMesh& mesh = cache.Mesh(draw.mesh);
+        shown.mesh = &draw.mesh;
+        shown.centre = glm::vec3(draw.model * glm::vec4(mesh.centre, 1.0f));
+        shown.radius = mesh.radius * scale;
+        return shown;
+    }
+    const GpuInstances& group = cache.Instances(draw.instances);
+    const GpuMesh& near = cache.Mesh(draw.mesh);
+    shown.group = &group;
+    shown.centre = glm::vec3(draw.model * glm::vec4(group.centre, 1.0f));
+    shown.radius = (group.radius + (glm::length(near.centre) + near.radius) * group.scale) * scale;
+    const float away = std::max(0.0f, glm::distance(eye, shown.centre) - group.radius * scale);
+    if (away < draw.detailDistance * detailReach) {
+        shown.mesh = &draw.mesh;
+    } else if (away < draw.drawDistance * detailReach && draw.farMesh) {
+        shown.mesh = &draw.farMesh;
+    }
+    return shown;
+}
+
 // Order of the opaque draws: fewer program, texture and material changes.
 struct DrawOrder
 {
@@ -103,6 +159,7 @@ struct DrawOrder
     float distance;
     const MeshDraw* draw;
     int split; // -1 the whole mesh; else only its chunks outside (0) or inside (1) the shadowed square
+    Shown shown;
 };
 
 } // namespace
@@ -141,7 +198,7 @@ void Renderer::DrawWorld(DrawState& state)
     if (settings.shadows == ShadowQuality::HIGH) {
         DrawShadowMap(state);
     }
-    glViewport(0, 0, snapshot.drawableSize.x, snapshot.drawableSize.y);
+    glViewport(0, 0, worldSize.x, worldSize.y);
     glDepthMask(GL_TRUE);
     glClearColor(env.fogColor.r, env.fogColor.g, env.fogColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -193,23 +250,35 @@ void Renderer::DrawShadowMap(DrawState& state)
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    ShaderProgram& program = programs->depth;
-    glUseProgram(program.Id());
-    SetMatrix(program, "uViewProjection", state.shadowViewProjection);
+    for (ShaderProgram* program : {&programs->depth, &programs->depthInstanced}) {
+        glUseProgram(program->Id());
+        SetMatrix(*program, "uViewProjection", state.shadowViewProjection);
+    }
+    bool isInstancedBound = true;
     for (const MeshDraw& draw : snapshot.meshes) {
         if (!draw.castsShadows || draw.material->isTransparent) {
             continue;
         }
-        const GpuMesh& mesh = cache->Mesh(draw.shadowMesh ? draw.shadowMesh : draw.mesh);
-        const glm::vec3 centre = glm::vec3(draw.model * glm::vec4(mesh.centre, 1.0f));
-        if (!IsInside(planes, centre, mesh.radius * MaxScale(draw.model))) {
+        const Shown shown = WhatIsShown(draw, *cache, snapshot.camera.position, settings.detailReach);
+        if (!shown.mesh || !IsInside(planes, shown.centre, shown.radius)) {
             continue;
         }
+        const bool isInstanced = shown.group != nullptr;
+        ShaderProgram& program = isInstanced ? programs->depthInstanced : programs->depth;
+        if (isInstanced != isInstancedBound) {
+            isInstancedBound = isInstanced;
+            glUseProgram(program.Id());
+        }
         SetMatrix(program, "uModel", draw.model);
+        if (isInstanced) {
+            state.triangles += DrawInstanced(cache->Mesh(*shown.mesh), *shown.group, state.drawCalls);
+            continue;
+        }
+        const GpuMesh& mesh = cache->Mesh(draw.shadowMesh ? draw.shadowMesh : draw.mesh);
         state.triangles += DrawVisible(mesh, draw.model, planes, state.drawCalls);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, worldFramebuffer);
     state.hasShadow = true;
 }
 
@@ -224,28 +293,29 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         if (material.isTransparent != isTransparentPass) {
             continue;
         }
-        const GpuMesh& mesh = cache->Mesh(draw.mesh);
-        const glm::vec3 centre = glm::vec3(draw.model * glm::vec4(mesh.centre, 1.0f));
-        if (!IsInside(state.planes, centre, mesh.radius * MaxScale(draw.model))) {
+        const Shown shown = WhatIsShown(draw, *cache, camera.position, settings.detailReach);
+        if (!shown.mesh || !IsInside(state.planes, shown.centre, shown.radius)) {
             continue;
         }
+        const GpuMesh& mesh = cache->Mesh(*shown.mesh);
+        const glm::vec3 centre = shown.centre;
         int program = material.isUnlit ? WORLD_UNLIT : 0;
+        program |= shown.group ? WORLD_INSTANCED : 0;
         program |= material.texture ? WORLD_TEXTURED : 0;
         program |= material.gloss > 0.0f && !material.isUnlit ? WORLD_GLOSSY : 0;
         program |= material.isDoubleSided ? WORLD_DOUBLE_SIDED : 0;
         const float distance = glm::distance(centre, camera.position);
         // Reading the shadow map is the dearest part of a pixel: only what lies in its square pays.
-        if (state.hasShadow && !material.isUnlit && !mesh.chunks.empty()) {
+        if (state.hasShadow && !material.isUnlit && !shown.group && !mesh.chunks.empty()) {
             order.push_back(
-                {program | WORLD_SHADOWED, material.texture.get(), &material, distance, &draw, 1});
-            order.push_back({program, material.texture.get(), &material, distance, &draw, 0});
+                {program | WORLD_SHADOWED, material.texture.get(), &material, distance, &draw, 1, shown});
+            order.push_back({program, material.texture.get(), &material, distance, &draw, 0, shown});
             continue;
         }
-        if (state.hasShadow && !material.isUnlit &&
-            IsInside(state.receiverPlanes, centre, mesh.radius * MaxScale(draw.model))) {
+        if (state.hasShadow && !material.isUnlit && IsInside(state.receiverPlanes, centre, shown.radius)) {
             program |= WORLD_SHADOWED;
         }
-        order.push_back({program, material.texture.get(), &material, distance, &draw, -1});
+        order.push_back({program, material.texture.get(), &material, distance, &draw, -1, shown});
     }
     if (isTransparentPass) {
         std::sort(order.begin(), order.end(),
@@ -287,6 +357,8 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
                 SetVec3(*program, "uCameraPosition", camera.position);
                 SetVec3(*program, "uCameraForward", camera.forward);
                 glUniform1f(program->Uniform("uShadowStrength"), env.shadowStrength);
+                const float texel = shadowSize > 0 ? 1.0f / float(shadowSize) : 0.0f;
+                glUniform2f(program->Uniform("uShadowTexel"), texel, texel);
                 glUniform1i(program->Uniform("uTexture"), 0);
                 glUniform1i(program->Uniform("uShadowMap"), 1);
             }
@@ -314,7 +386,7 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
                 glEnable(GL_CULL_FACE);
             }
         }
-        const GpuMesh& mesh = cache->Mesh(draw.mesh);
+        const GpuMesh& mesh = cache->Mesh(*item.shown.mesh);
         SetMatrix(*program, "uModel", draw.model);
         // Meshes wind counter-clockwise seen from the front; the view's mirror turns that around.
         glFrontFace(glm::determinant(glm::mat3(draw.model)) < 0.0f ? GL_CCW : GL_CW);
@@ -322,6 +394,10 @@ void Renderer::DrawMeshes(DrawState& state, bool isTransparentPass)
         glUniform4f(program->Uniform("uColor"), color.r, color.g, color.b, color.a);
         SetVec3(*program, "uEmission", material.emission + draw.emission);
         glUniform1f(program->Uniform("uGlowScale"), draw.glowScale);
+        if (item.shown.group) {
+            state.triangles += DrawInstanced(mesh, *item.shown.group, state.drawCalls);
+            continue;
+        }
         state.triangles += item.split < 0 ? DrawVisible(mesh, draw.model, state.planes, state.drawCalls)
                                           : DrawVisible(mesh, draw.model, state.planes, state.drawCalls,
                                                         &state.receiverPlanes, item.split == 1);

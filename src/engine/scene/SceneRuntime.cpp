@@ -40,11 +40,6 @@ void SceneRuntime::Sleep(Component& component)
     }
 }
 
-bool SceneRuntime::IsRunning(const Component& component)
-{
-    return component.isStarted && component.isOnEnableCalled;
-}
-
 void SceneRuntime::RunStarts()
 {
     const std::size_t count = registry.Size();

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineCore.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/RoutineScheduler.h"
@@ -56,6 +57,12 @@ private:
     std::vector<Weak<GameObject>> pendingObjects;
     std::vector<Weak<Component>> pendingComponents;
 };
+
+// Inline: it is asked of every component in every phase of every frame.
+inline bool SceneRuntime::IsRunning(const Component& component)
+{
+    return component.isStarted && component.isOnEnableCalled;
+}
 
 template <class F> void SceneRuntime::ForEachRunning(F&& call)
 {

@@ -39,7 +39,10 @@ constexpr PassingRule PASSING = {12.0f, 0.8f, 2.6f, 3.2f, 1.5f};
 constexpr float PASS_SPEED_MARGIN = 1.0f; // m/s; a car ahead up to this much faster is still passed
 } // namespace
 
-AiDriver::AiDriver(const AiDriver& other) : ComponentOf<AiDriver>(other), skill(other.skill) {}
+AiDriver::AiDriver(const AiDriver& other)
+    : ComponentOf<AiDriver>(other), skill(other.skill), paceShare(other.paceShare), catchUp(other.catchUp)
+{
+}
 
 void AiDriver::Start()
 {
@@ -64,20 +67,36 @@ void AiDriver::BuildSpeedProfile()
     const VehicleController& car = *controller;
     spacing = std::max(line.Length() / static_cast<float>(line.Count()), 0.5f);
     const float daring = std::clamp(skill, 0.0f, 1.0f);
-    const float grip =
-        (CAUTIOUS_GRIP + (LIMIT_GRIP - CAUTIOUS_GRIP) * daring) * pace * line.pace * car.SideGrip();
+    const float gripShare = line.pace * car.SideGrip();
+    const float grip = (CAUTIOUS_GRIP + (LIMIT_GRIP - CAUTIOUS_GRIP) * daring) * pace * gripShare;
     // Brake early enough for every corner: the braking the car can do, with a margin.
     const float mass = body ? body->mass : vehicle_tuning::CAR_MASS;
     const float brakeForce = car.brakeTorque * vehicle_tuning::BRAKE_FORCE_PER_TORQUE;
+    const float braking = std::min(brakeForce / mass, vehicle_tuning::BRAKE_GRIP * GRAVITY);
     const float share = CAUTIOUS_BRAKING + (LIMIT_BRAKING - CAUTIOUS_BRAKING) * daring;
-    const float decel = share * std::min(brakeForce / mass, vehicle_tuning::BRAKE_GRIP * GRAVITY) + DRAG_HELP;
-    speedProfile = PlanSpeeds(line, {grip, 1.0f, car.maxSpeedKmh / 3.6f, decel});
+    const float topSpeed = car.maxSpeedKmh / 3.6f;
+    const float speedShare = std::clamp(paceShare, 0.5f, 1.5f);
+    speedProfile = PlanSpeeds(
+        line, {grip, speedShare, topSpeed * std::min(speedShare, 1.0f), share * braking + DRAG_HELP});
+    limitProfile =
+        PlanSpeeds(line, {LIMIT_GRIP * gripShare, 1.0f, topSpeed, LIMIT_BRAKING * braking + DRAG_HELP});
 }
 
 float AiDriver::TargetSpeed(int index) const
 {
     const AiPath& line = *path;
-    return speedProfile[static_cast<std::size_t>(line.Wrap(index))];
+    const auto at = static_cast<std::size_t>(line.Wrap(index));
+    return std::min(speedProfile[at] * std::clamp(catchUp, MIN_CATCH_UP, MAX_CATCH_UP), limitProfile[at]);
+}
+
+float AiDriver::PlannedSpeed(int index) const
+{
+    return speedProfile.empty() ? 0.0f : TargetSpeed(index);
+}
+
+float AiDriver::LimitSpeed(int index) const
+{
+    return limitProfile.empty() ? 0.0f : limitProfile[static_cast<std::size_t>(path->Wrap(index))];
 }
 
 void AiDriver::FixedUpdate()

@@ -26,6 +26,15 @@ public:
     // 0 cautious .. 1 at its car's limit: how fast it takes corners and how late it brakes. The race sets
     // it from the level's difficulty; left alone the driver shows what its car can do.
     float skill = 1.0f;
+    // Share of the speeds that skill plans (0.5..1.5): in corners and on the straights, where more than 1
+    // only lets it take corners faster, never past its car's top speed. The race sets it from the level.
+    float paceShare = 1.0f;
+    // Set by the race while it runs to keep the pack together: below 1 it eases off, above 1 it pushes.
+    // Held to CATCH_UP_RANGE, and however hard it pushes it plans no faster than LimitSpeed: a share of
+    // grip no driver exceeds, its car's top speed, the braking its brakes allow.
+    float catchUp = 1.0f;
+    static constexpr float MIN_CATCH_UP = 0.8f;
+    static constexpr float MAX_CATCH_UP = 1.2f;
 
     void Start() override;
     void FixedUpdate() override;
@@ -34,6 +43,10 @@ public:
     float TroubleSeconds() const { return troubleSeconds; }
     int Recoveries() const { return recoveries; }
     int PathIndex() const { return pathIndex; }
+    // m/s it plans to carry at a path point now, and the most its car allows there; 0 before its first
+    // step with the switch on.
+    float PlannedSpeed(int index) const;
+    float LimitSpeed(int index) const;
     float LaneOffset() const { return laneOffset; }
     // The point ahead on the line it steered at in the last physics step (debug drawing).
     glm::vec3 AimPoint() const { return aimPoint; }
@@ -54,6 +67,7 @@ private:
     Weak<VehicleController> controller;
     Weak<Rigidbody> body;
     std::vector<float> speedProfile; // m/s the car may carry at each path point
+    std::vector<float> limitProfile; // m/s its car can carry there at the boldest
     float spacing = 1.0f;            // m, mean gap between path points
     int pathIndex = -1;
     int slot = -1;           // place in the path's sign-up order

@@ -11,7 +11,9 @@
 #include "game/data/GameData.h"
 #include "game/data/ProfileKeys.h"
 #include "game/menu/UIManager.h"
+#include "game/menu/UI_Notice.h"
 #include "game/menu/UI_TopBar.h"
+#include "game/services/GameText.h"
 #include "game/services/SFXManager.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -237,6 +239,7 @@ bool UI_AvatarSelection::PurchaseAvatar(int avatarId)
     const int stored = engine::Settings::GetInt(ProfileKeys::COINS, 0);
     if (!Coins::CanPay(profile.user.coins, avatar->avatarPrice) ||
         !Coins::CanPay(stored, avatar->avatarPrice)) {
+        UI_Notice::Post(Tr("金币不足"));
         return false;
     }
     // Ownership, current avatar and coins are one commit: a purchase is kept whole or not at all.
@@ -248,6 +251,7 @@ bool UI_AvatarSelection::PurchaseAvatar(int avatarId)
         engine::Settings::SetInt(ProfileKeys::COINS, Coins::Take(stored, avatar->avatarPrice));
     });
     RefreshTopBar();
+    UI_Notice::Post(Tr(isBought ? "已购买头像" : "购买未能保存"));
     return isBought;
 }
 

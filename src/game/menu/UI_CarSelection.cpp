@@ -9,8 +9,12 @@
 #include "game/menu/GI_Garage.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_BottomBar.h"
+#include "game/menu/UI_Notice.h"
 #include "game/menu/UI_TopBar.h"
+#include "game/services/GameText.h"
 #include "game/services/SFXManager.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -161,10 +165,12 @@ void UI_CarSelection::Button_Buy_Clicked()
         profile->UnlockCar(*car);
         UpdateCarDetails();
     });
-    if (!isBought) {
-        UpdateCarDetails(); // the car is still locked
-    } else {
+    if (isBought) {
+        UI_Notice::Post(fmt::format(fmt::runtime(Tr("已购买 {}")), car->carName));
         SFXManager::PlayIfCarried("purchase");
+    } else {
+        UpdateCarDetails(); // the car is still locked
+        UI_Notice::Post(Tr("购买未能保存"));
     }
     if (UI_TopBar* top = UIManager::PanelComponent<UI_TopBar>(UIManager::PANELNAME::PANEL_TOP)) {
         top->UpdateUserDetails();

@@ -3,13 +3,18 @@
 #include "engine/Engine.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/SettingsStore.h"
+#include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/data/ProfileKeys.h"
 #include "game/data/RaceHandOff.h"
+#include "game/data/RaceRecords.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/UI_BottomBar.h"
 #include "game/services/GameText.h"
 #include "game/services/SFXManager.h"
+
+#include <algorithm>
+#include <cctype>
 
 void UI_LevelSelection::OnEnable()
 {
@@ -99,4 +104,46 @@ void UI_LevelSelection::ShowLevelDetails()
     if (engine::Text* opponents = textOpponents.Get()) {
         opponents->text = Tr("对手: " + std::to_string(level.opponentCars));
     }
+    if (engine::Text* car = textCar.Get()) {
+        car->text = Tr("赛车: " + RacingCarName());
+    }
+    if (engine::Text* records = textRecords.Get()) {
+        records->text = RecordsText(RaceRecords::Load(currentLevel));
+    }
+}
+
+std::string UI_LevelSelection::RacingCarName()
+{
+    const GAME* profile = GAME::instance.Get();
+    const GameData* catalogue = GameData::instance.Get();
+    const Car* car = profile && catalogue ? catalogue->GetCarById(profile->user.currentCarId) : nullptr;
+    std::string name = car ? car->carName : "";
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    return name;
+}
+
+std::string UI_LevelSelection::RecordsText(const RaceRecord& record)
+{
+    const auto line = [](const char* what, const std::optional<RaceRecord::Best>& best) {
+        std::string text =
+            Tr(what) + " " + RaceRecords::Format(best ? std::optional<int>(best->hundredths) : std::nullopt);
+        if (best) {
+            text += " · " + ChallengeName(best->challenge);
+        }
+        return text;
+    };
+    return line("最佳", record.race) + "\n" + line("最快圈", record.lap);
+}
+
+std::string UI_LevelSelection::ChallengeName(PlayerSettings::Challenge challenge)
+{
+    switch (challenge) {
+    case PlayerSettings::Challenge::EASY:
+        return Tr("简单");
+    case PlayerSettings::Challenge::HARD:
+        return Tr("困难");
+    case PlayerSettings::Challenge::NORMAL:
+        break;
+    }
+    return Tr("普通");
 }

@@ -7,6 +7,9 @@
 #include "game/data/Coins.h"
 #include "game/data/GAME.h"
 #include "game/data/ProfileKeys.h"
+#include "game/menu/UI_Notice.h"
+#include "game/services/DesktopHostActivity.h"
+#include "game/services/GameText.h"
 #include "game/services/HostActivityBridge.h"
 
 void UI_TopBar::OnEnable()
@@ -66,11 +69,24 @@ void UI_TopBar::ButtonVideo()
 void UI_TopBar::Kefuy()
 {
     Request("更多精彩！！", "KeFu");
+    // A phone's host opens its page over the game; the desktop has none, so the game answers itself.
+    if (IsDesktopHost()) {
+        UI_Notice::Post(Tr("桌面版没有客服页面。"));
+    }
 }
 
 void UI_TopBar::YinSi()
 {
     Request("隐私政策！！", "YinSi");
+    if (IsDesktopHost()) {
+        UI_Notice::Post(Tr(PRIVACY_TEXT));
+    }
+}
+
+bool UI_TopBar::IsDesktopHost()
+{
+    return engine::Engine::Current().FindSystem<HostActivityBridge>() &&
+           dynamic_cast<DesktopHostActivity*>(&HostActivityBridge::Current()) != nullptr;
 }
 
 void UI_TopBar::InitCallBack(const std::string& result)

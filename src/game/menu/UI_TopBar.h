@@ -30,6 +30,12 @@ public:
     void Kefuy();
     void YinSi();
 
+    // What the desktop shows for the privacy button, where no host page opens.
+    static constexpr const char* PRIVACY_TEXT =
+        "隐私政策：本游戏不收集、不发送任何个人信息，存档只保存在这台电脑上。";
+    // The host is the desktop's stand-in, which shows no pages of its own.
+    static bool IsDesktopHost();
+
     // "0" hides moreButton, "1" shows it; any other text changes nothing.
     void InitCallBack(const std::string& result) override;
     // Pays the video reward onto the stored balance, which the profile then takes.

@@ -122,6 +122,14 @@ void RaceCarScript::OnTriggerEnter(engine::Collider& other)
     AcceptWaypoint(*number);
 }
 
+std::optional<double> RaceCarScript::CurrentLapSeconds() const
+{
+    if (!lapStartTime) {
+        return std::nullopt;
+    }
+    return engine::Time::GameTime() - *lapStartTime;
+}
+
 void RaceCarScript::AcceptWaypoint(int number)
 {
     const double now = engine::Time::GameTime();

@@ -41,6 +41,8 @@ public:
 
     // Game seconds of each lap this car completed, for the race report.
     const std::vector<double>& LapTimes() const { return lapTimes; }
+    // Game seconds since this car began its current lap; none before it first crossed the line.
+    std::optional<double> CurrentLapSeconds() const;
 
     // The number in a waypoint trigger's name: what is left once "Waypoint" is taken out, blanks
     // around it allowed. None when that is not a whole decimal integer.

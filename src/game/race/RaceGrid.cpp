@@ -7,7 +7,9 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
+#include "game/data/PlayerSettings.h"
 #include "game/race/CarValues.h"
+#include "game/race/OpponentPace.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
@@ -151,6 +153,10 @@ void RaceManager::CreateUserCar()
     CreateTarget(*object, true);
     if (myCarController) {
         ApplyCarValues(*myCarController, *car);
+        // The player's steering sensitivity turns the wheels further or less far at full lock.
+        const float sensitivity = static_cast<float>(PlayerSettings::Load().steeringSensitivity) / 100.0f;
+        myCarController->lowSpeedSteerAngleDeg *= sensitivity;
+        myCarController->highSpeedSteerAngleDeg *= sensitivity;
     }
     LookAtWaypoint(*object, "Waypoint 0");
 }
@@ -172,7 +178,9 @@ void RaceManager::CreateAICars()
             controller->canControl = false;
         }
         object->transform().SetPosition(GetStartingPosition());
-        object->AddComponent<engine::AiDriver>().skill = OpponentSkill(difficulty);
+        auto& driver = object->AddComponent<engine::AiDriver>();
+        driver.skill = OpponentSkill(difficulty);
+        driver.paceShare = opponent_pace::ForLevel(levelID) * opponent_pace::ForChallenge(challenge);
         object->SetActive(true);
         opponentCopies.push_back(GameData::CloneCarObject(drawn));
         Car& car = *opponentCopies.back();

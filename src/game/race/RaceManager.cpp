@@ -3,12 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/render/ChaseCamera.h"
+#include "engine/vehicle/AiPath.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/ProfileKeys.h"
+#include "game/race/OpponentPace.h"
 #include "game/race/RaceHud.h"
+#include "game/race/RaceLoader.h"
 #include "game/race/RaceObjects.h"
 
 namespace {
@@ -56,17 +59,30 @@ void RaceManager::Start()
         waypoints.emplace_back(&container.GetChild(i).gameObject());
     }
     SetDefaultCamera();
-    const int sensitivity =
-        playback ? playback->steeringSensitivity : PlayerSettings::Load().steeringSensitivity;
+    if (const engine::GameObject* line = engine::GameObject::Find(engine::AiPath::OBJECT_NAME)) {
+        if (const auto* path = line->GetComponent<engine::AiPath>()) {
+            pack.Begin(raceCars, *path, opponent_pace::CatchUpFor(challenge));
+        }
+    }
+    const PlayerSettings settings = PlayerSettings::Load();
+    const int sensitivity = playback ? playback->steeringSensitivity : settings.steeringSensitivity;
     steeringSensitivity = static_cast<float>(sensitivity) / 100.0f;
     recording.steeringSensitivity = sensitivity;
     isSetUp = myCar != nullptr;
+    if (isSetUp && !playback && settings.isGhostOn) {
+        AddGhost();
+    }
 }
 
 // Every object the race reaches by name, and the components on them, must be there before anything
 // is spawned: a race without them cannot be driven or shown.
 bool RaceManager::FindRequiredObjects()
 {
+    const engine::GameObject* loaderObject = engine::GameObject::Find(RaceObjects::LOADER);
+    const RaceLoader* loader = loaderObject ? loaderObject->GetComponent<RaceLoader>() : nullptr;
+    if (loader && loader->isTrackRefused) {
+        return false; // the track's refusal has said why
+    }
     bool isComplete = true;
     for (const char* name : REQUIRED_OBJECTS) {
         if (!engine::GameObject::Find(name)) {
@@ -100,6 +116,7 @@ void RaceManager::GetCurrentRaceValues()
     currentCar = GAME::instance->user.currentCarId;
     trackNumber = engine::Settings::GetInt(ProfileKeys::TRACK_NUMBER, 0);
     difficulty = engine::Settings::GetInt(ProfileKeys::DIFFICULTY, 0);
+    challenge = PlayerSettings::Load().challenge;
     const auto& levels = GameData::instance->levels;
     if (levelID < 0 || levelID >= static_cast<int>(levels.size())) {
         engine::Debug::LogError("The stored level " + std::to_string(levelID) + " is not on the ladder of " +
@@ -180,6 +197,12 @@ void RaceManager::FixedUpdate()
     if (isSetUp) {
         StepTape();
         NOS();
+        // Once the player is home the pack races on at its own pace.
+        if (finishOrder.empty()) {
+            pack.Step();
+        } else {
+            pack.Release();
+        }
         RecordStep();
         raceStep += 1;
     }

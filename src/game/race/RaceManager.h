@@ -2,7 +2,9 @@
 
 #include "engine/scene/Component.h"
 #include "game/data/Car.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/ReplayFile.h"
+#include "game/race/PackCatchUp.h"
 #include "game/race/ResetPlace.h"
 
 #include <glm/glm.hpp>
@@ -75,6 +77,9 @@ public:
     float Hor_index = 0.0f;                                  // the player's steering, -1..1
     bool isHorDigital = true;         // Hor_index came from the buttons or keys (-1, 0 or 1), not a stick
     float steeringSensitivity = 1.0f; // the digital steering's rate, times the default (the player's setting)
+
+    // The player's choice of how hard the opponents race: their pace and catch-up.
+    PlayerSettings::Challenge challenge = PlayerSettings::Challenge::NORMAL;
 
     void Start() override;
     void Update() override;
@@ -176,6 +181,8 @@ private:
     // Puts the player's car back on the road (ResetCar without the ask).
     void PutCarBackOnRoad();
     void NextCameraPreset();
+    // The level's record race beside this one, when one is kept (GhostCar).
+    void AddGhost();
 
     std::optional<Replay> playback;
     Replay recording;
@@ -197,6 +204,7 @@ private:
     engine::Weak<PlayerControls> playerControls;      // on "RaceUI", found when first asked for
     std::vector<std::unique_ptr<Car>> opponentCopies; // the opponents' records, owned by this race
     std::vector<glm::vec3> gridSlotPositions;         // every slot, taken or not
+    PackCatchUp pack;
     int extraCarsPlaced = 0;
     std::vector<FinishEntry> finishOrder;
 };

@@ -8,6 +8,7 @@
 #include "game/data/RaceRecords.h"
 #include "game/data/ReplayDesk.h"
 #include "game/data/ReplayShelf.h"
+#include "game/race/GhostCar.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
 
@@ -114,4 +115,17 @@ void RaceManager::EndTape()
         recording.raceHundredths = RaceRecords::ToHundredths(std::accumulate(laps.begin(), laps.end(), 0.0));
     }
     ReplayShelf::ForCurrentStore().KeepFinished(recording);
+}
+
+void RaceManager::AddGhost()
+{
+    std::optional<Replay> record = ReplayShelf::ForCurrentStore().LoadRecord(levelID);
+    if (!record) {
+        return;
+    }
+    const std::string time = RaceRecords::Format(record->raceHundredths);
+    if (GhostCar::Add(*this, std::move(*record))) {
+        engine::Debug::Log("The ghost drives the record race of level " + std::to_string(levelID) + " (" +
+                           time + ")");
+    }
 }

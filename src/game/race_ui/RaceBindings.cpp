@@ -4,13 +4,14 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/menu/UI_SettingsPanel.h"
 #include "game/race/RaceManager.h"
 #include "game/race_ui/RaceUI.h"
 #include "game/race_ui/UI_PausePanel.h"
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -21,8 +22,8 @@ using engine::PadButton;
 
 struct Binding
 {
-    std::initializer_list<Key> keys;
-    std::initializer_list<PadButton> buttons;
+    std::vector<Key> keys;
+    std::vector<PadButton> buttons;
 
     bool IsHeld() const
     {
@@ -36,14 +37,13 @@ struct Binding
     }
 };
 
-const Binding THROTTLE{{Key::UP, Key::W}, {}};
-const Binding BRAKE{{Key::DOWN, Key::S}, {}};
-const Binding LEFT{{Key::LEFT, Key::A}, {PadButton::DPAD_LEFT}};
-const Binding RIGHT{{Key::RIGHT, Key::D}, {PadButton::DPAD_RIGHT}};
-const Binding NITRO{{Key::N, Key::SPACE}, {PadButton::X, PadButton::RIGHT_SHOULDER}};
-const Binding CAMERA{{Key::C}, {PadButton::Y}};
-const Binding RESET{{Key::R}, {PadButton::BACK}};
-const Binding PAUSE{{Key::ESCAPE, Key::P}, {PadButton::START}};
+// The player's binding of an action (the settings' keys and buttons).
+Binding Bound(const PlayerSettings& settings, PlayerSettings::Action action)
+{
+    const auto index = static_cast<std::size_t>(action);
+    return {settings.keys[index], settings.padButtons[index]};
+}
+
 const Binding RESUME{{}, {PadButton::B}};
 
 bool IsUp(const engine::Weak<engine::GameObject>& panel)
@@ -67,6 +67,14 @@ void RaceBindings::Poll()
     RaceUI* hud = gameObject().GetComponent<RaceUI>();
     if (!hud) {
         return;
+    }
+    // The player's keys change only on the settings panel, which opens from the pause panel.
+    if (!areBindingsRead || IsUp(hud->pausePanel)) {
+        bindings = PlayerSettings::Load();
+        areBindingsRead = true;
+    }
+    if (IsUp(hud->settingsPanel)) {
+        return; // its keys are the panel's own
     }
     PauseKeys(*hud);
     RaceManager* race = hud->raceManager.Get();
@@ -109,10 +117,13 @@ void RaceBindings::Pedals(RaceManager& race)
     bool isBrakeTriggerPressed = false;
     const float throttleTrigger = TriggerTravel(true, isThrottleTriggerPressed);
     const float brakeTrigger = TriggerTravel(false, isBrakeTriggerPressed);
-    const bool isThrottle = THROTTLE.IsHeld() || throttleTrigger > 0.0f;
-    const bool isBrake = BRAKE.IsHeld() || brakeTrigger > 0.0f;
-    const bool isThrottlePressed = THROTTLE.IsPressed() || isThrottleTriggerPressed;
-    const bool isBrakePressed = BRAKE.IsPressed() || isBrakeTriggerPressed;
+    const bool isThrottle =
+        Bound(bindings, PlayerSettings::Action::THROTTLE).IsHeld() || throttleTrigger > 0.0f;
+    const bool isBrake = Bound(bindings, PlayerSettings::Action::BRAKE).IsHeld() || brakeTrigger > 0.0f;
+    const bool isThrottlePressed =
+        Bound(bindings, PlayerSettings::Action::THROTTLE).IsPressed() || isThrottleTriggerPressed;
+    const bool isBrakePressed =
+        Bound(bindings, PlayerSettings::Action::BRAKE).IsPressed() || isBrakeTriggerPressed;
     Pedal wanted = isThrottle ? Pedal::THROTTLE : isBrake ? Pedal::BRAKE : Pedal::NONE;
     if (isThrottle && isBrake) {
         wanted = heldPedal != Pedal::NONE ? heldPedal : Pedal::THROTTLE;
@@ -130,10 +141,11 @@ void RaceBindings::Pedals(RaceManager& race)
     }
     // A trigger alone holds its pedal as far as it is pulled.
     engine::VehicleController* controller = race.myCarController.Get();
-    if (controller && heldPedal == Pedal::THROTTLE && !THROTTLE.IsHeld() &&
-        controller->input.throttle > 0.0f) {
+    if (controller && heldPedal == Pedal::THROTTLE &&
+        !Bound(bindings, PlayerSettings::Action::THROTTLE).IsHeld() && controller->input.throttle > 0.0f) {
         controller->input.throttle = throttleTrigger;
-    } else if (controller && heldPedal == Pedal::BRAKE && !BRAKE.IsHeld() && controller->input.brake > 0.0f) {
+    } else if (controller && heldPedal == Pedal::BRAKE &&
+               !Bound(bindings, PlayerSettings::Action::BRAKE).IsHeld() && controller->input.brake > 0.0f) {
         controller->input.brake = brakeTrigger;
     }
 }
@@ -142,12 +154,12 @@ void RaceBindings::Pedals(RaceManager& race)
 // pushed past its dead zone. Letting go straightens the wheels once, as lifting the touch button does.
 void RaceBindings::Steering(RaceManager& race)
 {
-    const bool isLeft = LEFT.IsHeld();
-    const bool isRight = RIGHT.IsHeld();
-    if (LEFT.IsPressed() || (isLeft && !isRight)) {
+    const bool isLeft = Bound(bindings, PlayerSettings::Action::LEFT).IsHeld();
+    const bool isRight = Bound(bindings, PlayerSettings::Action::RIGHT).IsHeld();
+    if (Bound(bindings, PlayerSettings::Action::LEFT).IsPressed() || (isLeft && !isRight)) {
         steeringKey = -1;
     }
-    if (RIGHT.IsPressed() || (isRight && !isLeft)) {
+    if (Bound(bindings, PlayerSettings::Action::RIGHT).IsPressed() || (isRight && !isLeft)) {
         steeringKey = 1;
     }
     if (isLeft || isRight) {
@@ -170,13 +182,13 @@ void RaceBindings::Steering(RaceManager& race)
 
 void RaceBindings::Buttons(RaceUI& hud)
 {
-    if (NITRO.IsPressed()) {
+    if (Bound(bindings, PlayerSettings::Action::NITRO).IsPressed()) {
         hud.NOSOn();
     }
-    if (CAMERA.IsPressed()) {
+    if (Bound(bindings, PlayerSettings::Action::CAMERA).IsPressed()) {
         hud.ChangeCamera();
     }
-    if (RESET.IsPressed()) {
+    if (Bound(bindings, PlayerSettings::Action::RESET).IsPressed()) {
         hud.ResetCar();
     }
 }
@@ -186,14 +198,15 @@ void RaceBindings::Buttons(RaceUI& hud)
 void RaceBindings::PauseKeys(RaceUI& hud)
 {
     if (IsUp(hud.pausePanel)) {
-        if (PAUSE.IsPressed() || RESUME.IsPressed()) {
+        if (Bound(bindings, PlayerSettings::Action::PAUSE).IsPressed() || RESUME.IsPressed()) {
             if (auto* panel = hud.pausePanel->GetComponent<UI_PausePanel>()) {
                 panel->ButtonResume();
             }
         }
         return;
     }
-    if (PAUSE.IsPressed() && !IsUp(hud.wonPanel) && !IsUp(hud.lostPanel)) {
+    if (Bound(bindings, PlayerSettings::Action::PAUSE).IsPressed() && !IsUp(hud.wonPanel) &&
+        !IsUp(hud.lostPanel)) {
         hud.ShowPausePanel();
     }
 }

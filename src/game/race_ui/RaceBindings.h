@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/PlayerSettings.h"
 #include "game/race/PlayerControls.h"
 
 #include <cstdint>
@@ -7,7 +8,8 @@
 class RaceManager;
 class RaceUI;
 
-// The race's keyboard and game controller bindings. They drive through the same operations as the HUD's
+// The race's keyboard and game controller bindings, as the player set them (PlayerSettings; these are
+// the defaults). They drive through the same operations as the HUD's
 // touch controls: the pedals press YouMen and shaChe, steering presses LeftBtn and RightBtn and lets go
 // with WuBtn, and the nitro, camera, reset and pause keys do what their buttons do. A pedal key or
 // trigger holds its pedal as a finger on the screen does. Driving waits while a panel covers the HUD.
@@ -60,6 +62,8 @@ private:
     void PauseKeys(RaceUI& hud);
     float TriggerTravel(bool isThrottle, bool& outWentDown);
 
+    PlayerSettings bindings; // the player's keys and buttons
+    bool areBindingsRead = false;
     std::int64_t polledFrame = -1;
     Pedal heldPedal = Pedal::NONE; // the pedal these bindings last pressed and still hold
     bool isThrottleTriggerDown = false;

@@ -1,11 +1,15 @@
 #include "game/race_ui/RaceUI.h"
 
+#include "game/data/RaceRecords.h"
+#include "game/race/RaceCarScript.h"
+
 #include "engine/core/Log.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphics.h"
 #include "game/data/Car.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
+#include "game/services/GameText.h"
 #include "game/services/SFXManager.h"
 
 #include <fmt/format.h>
@@ -83,10 +87,42 @@ void RaceUI::RefreshTexts()
             const int lap = finished > 0 ? manager->totalLaps : manager->myCar->currentLap + 1;
             textCurrentLap->text = std::to_string(lap) + "/" + std::to_string(manager->totalLaps);
         }
+        RefreshLapTimes(*manager);
     }
     timerFormatted = FormatClock(timer);
     if (textTimer) {
         textTimer->text = timerFormatted;
+    }
+}
+
+// The lap under way to the hundredth, and the best lap: the level's record or this race's best lap.
+void RaceUI::RefreshLapTimes(const RaceManager& manager)
+{
+    if (!manager.IsRaceSetUp()) {
+        return;
+    }
+    if (!isRecordRead) {
+        const RaceRecord record = RaceRecords::Load(manager.levelID);
+        recordLap = record.lap ? std::optional<int>(record.lap->hundredths) : std::nullopt;
+        isRecordRead = true;
+    }
+    const engine::GameObject* car = manager.playerCarObject.Get();
+    const RaceCarScript* tracker = car ? car->GetComponent<RaceCarScript>() : nullptr;
+    if (!tracker) {
+        return;
+    }
+    std::optional<int> best = recordLap;
+    for (double lap : tracker->LapTimes()) {
+        const int hundredths = RaceRecords::ToHundredths(lap);
+        best = best ? std::min(*best, hundredths) : hundredths;
+    }
+    if (textBestLap) {
+        textBestLap->text = Tr("最快圈") + " " + RaceRecords::Format(best);
+    }
+    const std::optional<double> running = tracker->CurrentLapSeconds();
+    if (textLapTime && manager.PlayerFinishPlace() == 0) {
+        textLapTime->text =
+            Tr("本圈") + " " + RaceRecords::Format(running ? RaceRecords::ToHundredths(*running) : 0);
     }
 }
 
@@ -97,6 +133,15 @@ engine::Routine RaceUI::UpdateNOS()
         StepNOS();
     }
     StartRoutine("UpdateNOS", &RaceUI::UpdateNOS);
+}
+
+void RaceUI::ShowGhostGap(const std::string& text, bool isBehind)
+{
+    if (engine::Text* gap = textGhostGap.Get()) {
+        gap->text = text;
+        // Red behind the record race, green ahead of it.
+        gap->color = isBehind ? glm::vec4(1.0f, 0.45f, 0.38f, 1.0f) : glm::vec4(0.45f, 0.95f, 0.52f, 1.0f);
+    }
 }
 
 void RaceUI::StepNOS()

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/race/RaceHud.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,19 +23,20 @@ struct RaceUISettings
     engine::Weak<engine::GameObject> pausePanel;
     engine::Weak<engine::GameObject> wonPanel;
     engine::Weak<engine::GameObject> lostPanel;
-    engine::Weak<engine::Text> textCurrentLap; // "lap/laps", lap counted from 1
-    engine::Weak<engine::Text> textPosition;   // "place/cars"
-    engine::Weak<engine::Text> textTimer;      // "mm:ss", minutes not capped at 59
-    engine::Weak<engine::Image> imageNOS;      // fill 0 to 1 shows the charge
-    engine::Weak<engine::Button> buttonNOS;    // hidden during a burst
+    engine::Weak<engine::GameObject> settingsPanel; // opened from the pause panel
+    engine::Weak<engine::Text> textCurrentLap;      // "lap/laps", lap counted from 1
+    engine::Weak<engine::Text> textPosition;        // "place/cars"
+    engine::Weak<engine::Text> textTimer;           // "mm:ss", minutes not capped at 59
+    engine::Weak<engine::Image> imageNOS;           // fill 0 to 1 shows the charge
+    engine::Weak<engine::Button> buttonNOS;         // hidden during a burst
     engine::Weak<engine::Image> Left_btn;
     engine::Weak<engine::Image> Right_btn;
     std::vector<engine::Weak<engine::GameObject>> cameras;
     engine::Weak<engine::GameObject> startLights;
     std::vector<engine::Weak<engine::GameObject>> lights; // switched on in this order; 3 or more
     // Room the layout keeps for other readouts, each a whole line ("label value"), empty until filled:
-    engine::Weak<engine::Text> textLapTime;  // the current lap's time
-    engine::Weak<engine::Text> textBestLap;  // the best lap of the race or the records
+    engine::Weak<engine::Text> textLapTime;  // the lap under way, "label m:ss.hh"
+    engine::Weak<engine::Text> textBestLap;  // the level's best lap, this race's included
     engine::Weak<engine::Text> textGhostGap; // the gap to a ghost car
 
     bool operator==(const RaceUISettings&) const = default;
@@ -96,6 +98,7 @@ public:
     void ShowWonPanel() override;
     void ShowLostPanel() override;
     bool IsNitroOn() const override { return isNOSOn; }
+    void ShowGhostGap(const std::string& text, bool isBehind) override;
     void HideWonLostPanel();
     // Leaving: clear the race cars' lap state, restore the time scale, load at once.
     void ButtonNextLevel(); // the scene after this one; home from the last scene
@@ -112,6 +115,11 @@ public:
     void RefreshTexts();
 
 private:
+    void RefreshLapTimes(const RaceManager& manager);
+
+    std::optional<int> recordLap; // hundredths, the level's record as the race began
+    bool isRecordRead = false;
+
     void StepNOS();
     static void PlayCue(const char* name);
 };

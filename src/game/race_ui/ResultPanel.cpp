@@ -7,12 +7,19 @@
 #include "game/data/Coins.h"
 #include "game/data/GAME.h"
 #include "game/data/GameData.h"
+#include "game/data/PlayerSettings.h"
+#include "game/data/RaceRecords.h"
+#include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceLeave.h"
 #include "game/race_ui/RaceUI.h"
 #include "game/services/GameText.h"
 #include "game/services/SocialManager.h"
+
+#include <numeric>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,7 +60,41 @@ void ResultPanel::UpdateDetails()
             engine::Resources::LoadPicture("TrackThumbnails/" + std::to_string(level->trackNumber));
     }
     if (!manager.IsReplay()) {
-        Settle(*level, manager); // a replay pays nothing and unlocks nothing
+        // A replay pays nothing, unlocks nothing and sets no record.
+        isPayoutKept = Settle(*level, manager);
+        ShowRecords(manager);
+    }
+}
+
+void ResultPanel::ShowRecords(const RaceManager& manager)
+{
+    const engine::GameObject* car = manager.playerCarObject.Get();
+    const RaceCarScript* tracker = car ? car->GetComponent<RaceCarScript>() : nullptr;
+    const std::vector<double> laps = tracker ? tracker->LapTimes() : std::vector<double>();
+    const RaceRecords::Outcome outcome =
+        RaceRecords::Offer(manager.levelID, laps, manager.totalLaps, PlayerSettings::Load().challenge);
+    std::optional<int> thisRace;
+    if (!laps.empty()) {
+        thisRace = RaceRecords::ToHundredths(std::accumulate(laps.begin(), laps.end(), 0.0));
+    }
+    const auto best = [](const std::optional<RaceRecord::Best>& record) {
+        return RaceRecords::Format(record ? std::optional<int>(record->hundredths) : std::nullopt);
+    };
+    SetText(textRecords.Get(), Tr("本场") + " " + RaceRecords::Format(thisRace) + "    " + Tr("最佳") + " " +
+                                   best(outcome.after.race) + "    " + Tr("最快圈") + " " +
+                                   best(outcome.after.lap));
+    const std::string level = std::to_string(manager.levelID);
+    if (outcome.isNewRace) {
+        engine::Debug::Log("New race record on level " + level + ": " + best(outcome.after.race));
+    }
+    if (outcome.isNewLap) {
+        engine::Debug::Log("New lap record on level " + level + ": " + best(outcome.after.lap));
+    }
+    if (engine::GameObject* badge = newRecord.Get()) {
+        badge->SetActive(outcome.isNewRace || outcome.isNewLap);
+        if (auto* text = badge->GetComponent<engine::Text>()) {
+            text->text = Tr(outcome.isNewRace ? "新纪录!" : "最快圈纪录!");
+        }
     }
 }
 
@@ -93,14 +134,14 @@ const Level* ResultPanel::RaceLevel(const RaceUI& raceUI)
     return levels[manager->levelID].get();
 }
 
-void ResultPanel::Pay(int coins)
+bool ResultPanel::Pay(int coins)
 {
     if (!GAME::instance) {
         engine::Debug::LogError("No profile: " + std::to_string(coins) + " coins are not paid");
-        return;
+        return false;
     }
     GAME::instance->user.coins = Coins::Add(GAME::instance->user.coins, coins);
-    GAME::instance->SaveUser();
+    return GAME::instance->SaveUser();
 }
 
 void ResultPanel::ShowLeaderboard()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <string>
 
 class Level;
@@ -26,6 +27,12 @@ public:
     engine::Weak<engine::Text> textPosition;
     engine::Weak<engine::Text> textTime;
     engine::Weak<engine::GameObject> buttonLeaderboard; // hidden whenever the panel opens
+    // Whether the store kept what the panel paid and unlocked when it last opened (none before it
+    // opened); false when that commit failed and the profile reads what the store held before. A bot
+    // reads it from the report.
+    std::optional<bool> isPayoutKept;
+    engine::Weak<engine::Text> textRecords;     // this race, the level's best race and best lap
+    engine::Weak<engine::GameObject> newRecord; // shown when the race set a record
 
     void OnEnable() override;
 
@@ -37,14 +44,19 @@ public:
     static RaceUI* FindRaceUI();
     // The catalogue's level at the race's level index, or nullptr with an error line.
     static const Level* RaceLevel(const RaceUI& raceUI);
-    // Adds coins to the profile (held at the top of the range) and stores them.
-    static void Pay(int coins);
+    // Adds coins to the profile (held at the top of the range) and stores them; false when they could
+    // not be stored.
+    static bool Pay(int coins);
 
 protected:
     virtual std::string RewardText(const Level& level) const = 0;
     virtual std::string PositionText(const RaceManager& manager) const = 0;
-    // Pays and unlocks what the result earns; runs once each time the panel opens.
-    virtual void Settle(const Level& level, const RaceManager& manager) = 0;
+    // Pays and unlocks what the result earns; runs once each time the panel opens. False when the store
+    // did not keep it.
+    virtual bool Settle(const Level& level, const RaceManager& manager) = 0;
+
+    // Offers the race's lap times to the level's records and shows them.
+    void ShowRecords(const RaceManager& manager);
 
     // The race controller to leave through: the HUD's, else the scene's.
     RaceManager* Manager() const;

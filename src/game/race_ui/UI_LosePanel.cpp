@@ -13,9 +13,9 @@ std::string UI_LosePanel::PositionText(const RaceManager& manager) const
     return std::to_string(manager.myCarEndPosition) + "/" + std::to_string(manager.totalOpponentCars + 1);
 }
 
-void UI_LosePanel::Settle(const Level&, const RaceManager&)
+bool UI_LosePanel::Settle(const Level&, const RaceManager&)
 {
-    Pay(CONSOLATION);
+    return Pay(CONSOLATION);
 }
 
 void UI_LosePanel::RestartLevel()

@@ -15,5 +15,5 @@ public:
 protected:
     std::string RewardText(const Level& level) const override;
     std::string PositionText(const RaceManager& manager) const override;
-    void Settle(const Level& level, const RaceManager& manager) override;
+    bool Settle(const Level& level, const RaceManager& manager) override;
 };

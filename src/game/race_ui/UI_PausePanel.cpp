@@ -1,7 +1,11 @@
 #include "game/race_ui/UI_PausePanel.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/menu/UI_SettingsPanel.h"
+#include "game/race/RaceObjects.h"
 #include "game/race_ui/RaceLeave.h"
+#include "game/race_ui/RaceUI.h"
 
 void UI_PausePanel::OnEnable()
 {
@@ -23,4 +27,14 @@ void UI_PausePanel::ButtonRestart()
 void UI_PausePanel::ButtonHome()
 {
     RaceLeave::ToScene(RaceLeave::FindRaceManager(), RaceLeave::HOME_SCENE);
+}
+
+void UI_PausePanel::ButtonSettings()
+{
+    engine::GameObject* ui = engine::GameObject::Find(RaceObjects::UI);
+    RaceUI* hud = ui ? ui->GetComponent<RaceUI>() : nullptr;
+    engine::GameObject* panel = hud ? hud->settingsPanel.Get() : nullptr;
+    if (UI_SettingsPanel* settings = panel ? panel->GetComponent<UI_SettingsPanel>() : nullptr) {
+        settings->Open();
+    }
 }

@@ -12,4 +12,6 @@ public:
     void ButtonResume();
     void ButtonRestart();
     void ButtonHome();
+    // Opens the settings panel over the pause panel; the race stays paused.
+    void ButtonSettings();
 };

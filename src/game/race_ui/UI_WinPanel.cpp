@@ -18,7 +18,7 @@ std::string UI_WinPanel::PositionText(const RaceManager& manager) const
     return "1/" + std::to_string(manager.totalOpponentCars + 1);
 }
 
-void UI_WinPanel::Settle(const Level& level, const RaceManager& manager)
+bool UI_WinPanel::Settle(const Level& level, const RaceManager& manager)
 {
     const int levelCount = static_cast<int>(GameData::instance->levels.size());
     if (buttonNextLevel) {
@@ -26,11 +26,10 @@ void UI_WinPanel::Settle(const Level& level, const RaceManager& manager)
     }
     GAME* profile = GAME::instance.Get();
     if (!profile) {
-        Pay(level.reward); // says that there is no profile to pay
-        return;
+        return Pay(level.reward); // says that there is no profile to pay
     }
     // The unlock and the payout are one commit.
-    profile->ChangeProfile([&] {
+    return profile->ChangeProfile([&] {
         profile->UnlockLevel(manager.levelID + 1); // also past the last level
         Pay(level.reward);
     });

@@ -11,4 +11,13 @@ void ApplyPlayerSettings(const PlayerSettings& settings)
     audio.SetEffectsVolume(static_cast<float>(settings.effectsVolume) / full);
     audio.SetMusicVolume(static_cast<float>(settings.musicVolume) / full);
     LocalText::RefreshAll();
+    if (auto* renderer = engine::Engine::Current().FindSystem<engine::Renderer>()) {
+        renderer->Apply(engine::RenderSettings::ForQuality(GraphicsQualityOf(settings)));
+    }
+}
+
+engine::GraphicsQuality GraphicsQualityOf(const PlayerSettings& settings)
+{
+    return settings.quality == PlayerSettings::Quality::LOW ? engine::GraphicsQuality::LOW
+                                                            : engine::GraphicsQuality::HIGH;
 }

@@ -3,6 +3,7 @@
 #include "content/tracks/GantryLights.h"
 #include "content/tracks/TrackBuilder.h"
 #include "content/tracks/TrackDresser.h"
+#include "content/tracks/TrackRoadside.h"
 #include "content/tracks/TrackShape.h"
 #include "engine/Engine.h"
 #include "engine/physics/MeshCollider.h"
@@ -46,6 +47,36 @@ TEST_P(DressedTrack, NothingStandsOnTheDrivenRoad)
         props += static_cast<int>(section.props->TriangleCount());
     }
     EXPECT_GT(props, 5000) << "the world is not empty";
+}
+
+// The roadside things stand right behind the barrier, so speed shows against them, and every copy of
+// every kind stands clear of the barrier's back and the road's slopes: they are drawn only, with no
+// collider, so one standing in the road would be driven through.
+TEST_P(DressedTrack, RoadsideThingsStandCloseBehindTheBarrierAndNeverOnTheRoad)
+{
+    ASSERT_TRUE(track->IsValid()) << track->error;
+    const content::TrackShape shape(track->data, track->line);
+    int near = 0, total = 0;
+    for (const auto& section : track->dressing->sections) {
+        for (int kind = 0; kind < content::ROADSIDE_KINDS; ++kind) {
+            const auto& list = section.roadside[static_cast<std::size_t>(kind)];
+            if (!list) {
+                continue;
+            }
+            ASSERT_TRUE(track->dressing->roadsideMeshes[static_cast<std::size_t>(kind)].near);
+            for (const glm::mat4& m : list->matrices) {
+                const glm::vec3 at(m[3]);
+                int nearest = 0;
+                const float distance = shape.DistanceToLine({at.x, at.z}, &nearest);
+                ASSERT_GE(distance, shape.Footprint(nearest) + 0.15f)
+                    << "kind " << kind << " at " << at.x << ", " << at.z;
+                near += distance < shape.Footprint(nearest) + 3.0f ? 1 : 0;
+                total += 1;
+            }
+        }
+    }
+    EXPECT_GT(total, 100) << "the road's edge is not empty";
+    EXPECT_GT(near, total / 3) << "most stand within a few metres of the barrier";
 }
 
 TEST_P(DressedTrack, KerbsLieOnTheInsideOfCorners)

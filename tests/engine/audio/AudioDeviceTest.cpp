@@ -71,18 +71,24 @@ TEST_F(AudioDeviceTest, TheGlobalPauseSilencesTheDeviceAndItsEndBringsTheSoundBa
     hum.clip = Tone("hum", 200.0, 1.0);
     engine.audio.SetLoop(1, hum);
     audio.Seconds(0.3);
-    const std::uint64_t pausedAt = audio.Played();
+    const std::uint64_t playingUntil = audio.Played();
     engine::AudioListener::SetPause(true); // as the window does when it loses focus
+    audio.Frame();
+    // The pause reaches the mixer with this frame's hand-over; a busy machine may stall the game
+    // between the call and the hand-over while the device plays on, so silence counts from there.
+    const std::uint64_t pausedAt = audio.PlayedAfterLastFrame();
     audio.Seconds(0.4);
     const std::uint64_t resumedAt = audio.Played();
     engine::AudioListener::SetPause(false);
+    audio.Frame();
+    const std::uint64_t playingFrom = audio.PlayedAfterLastFrame();
     audio.Seconds(0.3);
     const audiotest::Stereo mix = audio.Finish();
 
-    EXPECT_GT(audiotest::Rms(mix, 2400, pausedAt), 0.1f) << "playing before the pause";
+    EXPECT_GT(audiotest::Rms(mix, 2400, playingUntil), 0.1f) << "playing before the pause";
     EXPECT_EQ(audiotest::Peak(mix, pausedAt + 1600, resumedAt), 0.0f)
-        << "silent within two frames of the pause";
-    EXPECT_GT(audiotest::Rms(mix, resumedAt + 1600, resumedAt + 9600), 0.1f) << "playing again after it";
+        << "silent within two device buffers of the hand-over";
+    EXPECT_GT(audiotest::Rms(mix, playingFrom + 1600, playingFrom + 9600), 0.1f) << "playing again after it";
 }
 
 TEST_F(AudioDeviceTest, AddedToTheEngineItHandsTheFramesLoopsOverByItself)

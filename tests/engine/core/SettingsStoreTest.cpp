@@ -1,6 +1,7 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/Engine.h"
 #include "engine/FaultyStore.h"
+#include "engine/FaultyVfs.h"
 #include "engine/TempFolder.h"
 #include "engine/core/SettingsBatch.h"
 #include "engine/core/SqliteSettingsStore.h"
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -189,6 +191,66 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)
         store.reset();
         engine.log.Clear();
         EXPECT_EQ(Open()->GetInt("coins"), 500) << "the new store at the same path keeps its writes";
+        EXPECT_TRUE(engine.log.Lines().empty());
+    }
+}
+
+// A full disk, a lock held past the busy timeout or a file we may only read says nothing about the
+// file: it stays where it is, unchanged, and the run plays on what it holds.
+TEST_F(SettingsStoreTest, FileThatCannotBeWrittenNowIsKeptAndReadAsItIs)
+{
+    struct Case
+    {
+        std::optional<FaultyVfs::Fault> fault; // none: another connection holds the file locked
+        const char* why;
+    };
+    const Case cases[] = {
+        {FaultyVfs::Fault::DISK_FULL, "no free space at open"},
+        {FaultyVfs::Fault::READ_ONLY, "a file the process may only read"},
+        {std::nullopt, "a lock held past the busy timeout"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            fs::remove(entry.path());
+        }
+        {
+            auto store = Open();
+            store->SetInt("VZ_Coins", 50000000);
+            store->SetString("VZ_CarsOwned", "0,3,");
+        }
+        const std::string bytes = TempFolder::Read(file);
+        sqlite3* other = nullptr;
+        if (!c.fault) {
+            ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
+                                   nullptr),
+                      SQLITE_OK);
+        }
+        engine.log.Clear();
+        {
+            std::optional<FaultyVfs> vfs;
+            if (c.fault) {
+                vfs.emplace(*c.fault);
+            }
+            auto store = Open();
+            EXPECT_TRUE(store->SetAsidePath().empty()) << "nothing is moved aside";
+            EXPECT_EQ(store->GetInt("VZ_Coins"), 50000000) << "the run plays on what the file holds";
+            EXPECT_EQ(store->GetString("VZ_CarsOwned"), "0,3,");
+            EXPECT_FALSE(store->IsKeptOnDisk());
+            ASSERT_EQ(engine.log.Lines().size(), 1u) << "one line";
+            EXPECT_EQ(engine.log.Lines()[0].text, store->NotKeptWhy());
+            EXPECT_NE(store->NotKeptWhy().find("it is left as it is"), std::string::npos)
+                << store->NotKeptWhy();
+            EXPECT_TRUE(store->SetInt("VZ_Coins", 1)) << "commits go on, in memory";
+        }
+        if (other) {
+            sqlite3_close(other);
+        }
+        EXPECT_TRUE(TempFolder::Read(file) == bytes) << "the file is as it was";
+        engine.log.Clear();
+        const auto reopened = Open();
+        EXPECT_EQ(reopened->GetInt("VZ_Coins"), 50000000) << "with space again the profile reads as before";
         EXPECT_TRUE(engine.log.Lines().empty());
     }
 }

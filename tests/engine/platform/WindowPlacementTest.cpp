@@ -1,6 +1,13 @@
 #include "engine/platform/WindowPlacement.h"
 #include "engine/EngineHarness.h"
 #include "engine/TempFolder.h"
+#include "engine/platform/DataFolder.h"
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace enginetest {
 namespace {
@@ -69,16 +76,69 @@ TEST_F(WindowPlacementTest, UnwritableFolderIsAnErrorLineNotACrash)
     EXPECT_EQ(engine.log.ErrorCount("Cannot write the window settings"), 1);
 }
 
-TEST(UserConfigFolder, FollowsTheDesktopsConfigHome)
+// Sets environment variables for one scope and puts them back after it.
+class ScopedEnvironment
 {
-    const char* old = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved = old ? old : "";
-    setenv("XDG_CONFIG_HOME", "/tmp/some-config", 1);
-    EXPECT_EQ(engine::DefaultWindowPlacementPath(), "/tmp/some-config/gridlight/window.json");
-    if (old) {
-        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    } else {
-        unsetenv("XDG_CONFIG_HOME");
+public:
+    void Set(const char* name, const char* value)
+    {
+        if (saved.count(name) == 0) {
+            const char* old = std::getenv(name);
+            saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : saved) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved;
+};
+
+TEST(UserFolders, FollowTheXdgRulesAndTheUsersHome)
+{
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string passwordHome = entry->pw_dir;
+    struct Case
+    {
+        const char* xdg;  // XDG_CONFIG_HOME and XDG_DATA_HOME
+        const char* home; // HOME
+        std::string config, store;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"/tmp/some", "/home/x", "/tmp/some/gridlight/window.json", "/tmp/some/gridlight/settings.db",
+         "an absolute XDG folder wins"},
+        {"rel/dir", "/home/x", "/home/x/.config/gridlight/window.json",
+         "/home/x/.local/share/gridlight/settings.db", "a relative XDG folder is ignored"},
+        {"", "/home/x", "/home/x/.config/gridlight/window.json", "/home/x/.local/share/gridlight/settings.db",
+         "an empty XDG folder is ignored"},
+        {nullptr, nullptr, passwordHome + "/.config/gridlight/window.json",
+         passwordHome + "/.local/share/gridlight/settings.db", "without HOME the password database tells"},
+        {nullptr, "", passwordHome + "/.config/gridlight/window.json",
+         passwordHome + "/.local/share/gridlight/settings.db", "an empty HOME is no home"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScopedEnvironment environment;
+        environment.Set("XDG_CONFIG_HOME", c.xdg);
+        environment.Set("XDG_DATA_HOME", c.xdg);
+        environment.Set("HOME", c.home);
+        EXPECT_EQ(engine::DefaultWindowPlacementPath(), c.config);
+        EXPECT_EQ(engine::DefaultStorePath(), c.store);
     }
 }
 

@@ -82,6 +82,46 @@ TEST(AiDriver, FindsItsPlaceOnThePathAfterAJumpAlongIt)
     }
 }
 
+// However hard the race asks a driver to push, it plans no faster than its car can go and the car's
+// ratings stay as they were: top speed, engine and brakes.
+TEST(AiDriver, PushingNeverTakesACarPastWhatItsRatingsAllow)
+{
+    contenttest::TrackRace race(0);
+    race.AddCar(9, 0);
+    race.AddCar(9, 1);
+    engine::AiDriver& pushed = *race.cars[0].driver;
+    pushed.paceShare = 1.5f;
+    pushed.catchUp = 5.0f;
+    engine::AiDriver& eased = *race.cars[1].driver;
+    eased.catchUp = 0.1f;
+    const auto& controller = *race.cars[0].object->GetComponent<engine::VehicleController>();
+    const float maxSpeed = controller.maxSpeedKmh;
+    const float torque = controller.engineTorque;
+    const float brakes = controller.brakeTorque;
+    float fastest = 0.0f;
+    for (int i = 0; i < 50 * 45; ++i) {
+        race.engine.Frame(engine::TimeState::FIXED_STEP);
+        fastest = std::max(fastest, controller.SpeedKmh());
+    }
+    EXPECT_LE(fastest, maxSpeed + 1.0f) << "km/h";
+    EXPECT_EQ(controller.maxSpeedKmh, maxSpeed);
+    EXPECT_EQ(controller.engineTorque, torque);
+    EXPECT_EQ(controller.brakeTorque, brakes);
+    int capped = 0;
+    for (int i = 0; i < race.path->Count(); ++i) {
+        ASSERT_GT(pushed.LimitSpeed(i), 0.0f);
+        EXPECT_LE(pushed.PlannedSpeed(i), pushed.LimitSpeed(i)) << "point " << i;
+        EXPECT_LE(pushed.LimitSpeed(i), maxSpeed / 3.6f + 1e-3f) << "point " << i;
+        capped += pushed.PlannedSpeed(i) == pushed.LimitSpeed(i) ? 1 : 0;
+    }
+    EXPECT_GT(capped, race.path->Count() / 2) << "the push is spent against the limit";
+    // An ease is held to its bound too.
+    eased.catchUp = 1.0f;
+    const float ownPlan = eased.PlannedSpeed(10);
+    eased.catchUp = 0.1f;
+    EXPECT_NEAR(eased.PlannedSpeed(10), ownPlan * engine::AiDriver::MIN_CATCH_UP, 1e-3f);
+}
+
 TEST(AiDriver, WithoutAPathItLogsOneErrorAndLeavesTheCarAlone)
 {
     engine::Engine engine;

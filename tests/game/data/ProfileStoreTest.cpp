@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "game/data/ProfileKeys.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -85,6 +87,7 @@ TEST_F(ProfileStoreTest, ValueOfTheWrongKindIsNamedAndTheProfileStaysUsable)
         engine::SettingValue stored;
         const char* error;
         const char* why;
+        int lines = 1; // error lines of the load
     };
     using Other = engine::OtherSettingValue;
     const Case cases[] = {
@@ -98,7 +101,9 @@ TEST_F(ProfileStoreTest, ValueOfTheWrongKindIsNamedAndTheProfileStaysUsable)
          "beyond the game's range"},
         {"VZ_Car", std::string("x"), "key VZ_Car holds the text \"x\", not an integer", "a car id 'x'"},
         {"VZ_CarsOwned", std::int64_t{5}, "key VZ_CarsOwned holds the integer 5, not a text",
-         "an owned list stored as a number"},
+         "an owned list stored as a number: the list starts afresh, and the current car 2, no longer owned, "
+         "is mended in a line of its own",
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -112,14 +117,14 @@ TEST_F(ProfileStoreTest, ValueOfTheWrongKindIsNamedAndTheProfileStaysUsable)
         caseStore->Put(c.key, c.stored);
         MakeHolders();
         EXPECT_EQ(caseEngine.log.ErrorCount(c.error), 1) << "one line naming the key and what it held";
-        EXPECT_EQ(caseEngine.log.ErrorCount(), 1);
+        EXPECT_EQ(caseEngine.log.ErrorCount(), c.lines);
 
         GAME& profile = *GAME::instance;
         EXPECT_FALSE(profile.user.carsOwned.empty()) << "the profile is usable";
         profile.user.coins += 50;
         profile.SaveUser();
         EXPECT_EQ(caseStore->GetInt("VZ_Coins", -1), profile.user.coins) << "and stores as before";
-        EXPECT_EQ(caseEngine.log.ErrorCount(), 1);
+        EXPECT_EQ(caseEngine.log.ErrorCount(), c.lines);
     }
 }
 
@@ -347,4 +352,138 @@ TEST_F(ProfileStoreTest, ProfileWithoutCatalogueLeavesTheStoredListsAlone)
     profile.gameObject().SetActive(true);
     EXPECT_EQ(CarIds(profile.user), (std::vector<int>{0, 3}));
     EXPECT_EQ(AvatarIds(profile.user), (std::vector<int>{0, 4}));
+}
+
+// Impossible stored values: each is named in one error line and read (and stored) as a valid value.
+TEST_F(ProfileStoreTest, ImpossibleStoredValuesAreNamedAndMended)
+{
+    struct Case
+    {
+        std::map<std::string, engine::SettingValue> stored;
+        const char* key;            // the key the line names and the value it then holds
+        engine::SettingValue after; // none of the mended keys: the flag is named and left as it is
+        const char* named;          // what the line says
+        const char* why;
+    };
+    using T = std::string;
+    using I = std::int64_t;
+    const Case cases[] = {
+        {{{"VZ_CarsOwned", T("0,3,")}, {"VZ_Car", I{99}}},
+         "VZ_Car",
+         I{0},
+         "VZ_Car holds 99",
+         "an unknown car"},
+        {{{"VZ_CarsOwned", T("2,3,")}, {"VZ_Car", I{-1}}},
+         "VZ_Car",
+         I{2},
+         "VZ_Car holds -1",
+         "a negative car"},
+        {{{"VZ_CarsOwned", T("0,")}, {"VZ_Car", I{2147483647}}},
+         "VZ_Car",
+         I{0},
+         "holds 2147483647",
+         "the largest id"},
+        {{{"VZ_CarsOwned", T("0,3,")}, {"VZ_Car", I{5}}},
+         "VZ_Car",
+         I{0},
+         "no car the player owns",
+         "a car of the catalogue that is not owned"},
+        {{{"VZ_AvatarsOwned", T("0,12,")}, {"VZ_Avatar", I{77}}},
+         "VZ_Avatar",
+         I{0},
+         "VZ_Avatar holds 77",
+         "an unknown avatar"},
+        {{{"VZ_Coins", I{-2147483648LL}}},
+         "VZ_Coins",
+         I{0},
+         "VZ_Coins holds -2147483648",
+         "a negative balance"},
+        {{{"VZ_CarsOwned", T("0,3,0,3,3,")}, {"VZ_Car", I{3}}},
+         "VZ_CarsOwned",
+         T("0,3,"),
+         "owned already",
+         "repeated owned cars"},
+        {{{"VZ_AvatarsOwned", T("4,4,")}, {"VZ_Avatar", I{4}}},
+         "VZ_AvatarsOwned",
+         T("4,"),
+         "owned already",
+         "repeated owned avatars"},
+        {{{"isLevel5Unlocked", I{99}}},
+         "isLevel5Unlocked",
+         I{99},
+         "isLevel5Unlocked holds 99",
+         "an unlock flag other than 0 or 1"},
+        {{{"isLevel50Unlocked", I{-1}}},
+         "isLevel50Unlocked",
+         I{-1},
+         "reads as locked",
+         "the flag past the last level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::Engine local(std::make_unique<engine::MemorySettingsStore>());
+        local.log.SetEchoErrors(false);
+        for (const auto& [key, value] : c.stored) {
+            local.settings->Put(key, value);
+        }
+        engine::GameObject::Create("GameData").AddComponent<GameData>();
+        GAME& profile = engine::GameObject::Create("GAME").AddComponent<GAME>();
+
+        ASSERT_EQ(local.log.ErrorCount(), 1) << "one line";
+        EXPECT_EQ(local.log.ErrorCount(c.key), 1) << "it names the key";
+        EXPECT_EQ(local.log.ErrorCount(c.named), 1);
+        EXPECT_EQ(local.settings->Find(c.key), c.after);
+        const GAME::UserGameData& user = profile.user;
+        EXPECT_GE(user.coins, 0);
+        EXPECT_EQ(std::count_if(user.carsOwned.begin(), user.carsOwned.end(),
+                                [&](const Car* car) { return car->id == user.currentCarId; }),
+                  1)
+            << "the current car is owned, once";
+        EXPECT_EQ(std::count_if(user.avatarsOwned.begin(), user.avatarsOwned.end(),
+                                [&](const UserAvatar* avatar) { return avatar->id == user.currentAvatarId; }),
+                  1);
+        local.log.Clear();
+        profile.RetrieveUserData();
+        const bool isFlag = std::string(c.key).rfind("isLevel", 0) == 0;
+        EXPECT_EQ(local.log.ErrorCount(), isFlag ? 1 : 0)
+            << "a mended value loads without a word; an odd flag is named again";
+    }
+}
+
+// Outside input in a message is escaped and cut short, and many bad pieces give one line, not one each.
+TEST_F(ProfileStoreTest, OwnedListMessagesAreBoundedAndEscaped)
+{
+    std::string manyIds;
+    for (int id = 100; id < 100101; ++id) {
+        manyIds += std::to_string(id) + ",";
+    }
+    const std::string hostile = std::string("0,\x1b[2J\xff") + std::string(1, '\0') + "x,";
+    struct Case
+    {
+        std::string stored;
+        const char* why;
+    };
+    const Case cases[] = {
+        {manyIds + "0,", "100,001 ids the catalogue lacks"},
+        {"0," + std::string(10 * 1024 * 1024, '7') + ",", "one 10 MB piece"},
+        {std::string(10 * 1024 * 1024, 'z'), "10 MB without a comma"},
+        {hostile, "terminal controls, a stray byte and NUL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::Engine local(std::make_unique<engine::MemorySettingsStore>());
+        local.log.SetEchoErrors(false);
+        local.settings->SetString("VZ_CarsOwned", c.stored);
+        engine::GameObject::Create("GameData").AddComponent<GameData>();
+        GAME& profile = engine::GameObject::Create("GAME").AddComponent<GAME>();
+        EXPECT_EQ(CarIds(profile.user), std::vector<int>{0});
+        EXPECT_EQ(local.log.ErrorCount(), 1);
+        for (const engine::LogLine& line : local.log.Lines()) {
+            EXPECT_LE(line.text.size(), 200u) << line.text.substr(0, 300);
+            for (const char byte : line.text) {
+                const auto u = static_cast<unsigned char>(byte);
+                EXPECT_TRUE(u >= 0x20 && u != 0x7F && u < 0x80) << "no control or stray bytes";
+            }
+        }
+    }
 }

@@ -35,7 +35,8 @@ TEST_F(NavigationTest, MenuOpensOnTheMainPanelWithTheBarsUp)
     EXPECT_FALSE(Active(P::PANEL_AVATARSELECTION));
     EXPECT_TRUE(Active(P::PANEL_BOTTOM));
     EXPECT_TRUE(Active(P::PANEL_TOP));
-    EXPECT_EQ(Navigation().panels.size(), 6u) << "every direct child of the canvas";
+    EXPECT_EQ(Navigation().panels.size(), 8u)
+        << "every direct child of the canvas, the settings panel and notice area too";
     EXPECT_EQ(ErrorCount(), 0);
 }
 

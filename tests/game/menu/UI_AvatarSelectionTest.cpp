@@ -146,7 +146,9 @@ TEST_F(AvatarSelectionTest, OneCoinShortChangesNothingAtAll)
     EXPECT_EQ(&Item(2), itemBefore);
     EXPECT_TRUE(IsStatusShown(2));
     EXPECT_TRUE(RestsOn(0));
-    EXPECT_EQ(static_cast<int>(engine.log.Lines().size()), linesBefore) << "no message either";
+    // The player is told why, and nothing else is logged.
+    ASSERT_EQ(static_cast<int>(engine.log.Lines().size()), linesBefore + 1);
+    EXPECT_EQ(engine.log.Lines().back().text, "Notice: 金币不足");
 }
 
 TEST_F(AvatarSelectionTest, MarkerGlidesAShareOfTheWayAndLandsOnlyWithinTheRestDistance)

@@ -224,12 +224,15 @@ TEST_F(CarSelectionTest, PricesAreTakenOnlyFromBalancesThatCanPay)
         engine::SettingValue stored;
         bool isBought;
         int coinsAfter;
+        engine::SettingValue storedAfter; // when nothing is bought
         const char* why;
     };
     const Case cases[] = {
-        {std::int64_t{2147483647}, true, 2147483647 - 5000, "a full balance buys and keeps the rest"},
-        {std::int64_t{-3000}, false, -3000, "a balance below zero buys nothing"},
-        {std::string("9000"), false, 0, "coins stored as a text read as none, with an error line"},
+        {std::int64_t{2147483647}, true, 2147483647 - 5000, {}, "a full balance buys and keeps the rest"},
+        {std::int64_t{-3000}, false, 0, std::int64_t{0},
+         "a balance below zero is mended to 0 as the profile loads, and buys nothing"},
+        {std::string("9000"), false, 0, std::string("9000"),
+         "coins stored as a text read as none, with an error line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -246,7 +249,7 @@ TEST_F(CarSelectionTest, PricesAreTakenOnlyFromBalancesThatCanPay)
         if (c.isBought) {
             EXPECT_EQ(store->GetInt("VZ_Coins"), c.coinsAfter);
         } else {
-            EXPECT_EQ(store->Find("VZ_Coins"), c.stored) << "nothing is taken from it";
+            EXPECT_EQ(store->Find("VZ_Coins"), c.storedAfter) << "nothing is taken from it";
         }
     }
 }

@@ -83,9 +83,10 @@ TEST_F(RaceSetUp, CurrentCarMissingFromTheCatalogueFallsBackToCarZero)
     Store("VZ_Car", 42);
     StartRace();
     RaceManager& race = Race();
-    EXPECT_TRUE(LoggedError("The current car 42 is not in the catalogue; racing car 0"));
+    EXPECT_TRUE(LoggedError("VZ_Car holds 42, which is no car the player owns; it becomes 0"))
+        << "the profile mends it as it loads";
     EXPECT_EQ(race.myCar, GameData::instance->GetCarById(0));
-    EXPECT_EQ(GAME::instance->user.currentCarId, 42) << "the profile is left as it was";
+    EXPECT_EQ(GAME::instance->user.currentCarId, 0);
 }
 
 TEST_F(RaceSetUp, MissingSceneObjectIsNamedAndTheRaceDoesNotStart)

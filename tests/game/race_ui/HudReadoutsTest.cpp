@@ -56,9 +56,9 @@ TEST_F(HudReadouts, TheFirstFrameShowsTheRacesOwnCarAndLapCounts)
     EXPECT_EQ(TextAt("Text_Position"), "1/3") << "place 1 of three cars on the grid";
     EXPECT_EQ(TextAt("Text_Lap"), "1/2");
     EXPECT_EQ(TextAt("Text_Timer"), "00:00");
-    for (const char* room : {"Text_LapTime", "Text_BestLap", "Text_GhostGap"}) {
-        EXPECT_EQ(TextAt(room), "") << room << " is kept empty for its owner";
-    }
+    EXPECT_EQ(TextAt("Text_LapTime"), "本圈 0:00.00");
+    EXPECT_EQ(TextAt("Text_BestLap"), "最快圈 --:--.--") << "no record yet on this level";
+    EXPECT_EQ(TextAt("Text_GhostGap"), "") << "no ghost races";
 }
 
 TEST_F(HudReadouts, TheSpeedometerShowsTheCarsSpeedAndGear)

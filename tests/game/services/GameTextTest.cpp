@@ -15,10 +15,17 @@ namespace {
 
 bool HasChinese(const std::string& text)
 {
-    // Every CJK character of the table lies in U+2E80..U+9FFF, three bytes in UTF-8 from 0xE2 up.
-    for (unsigned char byte : text) {
-        if (byte >= 0xE2 && byte <= 0xE9) {
-            return true;
+    // Every CJK character of the table lies in U+2E80..U+9FFF, three bytes in UTF-8; punctuation such
+    // as "…" (U+2026) is three bytes too, so the code point is decoded.
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        if ((byte(i) & 0xF0) == 0xE0) {
+            const unsigned point =
+                (byte(i) & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
+            if (point >= 0x2E80 && point <= 0x9FFF) {
+                return true;
+            }
+            i += 2;
         }
     }
     return false;
