@@ -14,8 +14,6 @@
 #include "game/services/GameText.h"
 #include "game/services/SFXManager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -166,7 +164,7 @@ void UI_CarSelection::Button_Buy_Clicked()
         UpdateCarDetails();
     });
     if (isBought) {
-        UI_Notice::Post(fmt::format(fmt::runtime(Tr("已购买 {}")), car->carName));
+        UI_Notice::Post(Tr("已购买 " + car->carName));
         SFXManager::PlayIfCarried("purchase");
     } else {
         UpdateCarDetails(); // the car is still locked

@@ -134,16 +134,3 @@ std::string UI_LevelSelection::RecordsText(const RaceRecord& record)
     };
     return line("最佳", record.race) + "\n" + line("最快圈", record.lap);
 }
-
-std::string UI_LevelSelection::ChallengeName(PlayerSettings::Challenge challenge)
-{
-    switch (challenge) {
-    case PlayerSettings::Challenge::EASY:
-        return Tr("简单");
-    case PlayerSettings::Challenge::HARD:
-        return Tr("困难");
-    case PlayerSettings::Challenge::NORMAL:
-        break;
-    }
-    return Tr("普通");
-}

@@ -37,7 +37,6 @@ public:
     static std::string RacingCarName();
     // "最佳 1:23.45 · 普通" over "最快圈 0:41.02 · 困难", in the player's language.
     static std::string RecordsText(const RaceRecord& record);
-    static std::string ChallengeName(PlayerSettings::Challenge challenge);
 
 private:
     void Refresh();

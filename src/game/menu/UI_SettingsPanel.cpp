@@ -30,19 +30,6 @@ std::string OnOff(bool isOn)
     return Tr(isOn ? "开" : "关");
 }
 
-std::string ChallengeText(PlayerSettings::Challenge challenge)
-{
-    switch (challenge) {
-    case PlayerSettings::Challenge::EASY:
-        return Tr("简单");
-    case PlayerSettings::Challenge::HARD:
-        return Tr("困难");
-    case PlayerSettings::Challenge::NORMAL:
-        break;
-    }
-    return Tr("普通");
-}
-
 std::string ControlsText(PlayerSettings::OnScreenControls controls)
 {
     switch (controls) {
@@ -275,7 +262,7 @@ void UI_SettingsPanel::Refresh()
     SetText(row(Row::SOUND), OnOff(!profile || profile->user.isSoundEnabled));
     SetText(row(Row::EFFECTS_VOLUME), std::to_string(settings.effectsVolume));
     SetText(row(Row::MUSIC_VOLUME), std::to_string(settings.musicVolume));
-    SetText(row(Row::CHALLENGE), ChallengeText(settings.challenge));
+    SetText(row(Row::CHALLENGE), ChallengeName(settings.challenge));
     SetText(row(Row::GHOST), OnOff(settings.isGhostOn));
     SetText(row(Row::QUALITY), Tr(settings.quality == PlayerSettings::Quality::LOW ? "低" : "高"));
     SetText(row(Row::STEERING), std::to_string(settings.steeringSensitivity) + "%");

@@ -22,5 +22,7 @@ const std::vector<GameTextRow>& GameTextRows();
 // The text in the player's language (PlayerSettings::CurrentLanguage), or in the one given.
 std::string Tr(std::string_view zh);
 std::string Tr(std::string_view zh, PlayerSettings::Language language);
+// A challenge setting's name as the settings panel and the records show it, in the player's language.
+std::string ChallengeName(PlayerSettings::Challenge challenge);
 // Whether the table has a row for the text, as it is or through a "{}" row.
 bool HasGameText(std::string_view zh);

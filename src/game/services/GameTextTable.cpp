@@ -129,3 +129,16 @@ const std::vector<GameTextRow>& GameTextRows()
     };
     return rows;
 }
+
+std::string ChallengeName(PlayerSettings::Challenge challenge)
+{
+    switch (challenge) {
+    case PlayerSettings::Challenge::EASY:
+        return Tr("简单");
+    case PlayerSettings::Challenge::HARD:
+        return Tr("困难");
+    case PlayerSettings::Challenge::NORMAL:
+        break;
+    }
+    return Tr("普通");
+}
