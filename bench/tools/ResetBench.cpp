@@ -280,7 +280,7 @@ int main(int argc, char** argv)
     }
     const double length = FIRST_PRESS + options.period * options.presses + 2.0;
     std::printf(
-        "track level | presses | at rest | on road +1 s | within %.0f deg +1 s | cost median / max s | "
+        "track level | presses | at rest | on road +1 s | within %.0f deg +1 s | cost min / median / max s | "
         "over %.0f s | speed at the press km/h min / median | set back m median / max, its s median\n",
         FACING_DEG, COST_LIMIT);
     for (std::size_t n = 0; n < options.tracks.size(); ++n) {
@@ -338,13 +338,13 @@ int main(int argc, char** argv)
         std::sort(setBacks.begin(), setBacks.end());
         std::sort(setBackCosts.begin(), setBackCosts.end());
         const std::size_t count = all.size();
-        std::printf("%5d %5d | %7zu | %7d | %12d | %19d | %6.1f / %5.1f | %6d | %5.0f / %5.0f | %4.0f / "
-                    "%4.0f, %4.1f\n",
-                    options.tracks[n], levels[n], count, atRest, onRoad, facing,
-                    count ? costs[count / 2] : 0.0, count ? costs.back() : 0.0, over,
-                    count ? speeds.front() : 0.0f, count ? speeds[count / 2] : 0.0f,
-                    count ? setBacks[count / 2] : 0.0, count ? setBacks.back() : 0.0,
-                    count ? setBackCosts[count / 2] : 0.0);
+        std::printf(
+            "%5d %5d | %7zu | %7d | %12d | %19d | %4.1f / %6.1f / %5.1f | %6d | %5.0f / %5.0f | %4.0f / "
+            "%4.0f, %4.1f\n",
+            options.tracks[n], levels[n], count, atRest, onRoad, facing, count ? costs.front() : 0.0,
+            count ? costs[count / 2] : 0.0, count ? costs.back() : 0.0, over, count ? speeds.front() : 0.0f,
+            count ? speeds[count / 2] : 0.0f, count ? setBacks[count / 2] : 0.0,
+            count ? setBacks.back() : 0.0, count ? setBackCosts[count / 2] : 0.0);
         for (const std::string& line : worst) {
             std::printf("%s\n", line.c_str());
         }

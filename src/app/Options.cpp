@@ -123,15 +123,13 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& outExit)
             "easy|normal|hard"));
     cli.add_option("--until", options.until, "stop when the race's end panel opens, or when the game quits")
         ->check(CLI::IsMember({"finish", "quit"}));
-    auto* script =
-        cli.add_option("--script", options.scriptPath, "drive the game with the timed input steps in PATH");
+    cli.add_option("--script", options.scriptPath, "drive the game with the timed input steps in PATH");
     cli.add_option(
            "--replay", options.replayPath,
            "run the race kept in the replay FILE again: the same report, but it pays, unlocks and keeps "
            "nothing")
         ->excludes(race)
-        ->excludes(autopilot)
-        ->excludes(script);
+        ->excludes(autopilot);
     cli.add_option(
            "--ghost", options.ghost,
            "on or off: a see-through car drives the level's record race beside the player's, kept in the "

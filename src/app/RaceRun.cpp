@@ -86,7 +86,8 @@ void RaceSceneHook::AfterFrame(engine::Engine& engine)
     RaceWatch& added = object.AddComponent<RaceWatch>();
     added.summary = summary;
     watch = &added;
-    if (useAutopilot) {
+    // A replay drives itself: the bot would only press buttons that do nothing in it.
+    if (useAutopilot && !ReplayDesk::Get().HasCue()) {
         object.AddComponent<Autopilot>().skill = autopilotSkill;
     }
 }

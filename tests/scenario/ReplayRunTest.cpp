@@ -166,3 +166,50 @@ TEST_F(ReplayRun, TheGhostDrivesBesideTheRaceAndChangesNothingInIt)
 
 } // namespace
 } // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// "Watch replay" on the end panel runs the race just driven again, here at double speed from the
+// watch's bar: the same race, every car where it finished, and nothing paid a second time.
+TEST_F(ReplayRun, WatchingTheRaceFromItsEndPanelShowsTheSameRaceAndPaysNothing)
+{
+    Race(3, 5, "raced");
+    const nlohmann::json raced = Report("raced");
+    ASSERT_TRUE(raced.is_object());
+    const std::string panel = raced["result"] == "won" ? "WonPanel" : "LostPanel";
+    const std::filesystem::path script = folder.Path() / "watch.txt";
+    WriteBytes(script, "+0 wait-for RaceUI/WonPanel|RaceUI/LostPanel 600\n"
+                       "+0.5 tap RaceUI/" +
+                           panel +
+                           "/Box/Button_WatchReplay\n"
+                           "+0.5 wait-for RaceUI/ReplayBar 10\n"
+                           "+0 tap RaceUI/ReplayBar/Button_WatchDouble\n"
+                           "+0 wait-for RaceUI/WonPanel|RaceUI/LostPanel 600\n"
+                           "+0 quit\n");
+    ASSERT_EQ(
+        Run("--headless --race 3 --autopilot --seed 5 --until quit --max-seconds 900 --report - --script '" +
+                script.string() + "'",
+            "watched"),
+        0)
+        << Errors("watched");
+    const nlohmann::json watched = Report("watched");
+    EXPECT_EQ(watched["script"]["done"], 6) << watched["script"];
+    for (const char* key : {"result", "place", "cars", "level", "laps"}) {
+        EXPECT_EQ(watched[key], raced[key]) << key;
+    }
+    ASSERT_EQ(watched["playerLapTimes"].size(), raced["playerLapTimes"].size());
+    for (std::size_t i = 0; i < raced["playerLapTimes"].size(); ++i) {
+        EXPECT_NEAR(watched["playerLapTimes"][i].get<double>(), raced["playerLapTimes"][i].get<double>(),
+                    1e-6);
+    }
+    EXPECT_EQ(watched["coinsAfter"], watched["coinsBefore"]) << "the watched race paid nothing";
+    const int payout = raced["coinsAfter"].get<int>() - raced["coinsBefore"].get<int>();
+    EXPECT_EQ(watched["coinsBefore"], raced["coinsAfter"].get<int>() + payout) << "the race itself paid once";
+    // Both races' frames: the first as long as the race, the watched one half as long at 2x.
+    const double raceSeconds = raced["gameSeconds"].get<double>();
+    EXPECT_LT(watched["frameSeconds"].get<double>(), raceSeconds * 1.75);
+}
+
+} // namespace
+} // namespace enginetest

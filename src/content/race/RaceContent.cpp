@@ -38,7 +38,7 @@ void BuildRaceTemplate(engine::GameObject& root)
     const engine::AudioSystem& audio = engine::Engine::Current().audio;
     wind.leftClip = audio.FindClip("wind_l");
     wind.rightClip = audio.FindClip("wind_r");
-    wind.volume = 0.55f; // at racing speed the air is a large part of what the driver hears
+    wind.volume = 1.0f; // at racing speed the air is a large part of what the driver hears
 }
 
 } // namespace

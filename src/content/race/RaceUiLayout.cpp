@@ -20,6 +20,7 @@
 #include "game/race_ui/RaceBindings.h"
 #include "game/race_ui/RaceLeave.h"
 #include "game/race_ui/RaceUI.h"
+#include "game/race_ui/ReplayWatch.h"
 #include "game/race_ui/Speedometer.h"
 #include "game/race_ui/TrackMap.h"
 #include "game/race_ui/UI_IngamePanel.h"
@@ -421,13 +422,21 @@ engine::Button& AddLeaderboardButton(GameObject& box)
     return button;
 }
 
+// The race just run, watched again: in the place the result box's button row keeps for it.
+void AddWatchReplayButton(GameObject& box, const std::string& path, float x, vec2 size)
+{
+    ui::AddButton(box, "Button_WatchReplay", Anchor::BOTTOM, vec2(x, -74.0f), size,
+                  {ButtonStyle::SECONDARY, "观看回放", "play", 24.0f})
+        .AddClick(Op(path, &ResultPanel::WatchReplay));
+}
+
 GameObject& AddWonPanel(GameObject& root)
 {
     GameObject& panel = AddPanel(root, "WonPanel");
     UI_WinPanel& won = panel.AddComponent<UI_WinPanel>();
     GameObject& box = AddResultBox(panel, won, "胜利!", true);
     const std::string path = "RaceUI/WonPanel";
-    // Four places in the row; the third is kept for a button that replays the race.
+    // Four places in the row; the third watches the race again.
     const vec2 size(190.0f, 88.0f);
     ui::AddButton(box, "Button_Home", Anchor::BOTTOM, vec2(-315.0f, -74.0f), size,
                   {ButtonStyle::SECONDARY, "主页", "home"})
@@ -440,6 +449,7 @@ GameObject& AddWonPanel(GameObject& root)
     engine::Button& next = ui::AddButton(box, "Button_NextLevel", Anchor::BOTTOM, vec2(315.0f, -74.0f), size,
                                          {ButtonStyle::PRIMARY, "下一关", "next"});
     next.AddClick(Op(path, &UI_WinPanel::NextLevel));
+    AddWatchReplayButton(box, path, 105.0f, size);
     next.isDefaultFocus = true;
     won.buttonLeaderboard = &leaderboard.gameObject();
     won.buttonNextLevel = &next.gameObject();
@@ -453,7 +463,7 @@ GameObject& AddLostPanel(GameObject& root)
     UI_LosePanel& lost = panel.AddComponent<UI_LosePanel>();
     GameObject& box = AddResultBox(panel, lost, "失败", false);
     const std::string path = "RaceUI/LostPanel";
-    // Three places in the row; the middle one is kept for a button that replays the race.
+    // Three places in the row; the middle one watches the race again.
     const vec2 size(240.0f, 88.0f);
     ui::AddButton(box, "Button_Home", Anchor::BOTTOM, vec2(-260.0f, -74.0f), size,
                   {ButtonStyle::SECONDARY, "主页", "home"})
@@ -463,10 +473,73 @@ GameObject& AddLostPanel(GameObject& root)
     engine::Button& restart = ui::AddButton(box, "Button_Restart", Anchor::BOTTOM, vec2(260.0f, -74.0f), size,
                                             {ButtonStyle::PRIMARY, "重新开始", "reset"});
     restart.AddClick(Op(path, &UI_LosePanel::RestartLevel));
+    AddWatchReplayButton(box, path, 0.0f, size);
     restart.isDefaultFocus = true;
     lost.buttonLeaderboard = &leaderboard.gameObject();
     ui::MakeOverlayPanel(panel, &box);
     return panel;
+}
+
+// What watching a replay shows instead of the driving controls: the time's buttons where the steering
+// was, the camera and the way out where the pedals were, and what is playing where the top buttons were.
+void AddReplayBar(GameObject& root)
+{
+    GameObject& bar = ui::Node(root, "ReplayBar", Anchor::STRETCH, vec2(0.0f), vec2(0.0f));
+    ReplayWatch& watch = root.AddComponent<ReplayWatch>();
+    const std::string path = RaceObjects::UI;
+    const vec2 size(100.0f, 80.0f);
+    struct Control
+    {
+        const char* name;
+        ButtonLook look;
+        void (ReplayWatch::*press)();
+        Anchor anchor;
+        float x;
+    };
+    const Control controls[] = {
+        {"Button_WatchPause",
+         {ButtonStyle::OVERLAY, "", "pause"},
+         &ReplayWatch::TogglePause,
+         Anchor::BOTTOM_LEFT,
+         80.0f},
+        {"Button_WatchHalf",
+         {ButtonStyle::OVERLAY, "0.5×"},
+         &ReplayWatch::HalfSpeed,
+         Anchor::BOTTOM_LEFT,
+         190.0f},
+        {"Button_WatchNormal",
+         {ButtonStyle::OVERLAY, "1×"},
+         &ReplayWatch::NormalSpeed,
+         Anchor::BOTTOM_LEFT,
+         300.0f},
+        {"Button_WatchDouble",
+         {ButtonStyle::OVERLAY, "2×"},
+         &ReplayWatch::DoubleSpeed,
+         Anchor::BOTTOM_LEFT,
+         410.0f},
+        {"Button_WatchCamera",
+         {ButtonStyle::OVERLAY, "视角", "camera"},
+         &ReplayWatch::NextView,
+         Anchor::BOTTOM_RIGHT,
+         -190.0f},
+        {"Button_WatchLeave",
+         {ButtonStyle::OVERLAY, "离开", "home"},
+         &ReplayWatch::Leave,
+         Anchor::BOTTOM_RIGHT,
+         -80.0f},
+    };
+    for (const Control& control : controls) {
+        AddHudButton(bar, control.name, control.anchor, vec2(control.x, -80.0f), size, control.look)
+            .AddClick(Op(path, control.press));
+    }
+    engine::Text& state = ui::AddText(bar, "Text_WatchState", Anchor::TOP_RIGHT, vec2(-180.0f, 57.0f),
+                                      vec2(320.0f, 40.0f), "", 30.0f);
+    state.isBold = true;
+    state.effect = engine::TextEffect::OUTLINE;
+    state.effectColor = theme::OUTLINE;
+    watch.textState = &state;
+    watch.bar = &bar;
+    bar.SetActive(false);
 }
 
 } // namespace
@@ -480,6 +553,7 @@ void BuildRaceUi(GameObject& parent)
     root.AddComponent<RaceAwayPause>();
     root.AddComponent<HudUnderPanels>();
     GameObject& ingame = AddIngamePanel(root, hud);
+    AddReplayBar(root);
     GameObject& pause = AddPausePanel(root);
     ingame.GetComponent<UI_IngamePanel>()->pausePanel = &pause;
     hud.ingamePanel = &ingame;

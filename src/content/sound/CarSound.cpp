@@ -88,7 +88,7 @@ void AddCarSound(engine::GameObject& carRoot, int carId)
     sound.impactClip = audio.FindClip("impact");
     sound.roadClip = audio.FindClip("road");
     sound.roadRightClip = audio.FindClip("road_r");
-    sound.roadVolume = 0.3f;
+    sound.roadVolume = 0.4f;
     sound.kerbClip = audio.FindClip("kerb");
     sound.offRoadClip = audio.FindClip("offroad");
     sound.scrapeClip = audio.FindClip("scrape");

@@ -73,7 +73,7 @@ std::shared_ptr<engine::AudioClip> MakeRoadClip(bool isLeft)
     Resonator grain(5000.0f, 4000.0f);
     FillLoop(*clip, [&](int n) {
         const float white = noise[n];
-        return 1.5f * roar2.Next(roar.Next(white)) + 0.9f * hiss.Next(white) + 0.35f * grain.Next(white);
+        return 0.9f * roar2.Next(roar.Next(white)) + 0.9f * hiss.Next(white) + 0.45f * grain.Next(white);
     });
     Normalize(*clip, 0.7f);
     return clip;
@@ -156,7 +156,7 @@ std::shared_ptr<engine::AudioClip> MakeWindClip(bool isLeft)
         const double t = static_cast<double>(n) / SAMPLE_RATE;
         const float gust = 0.7f + 0.2f * Sine(0.5 * t + phase) + 0.1f * Sine(1.5 * t + 2.0 * phase);
         const float white = noise[n];
-        return gust * (1.2f * low.Next(white) + 1.0f * rush.Next(white) + 0.4f * whistle.Next(white));
+        return gust * (0.6f * low.Next(white) + 1.0f * rush.Next(white) + 0.6f * whistle.Next(white));
     });
     Normalize(*clip, 0.7f);
     return clip;

@@ -15,6 +15,7 @@ struct VoiceMix
     float pitch = 1.0f;      // playback rate; 1 plays as recorded
     float brightness = 1.0f; // 0 dull .. 1 as recorded (a low-pass that opens with it)
     bool isMusic = false;    // on the music bus (its own volume, ducked under stings), else effects
+    float earDelay = 0.0f;   // s the left ear hears it after the right (negative: the right ear after)
 };
 
 // The player's volumes and the music's duck, for the whole mix.

@@ -14,6 +14,7 @@ constexpr float PAUSE_FADE_SECONDS = 0.005f; // short enough to feel instant, lo
 constexpr float SILENT = 1e-5f;
 constexpr float DUCK_ATTACK_SECONDS = 0.03f;
 constexpr float DUCK_RELEASE_SECONDS = 0.45f;
+constexpr float EAR_DELAY_GLIDE = 0.02f; // frames of delay changed per frame: no pitch wobble, no click
 
 float Share(float seconds, int sampleRate)
 {
@@ -109,6 +110,8 @@ void Mixer::Retarget(Voice& voice, const VoiceMix& mix) const
     voice.targetRight = volume * std::sin(angle);
     voice.pitchTarget = std::clamp(mix.pitch, 0.05f, 8.0f);
     voice.lowpassTarget = LowpassCoefficient(mix.brightness, sampleRate);
+    const float mostDelay = static_cast<float>(EAR_HISTORY - 2);
+    voice.earDelayTarget = std::clamp(mix.earDelay * static_cast<float>(sampleRate), -mostDelay, mostDelay);
 }
 
 void Mixer::Start(const MixCommand& command, bool isLoop)
@@ -134,6 +137,7 @@ void Mixer::Start(const MixCommand& command, bool isLoop)
     Retarget(*voice, command.mix);
     voice->pitch = voice->pitchTarget;
     voice->lowpass = voice->lowpassTarget;
+    voice->earDelay = voice->earDelayTarget;
     if (isLoop) {
         // A loop fades in from silence; a one-shot starts as its clip does.
         const float offset = std::clamp(command.startOffset, 0.0f, 1.0f);
@@ -222,14 +226,27 @@ void Mixer::MixVoice(Voice& voice, float* out, int frameCount) const
     float pitch = voice.pitch;
     float state = voice.filterState;
     double position = voice.position;
+    float earDelay = voice.earDelay;
+    const float earTarget = voice.earDelayTarget;
+    std::uint32_t at = voice.historyAt;
+    float* history = voice.history.data();
+    constexpr std::uint32_t WRAP = EAR_HISTORY - 1;
     for (int i = 0; i < frameCount; ++i) {
         const auto index = static_cast<std::uint32_t>(position);
         const float fraction = static_cast<float>(position - static_cast<double>(index));
         const float a = samples[index];
         const float b = index + 1 < length ? samples[index + 1] : (voice.isLoop ? samples[0] : 0.0f);
         state += lowpass * (a + (b - a) * fraction - state);
-        out[2 * i] += state * left;
-        out[2 * i + 1] += state * right;
+        history[at & WRAP] = state;
+        earDelay += std::clamp(earTarget - earDelay, -EAR_DELAY_GLIDE, EAR_DELAY_GLIDE);
+        const float lag = std::fabs(earDelay);
+        const auto whole = static_cast<std::uint32_t>(lag);
+        const float part = lag - static_cast<float>(whole);
+        const float newer = history[(at - whole) & WRAP];
+        const float late = newer + (history[(at - whole - 1) & WRAP] - newer) * part;
+        ++at;
+        out[2 * i] += (earDelay > 0.0f ? late : state) * left;
+        out[2 * i + 1] += (earDelay < 0.0f ? late : state) * right;
         left += stepLeft;
         right += stepRight;
         pitch += stepPitch;
@@ -247,6 +264,8 @@ void Mixer::MixVoice(Voice& voice, float* out, int frameCount) const
     voice.pitch = pitch;
     voice.filterState = std::fabs(state) < 1e-12f ? 0.0f : state;
     voice.position = position;
+    voice.earDelay = earDelay;
+    voice.historyAt = at;
     if (voice.isEnding && std::fabs(left) < SILENT && std::fabs(right) < SILENT) {
         voice.isActive = false;
     }

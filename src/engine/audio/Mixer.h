@@ -46,6 +46,7 @@ public:
     static constexpr float HELD_DUCK_GAIN = 0.45f; // the music under a panel that stops the game
     static constexpr int MIN_RAMP = 256;           // frames over which a mix change glides, at least
     static constexpr int QUEUE_CAPACITY = 2048;
+    static constexpr int EAR_HISTORY = 64; // frames a voice remembers for its far ear's delay
 
     explicit Mixer(int sampleRate = 48000);
     Mixer(const Mixer&) = delete;
@@ -86,6 +87,10 @@ private:
         float lowpass = 1.0f; // one-pole coefficient; 1 lets everything through
         float lowpassTarget = 1.0f;
         float filterState = 0.0f;
+        float earDelay = 0.0f; // frames; > 0 the left ear is late, < 0 the right ear
+        float earDelayTarget = 0.0f;
+        std::uint32_t historyAt = 0;
+        std::array<float, EAR_HISTORY> history{}; // the voice's last frames, for the late ear
     };
 
     void Apply(const MixCommand& command);

@@ -28,7 +28,9 @@ VoiceMix SoundSpace::Place(const ListenerPose& listener, const PlacedSound& soun
     // Only sources right at the listener sit nearer the middle: a car going by a few metres to the
     // side is heard on that side.
     const float width = PAN_WIDTH * std::clamp(distance / CENTRE_DISTANCE, 0.0f, 1.0f);
-    mix.pan = std::clamp(mix.pan + glm::dot(direction, listener.right) * width, -1.0f, 1.0f);
+    const float side = glm::dot(direction, listener.right) * width;
+    mix.pan = std::clamp(mix.pan + side, -1.0f, 1.0f);
+    mix.earDelay = EAR_DELAY * std::clamp(side, -1.0f, 1.0f);
 
     const float behind = std::max(0.0f, -glm::dot(direction, listener.forward));
     mix.brightness *= (1.0f - 0.25f * behind) / (1.0f + distance / DULL_DISTANCE);

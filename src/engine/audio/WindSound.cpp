@@ -55,7 +55,7 @@ void WindSound::LateUpdate()
     LoopSound loop;
     loop.volume = level;
     loop.pitch = 0.7f + 0.7f * amount;
-    loop.brightness = 0.45f + 0.55f * amount;
+    loop.brightness = 0.6f + 0.4f * amount;
     loop.clip = leftClip;
     loop.pan = -1.0f;
     audio.SetLoop(leftLoop, loop);

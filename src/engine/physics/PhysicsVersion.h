@@ -10,7 +10,7 @@ namespace engine {
 // refused rather than shown going their own way.
 struct PhysicsVersion
 {
-    static constexpr std::uint32_t SIMULATION_REVISION = 1;
+    static constexpr std::uint32_t SIMULATION_REVISION = 2;
 
     // SIMULATION_REVISION * 10000 + the physics library's version (3.24 is 324).
     static std::uint32_t Current();

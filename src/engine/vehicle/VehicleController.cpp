@@ -266,6 +266,18 @@ WheelLoads VehicleController::Loads() const
     return loads;
 }
 
+// After a reset: the help's pull, which builds up over RELAUNCH_BUILD_SECONDS (the car settles on its
+// wheels and points along the road as it would from rest) and ends at the speed the car had.
+float VehicleController::RelaunchPull(float speedKmh, float mass, const WheelLoads& loads) const
+{
+    if (state->relaunchLeft <= 0.0f || speedKmh >= state->relaunchKmh) {
+        return 0.0f;
+    }
+    const float since = RELAUNCH_SECONDS - state->relaunchLeft;
+    const float share = std::clamp(since / RELAUNCH_BUILD_SECONDS, 0.0f, 1.0f);
+    return share * std::min(RELAUNCH_ACCEL * mass, TRACTION * loads.driven);
+}
+
 float VehicleController::PedalImpulse(float forwardSpeed, float mass, const WheelLoads& loads,
                                       float step) const
 {
@@ -274,7 +286,9 @@ float VehicleController::PedalImpulse(float forwardSpeed, float mass, const Whee
     const float speedKmh = forwardSpeed * 3.6f;
     float impulse = 0.0f;
     if (throttle > 0.0f && speedKmh > -1.0f) {
-        impulse += throttle * DrivePull(std::max(speedKmh, 0.0f), loads.driven, state->gear) * step;
+        float pull = DrivePull(std::max(speedKmh, 0.0f), loads.driven, state->gear);
+        pull = std::max(pull, RelaunchPull(speedKmh, mass, loads));
+        impulse += throttle * pull * step;
     }
     if (brake > 0.0f && speedKmh > 1.0f) {
         const float force = std::min(brake * brakeTorque * BRAKE_FORCE_PER_TORQUE, BRAKE_GRIP * loads.total);
@@ -302,6 +316,7 @@ void VehicleController::ApplyForces(float step)
     const float forwardSpeed = static_cast<float>(velocity.dot(forward));
     state->forwardSpeed = forwardSpeed;
     ShiftGear(std::abs(forwardSpeed * 3.6f), step);
+    state->relaunchLeft = forwardSpeed * 3.6f >= state->relaunchKmh ? 0.0f : state->relaunchLeft - step;
     if (body.getInvMass() <= 0) {
         return;
     }
@@ -351,6 +366,15 @@ void VehicleController::TrackYaw(btRigidBody& body, const btVector3& up, float f
     const float rate = input.isSteerDigital ? DIGITAL_YAW_RATE : YAW_RECOVERY_RATE;
     const float cut = excess * std::min(1.0f, rate * step);
     body.setAngularVelocity(spin - up * (error > 0.0f ? cut : -cut));
+}
+
+void VehicleController::Relaunch(float speedKmh)
+{
+    if (!state) {
+        state = std::make_unique<VehicleState>();
+    }
+    state->relaunchKmh = std::abs(speedKmh);
+    state->relaunchLeft = RELAUNCH_SECONDS;
 }
 
 float VehicleController::SpeedKmh() const

@@ -99,6 +99,15 @@ public:
     float SteerAngleDeg() const;
     // Sideways acceleration the tyres hold on the flat before downforce, m/s².
     float SideGrip() const;
+    // Put back at rest by a reset that found it going at `speedKmh`: for RELAUNCH_SECONDS at most, and
+    // only up to that speed again, the throttle pulls as hard as RELAUNCH_ACCEL (or harder, where the
+    // engine does), building up over RELAUNCH_BUILD_SECONDS. A reset still costs the ground it sets the
+    // car back and part of the run-up, but the slowest cars no longer lose most of a straight getting
+    // going again; and it can never bring the car back faster than it was going.
+    void Relaunch(float speedKmh);
+    static constexpr float RELAUNCH_SECONDS = 8.0f;
+    static constexpr float RELAUNCH_BUILD_SECONDS = 1.5f;
+    static constexpr float RELAUNCH_ACCEL = 7.0f; // m/s²
     // How many wheels touch the ground.
     int WheelsOnGround() const;
     // Each wheel's suspension ray as the last physics step cast it, for debug drawing: from the wheel's
@@ -122,6 +131,7 @@ private:
     WheelLoads Loads() const;
     // Drive or braking along the car's axis for one substep, N·s.
     float PedalImpulse(float forwardSpeed, float mass, const WheelLoads& loads, float step) const;
+    float RelaunchPull(float speedKmh, float mass, const WheelLoads& loads) const;
     void TrackYaw(btRigidBody& body, const btVector3& up, float forwardSpeed, float step) const;
     float DrivePull(float speedKmh, float driveLoad, int gear) const;
     void ShiftGear(float speedKmh, float step);

@@ -32,7 +32,7 @@ struct VehicleSoundSettings
     std::shared_ptr<const AudioClip> engineClip;    // a loop of the engine under load, made at engineClipHz
     std::shared_ptr<const AudioClip> engineOffClip; // the same engine off the throttle, at the same rate
     float engineClipHz = 100.0f;                    // firing pulses per second in the clips
-    float engineVolume = 0.7f;                      // 0..1 at full load near the redline
+    float engineVolume = 0.8f;                      // 0..1 at full load near the redline
     EngineNoteSettings engineSettings;
     EngineCharacter character;
     std::shared_ptr<const AudioClip> intakeClip; // a loop of rushing air

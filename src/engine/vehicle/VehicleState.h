@@ -57,6 +57,8 @@ struct VehicleState
     float steerAngle = 0.0f;          // rad, the front wheels' angle this step, right positive
     float turnAngle = 0.0f;           // rad, the steering the stability help turns the car by
     SteeringRamp steering;            // the steering input as the wheels get it
+    float relaunchKmh = 0.0f;         // after a reset: the speed the launch help brings it back to
+    float relaunchLeft = 0.0f;        // s the launch help still lasts
 };
 
 } // namespace engine

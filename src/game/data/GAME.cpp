@@ -12,6 +12,7 @@
 #include "game/data/OwnedListText.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/ProfileKeys.h"
+#include "game/data/ReplayShelf.h"
 #include "game/services/PlayerSettingsApply.h"
 
 #include <algorithm>
@@ -361,6 +362,7 @@ bool GAME::ResetProfile()
     settings.Save(store); // the settings, as they read, stay
     RetrieveUserData();
     if (batch.Commit()) {
+        ReplayShelf::ForCurrentStore().ForgetAll(); // the records' races go with the records
         return true;
     }
     ReadUser(false);

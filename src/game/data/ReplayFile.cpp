@@ -348,7 +348,7 @@ std::string ReplayFile::Encode(const Replay& replay)
     body.Var(replay.random.draws);
     for (int value : {replay.levelIndex, replay.totalLaps, replay.trackNumber, replay.difficulty,
                       replay.opponentCars, replay.carId, replay.avatarId, replay.challenge,
-                      replay.steeringSensitivity, replay.raceHundredths, replay.place}) {
+                      replay.steeringSensitivity, replay.raceHundredths, replay.place, replay.releaseStep}) {
         body.Signed(value);
     }
     WriteSteps(body, replay.steps);
@@ -404,9 +404,10 @@ std::optional<Replay> ReplayFile::Decode(const std::string& bytes, std::uint32_t
     }
     replay.random.seed = in.Fixed(8);
     replay.random.draws = in.Var();
-    for (int* value : {&replay.levelIndex, &replay.totalLaps, &replay.trackNumber, &replay.difficulty,
-                       &replay.opponentCars, &replay.carId, &replay.avatarId, &replay.challenge,
-                       &replay.steeringSensitivity, &replay.raceHundredths, &replay.place}) {
+    for (int* value :
+         {&replay.levelIndex, &replay.totalLaps, &replay.trackNumber, &replay.difficulty,
+          &replay.opponentCars, &replay.carId, &replay.avatarId, &replay.challenge,
+          &replay.steeringSensitivity, &replay.raceHundredths, &replay.place, &replay.releaseStep}) {
         *value = in.Int();
     }
     replay.steps = ReadSteps(in);

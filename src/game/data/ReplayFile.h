@@ -46,6 +46,7 @@ struct Replay
     int steeringSensitivity = 100; // percent
     int raceHundredths = -1;       // the player's race time; -1 when it did not finish every lap
     int place = 0;                 // the player's finishing place, 0 for none
+    int releaseStep = -1;          // the race step before which the cars were let go; -1 for never
     std::vector<engine::VehicleInput> steps;
     std::vector<Pose> poses; // poses[i] stood at the start of step i * POSE_PERIOD_STEPS
     std::vector<Crossing> crossings;
@@ -58,7 +59,7 @@ struct Replay
 // equal steps, each step as the fields that changed; poses as small differences from the pose before.
 struct ReplayFile
 {
-    static constexpr std::uint16_t FORMAT_VERSION = 1;
+    static constexpr std::uint16_t FORMAT_VERSION = 2;
 
     static std::string Encode(const Replay& replay);
     // The replay in bytes, or none with why it is refused: not a replay file, truncated, damaged (a

@@ -69,6 +69,25 @@ std::optional<Replay> ReplayShelf::LoadRecord(int levelIndex) const
     return record;
 }
 
+void ReplayShelf::ForgetAll() const
+{
+    std::error_code error;
+    if (KeepsNothing() || !std::filesystem::is_directory(folder, error)) {
+        return;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() != ".glreplay") {
+            continue;
+        }
+        std::error_code removeError;
+        std::filesystem::remove(entry.path(), removeError);
+        if (removeError) {
+            engine::Debug::LogError("The replay " + entry.path().string() + " cannot be deleted (" +
+                                    removeError.message() + ")");
+        }
+    }
+}
+
 std::optional<Replay> ReplayShelf::Load(const std::filesystem::path& path, std::string& outWhy)
 {
     std::error_code error;

@@ -31,6 +31,9 @@ public:
     // The level's record race, if one is kept and this build can run it; a refused file is one error line.
     std::optional<Replay> LoadRecord(int levelIndex) const;
 
+    // Deletes every kept replay (resetting the profile); a file that stays is one error line.
+    void ForgetAll() const;
+
     // The replay in the file, or none with why it cannot be run.
     static std::optional<Replay> Load(const std::filesystem::path& path, std::string& outWhy);
     // Writes the file whole, or leaves it as it was; false with why.

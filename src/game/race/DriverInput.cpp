@@ -175,8 +175,12 @@ void RaceManager::PutCarBackOnRoad()
         }
     }
     transform.SetPosition(transform.Position() + glm::vec3(0.0f, RESET_LIFT, 0.0f));
-    // At rest: a car put back still moving would carry on where it was going, off the road.
+    // At rest: a car put back still moving would carry on where it was going, off the road. It gets going
+    // again with a helping pull, back up to the speed it had and no faster.
     if (auto* body = car->GetComponent<engine::Rigidbody>()) {
+        if (engine::VehicleController* controller = myCarController.Get()) {
+            controller->Relaunch(glm::length(body->Velocity()) * 3.6f);
+        }
         body->Teleport(transform.Position(), transform.Rotation());
     }
 }

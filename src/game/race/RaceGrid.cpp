@@ -154,7 +154,9 @@ void RaceManager::CreateUserCar()
     if (myCarController) {
         ApplyCarValues(*myCarController, *car);
         // The player's steering sensitivity turns the wheels further or less far at full lock.
-        const float sensitivity = static_cast<float>(PlayerSettings::Load().steeringSensitivity) / 100.0f;
+        const int percent =
+            playback ? playback->steeringSensitivity : PlayerSettings::Load().steeringSensitivity;
+        const float sensitivity = static_cast<float>(percent) / 100.0f;
         myCarController->lowSpeedSteerAngleDeg *= sensitivity;
         myCarController->highSpeedSteerAngleDeg *= sensitivity;
     }

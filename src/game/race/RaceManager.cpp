@@ -1,5 +1,6 @@
 #include "game/race/RaceManager.h"
 
+#include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/render/ChaseCamera.h"
@@ -34,6 +35,10 @@ void RaceManager::Start()
     if (!FindRequiredObjects()) {
         return;
     }
+    // The race's fixed steps begin on a whole step, whatever ran before it: the cars' own parts start on
+    // the next frame, and how many steps come before that would otherwise depend on what the frames
+    // before the race were, so the same race (a replay of it too) would not run the same in every run.
+    engine::EngineCore::Current().time.fixedAccumulatorTicks = 0;
     if (!BeginPlayback()) {
         GetCurrentRaceValues();
         BeginRecording();
@@ -140,6 +145,13 @@ void RaceManager::UseLevelValues(int index)
 
 void RaceManager::EnableAllCars()
 {
+    // The start lights let the cars go on a frame; a replay lets them go in the step the race did.
+    if (playback && raceStep != playback->releaseStep) {
+        return;
+    }
+    if (!playback && recording.releaseStep < 0) {
+        recording.releaseStep = raceStep;
+    }
     const std::vector<Car*> cars = raceCars;
     for (Car* car : cars) {
         if (engine::VehicleController* controller = ControllerOf(*car)) {

@@ -35,6 +35,11 @@ bool RaceManager::BeginPlayback()
     difficulty = playback->difficulty;
     totalOpponentCars = playback->opponentCars;
     currentCar = playback->carId;
+    const int kept = playback->challenge;
+    challenge = kept >= static_cast<int>(PlayerSettings::Challenge::EASY) &&
+                        kept <= static_cast<int>(PlayerSettings::Challenge::HARD)
+                    ? static_cast<PlayerSettings::Challenge>(kept)
+                    : PlayerSettings::Challenge::NORMAL;
     engine::EngineCore::Current().random.Restore(playback->random);
     return true;
 }
@@ -51,7 +56,7 @@ void RaceManager::BeginRecording()
     recording.opponentCars = totalOpponentCars;
     recording.carId = currentCar;
     recording.avatarId = GAME::instance ? GAME::instance->user.currentAvatarId : 0;
-    recording.challenge = static_cast<int>(PlayerSettings::Load().challenge);
+    recording.challenge = static_cast<int>(challenge);
     recording.steps.reserve(4096);
 }
 
@@ -68,6 +73,9 @@ void RaceManager::StepTape()
         const std::size_t step = static_cast<std::size_t>(raceStep);
         controller->input = step < playback->steps.size() ? playback->steps[step] : engine::VehicleInput();
         controller->steerRateScale = steeringSensitivity;
+        if (raceStep == playback->releaseStep) {
+            EnableAllCars();
+        }
         if (controller->input.isResetAsked) {
             PutCarBackOnRoad();
         }

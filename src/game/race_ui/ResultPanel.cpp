@@ -9,6 +9,7 @@
 #include "game/data/GameData.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/RaceRecords.h"
+#include "game/data/ReplayDesk.h"
 #include "game/race/RaceCarScript.h"
 #include "game/race/RaceManager.h"
 #include "game/race/RaceObjects.h"
@@ -101,6 +102,17 @@ void ResultPanel::ShowRecords(const RaceManager& manager)
 void ResultPanel::Home()
 {
     RaceLeave::ToScene(Manager(), RaceLeave::HOME_SCENE);
+}
+
+void ResultPanel::WatchReplay()
+{
+    RaceManager* manager = Manager();
+    if (!manager || manager->PlayerFinishPlace() == 0) {
+        engine::Debug::LogError("There is no finished race to watch");
+        return;
+    }
+    ReplayDesk::Get().Cue(manager->Recording());
+    RaceLeave::ToScene(manager, RaceLeave::CurrentScene());
 }
 
 RaceManager* ResultPanel::Manager() const

@@ -38,6 +38,8 @@ public:
 
     void UpdateDetails();
     void Home();
+    // Runs the race that just ended again, watched (ReplayWatch), from the same grid.
+    void WatchReplay();
     void ShowLeaderboard();
 
     // The HUD on the object "RaceUI", or nullptr with an error line.

@@ -120,6 +120,12 @@ const std::vector<GameTextRow>& GameTextRows()
          "Coins, cars, avatars, unlocked levels, records and replays are all cleared; the settings stay."},
         {"重置", "Reset"},
         {"取消", "Cancel"},
+
+        // Replays: the won and lost panels, the watch's bar.
+        {"观看回放", "Watch replay"},
+        {"回放 · {}", "Replay · {}"},
+        {"回放 · 暂停", "Replay · paused"},
+        {"离开", "Leave"},
     };
     return rows;
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +22,8 @@ namespace audiotest {
 // A real SDL audio device on SDL's "disk" driver, whose mixed output the test reads back. The test
 // owns the device and runs the frames through it, so it can close the device (and so the file) when
 // it wants to listen. Each frame waits until the device has taken that frame's worth of sound: the
-// output lines up with the frames however fast or slow the machine is.
+// output lines up with the frames however fast or slow the machine is, and a stall only stretches
+// the frame before it.
 class DiskAudio
 {
 public:
@@ -43,6 +45,10 @@ public:
         engine.Frame(dt);
         device->LateFrame();
         playedAfterFrame = device->FramesPlayed();
+        // The device plays on while the test stalls (the set-up before the first frame, a busy
+        // machine). Catching that time up would rush the next frames through in a burst, each heard
+        // for no time at all; the frames go on in step from here instead.
+        owed = std::max(owed, static_cast<double>(playedAfterFrame) - dt * RATE);
         owed += dt * RATE;
         const auto due = static_cast<std::uint64_t>(owed);
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);

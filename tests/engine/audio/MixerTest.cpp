@@ -107,6 +107,49 @@ TEST_F(MixerTest, AOneShotEndsWithItsClipAndALoopGoesRoundWithoutASeam)
     EXPECT_LT(largestStep, 0.006f);
 }
 
+TEST_F(MixerTest, ASourceToOneSideReachesTheFarEarLateAndMovesThereByAGlide)
+{
+    struct Case
+    {
+        float fromDelay; // s, as the loop starts
+        float earDelay;  // s, where it is set to go
+        int leftLag;     // frames the left channel runs behind the right
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.0005f, 0.0005f, 24, "on the right: the left ear hears it 24 frames later"},
+        {-0.0005f, -0.0005f, -24, "on the left: the right ear hears it later"},
+        {0.0f, 0.0f, 0, "straight ahead: both ears at once"},
+        {0.0f, 0.0005f, 24, "a car moving to the right: the delay glides there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::Mixer side{RATE};
+        engine::MixerBackend sideBackend{side};
+        engine::VoiceMix mix = Mix(0.5f);
+        mix.earDelay = c.fromDelay;
+        sideBackend.SetLoop(1, Noise(7), mix, 0.0f);
+        Stereo first(2 * 2048);
+        side.Render(first.data(), 2048);
+        mix.earDelay = c.earDelay;
+        sideBackend.SetLoop(1, Noise(7), mix, 0.0f);
+        Stereo out(2 * 4096);
+        side.Render(out.data(), 4096);
+        float largestMiss = 0.0f;
+        float largestStraightMiss = 0.0f;
+        for (int i = 2048; i < 4096; ++i) {
+            const int late = c.leftLag >= 0 ? 2 * i : 2 * i + 1;
+            const int early = c.leftLag >= 0 ? 2 * (i - c.leftLag) + 1 : 2 * (i + c.leftLag);
+            largestMiss = std::max(largestMiss, std::fabs(out[late] - out[early]));
+            largestStraightMiss = std::max(largestStraightMiss, std::fabs(out[2 * i] - out[2 * i + 1]));
+        }
+        EXPECT_LT(largestMiss, 1e-4f) << "one ear plays the other's sound, that much later";
+        if (c.leftLag != 0) {
+            EXPECT_GT(largestStraightMiss, 0.05f) << "the ears hear different moments";
+        }
+    }
+}
+
 TEST_F(MixerTest, ALoopFollowsItsPitchAndGlidesToANewVolume)
 {
     backend.SetLoop(7, Sine(100.0), Mix(0.2f), 0.0f);

@@ -257,6 +257,71 @@ TEST_F(VehicleTest, TheGearboxDoesNotHuntWhenTheSpeedWavers)
     EXPECT_LE(shifts, 4) << "a wavering speed shifts seldom, not at every waver";
 }
 
+// After a reset the slowest car gets going again with a helping pull, up to the speed it had and no
+// further: from there on it gains speed exactly as before, and a car that had stopped, or one whose own
+// pull is stronger, gets no help at all.
+TEST_F(VehicleTest, AfterAResetTheCarGetsBackUpToItsSpeedSoonerAndNoFurther)
+{
+    struct Case
+    {
+        int carId;
+        float relaunchKmh;
+        double soonerAt100; // s it reaches 100 km/h sooner than without a reset, at least (0: no help)
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 120.0f, 2.0, "the slowest car, reset at speed, is back at speed seconds sooner"},
+        {0, 70.0f, 0.0, "helped up to 70 km/h only: beyond it, it gains speed as without help"},
+        {0, 0.0f, 0.0, "a car that had stopped before the reset gets no help"},
+        {9, 200.0f, 0.0, "the fastest car pulls harder than the help on its own"},
+    };
+    const std::vector<float> speeds = {60.0f, 70.0f, 100.0f};
+    // Seconds from rest at full throttle to each of the speeds, for a car told it was going at
+    // relaunchKmh before a reset put it at rest (negative: no reset).
+    const auto runUp = [this, &speeds](engine::GameObject& car, float relaunchKmh) {
+        engine::VehicleController& controller = Controller(car);
+        if (relaunchKmh >= 0.0f) {
+            controller.Relaunch(relaunchKmh);
+        }
+        controller.input.throttle = 1.0f;
+        std::vector<double> times;
+        const double start = engine.time.FixedTime();
+        for (int i = 0; i < 60 * 40 && times.size() < speeds.size(); ++i) {
+            Steps(1);
+            while (times.size() < speeds.size() && controller.SpeedKmh() >= speeds[times.size()]) {
+                times.push_back(engine.time.FixedTime() - start);
+            }
+        }
+        return times;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::GameObject& plainCar = SpawnCar(c.carId);
+        Seconds(1.0); // settles on its wheels
+        const std::vector<double> plain = runUp(plainCar, -1.0f);
+        engine::Destroy(plainCar);
+        engine::GameObject& car = SpawnCar(c.carId);
+        Seconds(1.0);
+        const std::vector<double> helped = runUp(car, c.relaunchKmh);
+        engine::Destroy(car);
+        ASSERT_EQ(plain.size(), speeds.size());
+        ASSERT_EQ(helped.size(), speeds.size());
+        const double gained = plain[2] - helped[2];
+        if (c.soonerAt100 > 0.0) {
+            EXPECT_GE(gained, c.soonerAt100);
+            continue;
+        }
+        // Past the speed it had, it goes on as a car that was never helped: from 70 to 100 km/h alike.
+        const double step = engine::TimeState::FIXED_STEP;
+        EXPECT_NEAR(helped[2] - helped[1], plain[2] - plain[1], 2.5 * step);
+        if (c.relaunchKmh < 60.0f || c.carId == 9) {
+            EXPECT_NEAR(helped[0], plain[0], step) << "no help at all";
+        } else {
+            EXPECT_LT(helped[0], plain[0] - 0.5) << "helped below the speed it had";
+        }
+    }
+}
+
 TEST(GearSet, NextShiftsUpAtTheTopAndDownOnlyWellBelowIt)
 {
     const engine::GearSet gears = engine::GearSet::Make(200.0f);

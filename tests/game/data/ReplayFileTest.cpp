@@ -28,6 +28,7 @@ Replay SampleReplay(int steps)
     replay.steeringSensitivity = 135;
     replay.raceHundredths = 23456;
     replay.place = 3;
+    replay.releaseStep = 201;
     for (int i = 0; i < steps; ++i) {
         engine::VehicleInput input;
         input.throttle = (i / 200) % 5 == 4 ? 0.0f : 1.0f;
