@@ -5,6 +5,7 @@
 //
 // Usage: gridlight_bot_road [--tracks 0-7 | --levels 3,11] [--cars 0] [--seeds 1,2] [--seconds 150]
 
+#include "LadderLevels.h"
 #include "NumberList.h"
 
 #include "app/Autopilot.h"
@@ -121,17 +122,6 @@ Result RunRace(int level, int car, int seed, double seconds)
     return result;
 }
 
-int FirstLevelOn(int track)
-{
-    const auto& levels = GameData::instance->levels;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i]->trackNumber == track) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -164,7 +154,7 @@ int main(int argc, char** argv)
         content::AddLongLivedHolders();
         if (levels.empty()) {
             for (int track : options.tracks) {
-                levels.push_back(FirstLevelOn(track));
+                levels.push_back(balance::FirstLevelOn(track));
             }
         }
         for (int level : levels) {

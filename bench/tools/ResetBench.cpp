@@ -7,6 +7,7 @@
 // Usage: gridlight_resets [--tracks 0-7] [--car 0] [--runs 8] [--presses 14] [--period 11] [--seed 1]
 
 #include "BalanceLine.h"
+#include "LadderLevels.h"
 #include "NumberList.h"
 
 #include "app/RaceRun.h"
@@ -232,17 +233,6 @@ double Lag(const std::vector<double>& run, const std::vector<double>& pace, doub
     return static_cast<double>(frame) * FRAME - TimeAtProgress(pace, run[frame]);
 }
 
-int FirstLevelOn(int track)
-{
-    const auto& levels = GameData::instance->levels;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i]->trackNumber == track) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -275,7 +265,7 @@ int main(int argc, char** argv)
         content::RegisterGame(engine);
         content::AddLongLivedHolders();
         for (int track : options.tracks) {
-            levels.push_back(FirstLevelOn(track));
+            levels.push_back(balance::FirstLevelOn(track));
         }
     }
     const double length = FIRST_PRESS + options.period * options.presses + 2.0;
